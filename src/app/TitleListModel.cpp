@@ -1,0 +1,29 @@
+#include "TitleListModel.h"
+
+#include "TextCodec.h"
+
+TitleListModel::TitleListModel(TitleList &titles, QObject *parent)
+    : QAbstractListModel(parent), titles_(titles) {
+    titles_.setObserver(this);
+}
+
+TitleListModel::~TitleListModel() {
+    titles_.setObserver(nullptr);
+}
+
+int TitleListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : titles_.count();
+}
+
+QVariant TitleListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= titles_.count())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return ToQt(titles_[index.row()]);
+    return {};
+}
+
+void TitleListModel::entryChanged(int position) {
+    const QModelIndex changed = index(position);
+    emit dataChanged(changed, changed, {Qt::DisplayRole});
+}

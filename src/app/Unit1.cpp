@@ -1,0 +1,297 @@
+#include "Unit1.h"
+
+#include "Database.h"
+#include "Guard.h"
+#include "TextCodec.h"
+#include "TitleListModel.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QIcon ProgramIcon(const char *themeName, const char *file) {
+    return QIcon::fromTheme(QLatin1String(themeName),
+                            QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file))));
+}
+
+QPlainTextEdit *MakeTextView(QWidget *parent, const QString &name) {
+    auto *view = new QPlainTextEdit(parent);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view->setAccessibleName(name);
+    return view;
+}
+
+} // namespace
+
+TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), dialogs_(dialogs), store_(*this, MakeLocaleCollator()) {
+    setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
+    setBackgroundRole(QPalette::Button);
+    createToolbar();
+    createPages();
+    createStatusBar();
+
+    setMinimumSize(543, 259);
+    resize(543, 259);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+template <class Handler> void TForm1::guarded(Handler &&handler) {
+    Guard(dialogs_, this, std::forward<Handler>(handler));
+}
+
+QToolButton *TForm1::addToolButton(const QString &icon, const QString &hint) {
+    auto *button = new QToolButton(Toolbar971);
+    button->setIcon(QIcon(icon));
+    button->setToolTip(hint);
+    button->setAccessibleName(hint);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(30, 22);
+    Toolbar971->addWidget(button);
+    return button;
+}
+
+void TForm1::createToolbar() {
+    Toolbar971 = addToolBar(QStringLiteral("Toolbar"));
+    Toolbar971->setMovable(false);
+    Toolbar971->setFloatable(false);
+    Toolbar971->setContextMenuPolicy(Qt::PreventContextMenu);
+    Toolbar971->setIconSize(QSize(16, 16));
+    Toolbar971->setAccessibleName(QStringLiteral("Toolbar"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    struct Button {
+        QToolButton *TForm1::*member;
+        const char *theme;
+        const char *file;
+        const char *hint;
+        bool separatorBefore;
+    };
+    static const Button buttons[] = {
+        {&TForm1::ToolbarButton973, "document-new", "new", "New", false},
+        {&TForm1::ToolbarButton975, "document-open", "open", "Open a database", false},
+        {&TForm1::ToolbarButton976, "document-edit", "modify", "Modify the selected note", false},
+        {&TForm1::ToolbarButton974, "document-save", "save-database", "Save the database", false},
+        {&TForm1::ToolbarButton9711, "edit-delete", "delete", "Delete the selected note", false},
+        {&TForm1::ToolbarButton9710, "edit-find", "search", "Search", true},
+        {&TForm1::ToolbarButton979, "preferences-system", "settings", "Settings", false},
+        {&TForm1::ToolbarButton978, "go-top", "on-top", "Allways on top", false},
+        {&TForm1::ToolbarButton9712, "document-export", "export", "Export to notepad", true},
+        {&TForm1::ToolbarButton971, "document-print", "print", "Print", false},
+        {&TForm1::ToolbarButton977, "help-about", "about", "About", true},
+        {&TForm1::ToolbarButton972, "application-exit", "exit", "Exit", false},
+    };
+    for (const Button &b : buttons) {
+        if (b.separatorBefore)
+            Toolbar971->addSeparator();
+        QToolButton *button = addToolButton({}, QLatin1String(b.hint));
+        button->setIcon(ProgramIcon(b.theme, b.file));
+        this->*b.member = button;
+    }
+    ToolbarButton9710->setFixedSize(29, 25);
+    ToolbarButton978->setCheckable(true);
+
+    PopupMenu1 = new QMenu(this);
+    New1 = PopupMenu1->addAction(QStringLiteral("New note"));
+    NewFile1 = PopupMenu1->addAction(QStringLiteral("New database"));
+    ToolbarButton973->setMenu(PopupMenu1);
+    ToolbarButton973->setPopupMode(QToolButton::InstantPopup);
+    ToolbarButton973->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
+}
+
+void TForm1::createPages() {
+    PageControl1 = new QStackedWidget(this);
+    setCentralWidget(PageControl1);
+
+    TabSheet1 = new QWidget(PageControl1);
+    auto *browse = new QHBoxLayout(TabSheet1);
+    browse->setContentsMargins(0, 0, 0, 0);
+    browse->setSpacing(0);
+    ListBox2 = new QListView(TabSheet1);
+    ListBox2->setFixedWidth(185);
+    ListBox2->setUniformItemSizes(true);
+    ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox2->viewport()->setCursor(Qt::CrossCursor);
+    ListBox2->setAccessibleName(QStringLiteral("Note titles"));
+    titleModel_ = new TitleListModel(store_.ListBox2, this);
+    ListBox2->setModel(titleModel_);
+    connect(titleModel_, &TitleListModel::selectionSet, this, &TForm1::showProgramSelection);
+    connect(ListBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm1::followTitleSelection);
+    Memo1 = MakeTextView(TabSheet1, QStringLiteral("Note"));
+    Memo1->setReadOnly(true);
+    browse->addWidget(ListBox2);
+    browse->addWidget(Memo1, 1);
+
+    TabSheet2 = new QWidget(PageControl1);
+    auto *edit = new QVBoxLayout(TabSheet2);
+    edit->setContentsMargins(0, 0, 0, 0);
+    edit->setSpacing(0);
+    auto *bar = new QWidget(TabSheet2);
+    bar->setFixedHeight(31);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(4, 4, 4, 4);
+    barLayout->setSpacing(4);
+    Edit1 = new QLineEdit(bar);
+    Edit1->setFixedWidth(231);
+    Edit1->setAccessibleName(QStringLiteral("Title"));
+    auto makeSpeedButton = [bar](int width, const QString &icon) {
+        auto *button = new QToolButton(bar);
+        button->setAutoRaise(true);
+        button->setFixedSize(width, 22);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIcon(QIcon(icon));
+        return button;
+    };
+    SpeedButton1 = makeSpeedButton(38, {});
+    SpeedButton2 = makeSpeedButton(30, QStringLiteral(":/icons/cancel.svg"));
+    SpeedButton2->setToolTip(QStringLiteral("Cancel"));
+    SpeedButton2->setAccessibleName(QStringLiteral("Cancel"));
+    SpeedButton3 = makeSpeedButton(38, QStringLiteral(":/icons/save-note.svg"));
+    SpeedButton4 = makeSpeedButton(38, QStringLiteral(":/icons/modify-note.svg"));
+    SpeedButton3->hide();
+    SpeedButton4->hide();
+    barLayout->addWidget(Edit1);
+    barLayout->addWidget(SpeedButton1);
+    barLayout->addWidget(SpeedButton2);
+    barLayout->addStretch(1);
+    Memo2 = MakeTextView(TabSheet2, QStringLiteral("Note text"));
+    edit->addWidget(bar);
+    edit->addWidget(Memo2, 1);
+
+    PageControl1->addWidget(TabSheet1);
+    PageControl1->addWidget(TabSheet2);
+}
+
+void TForm1::createStatusBar() {
+    static const char *const names[] = {"Database file", "Record counter", "Time stamp"};
+    const int widths[] = {90, 100, 0};
+    for (int panel = 0; panel < 3; ++panel) {
+        auto *label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAccessibleName(QLatin1String(names[panel]));
+        label->setFrameStyle(QFrame::Panel | (panel == 0 ? QFrame::Raised : QFrame::Sunken));
+        if (widths[panel] > 0)
+            label->setFixedWidth(widths[panel]);
+        statusBar()->addWidget(label, widths[panel] > 0 ? 0 : 1);
+        StatusPanel[panel] = label;
+    }
+    statusBar()->setFixedHeight(19);
+}
+
+void TForm1::FormCreate() {
+    BaseDir = FromQt(QDir::currentPath()) + "/";
+    guarded([&] { LoadDatabase(store_, BaseDir + "default.jw"); });
+    Label1 = BaseDir + "default.jw";
+    PageControl1->setCurrentWidget(TabSheet1);
+    StartHidden = false;
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void TForm1::FormActivate() {
+    ListBox2->setFocus();
+}
+
+void TForm1::followTitleSelection() {
+    if (selectingTitle_)
+        return;
+    const QModelIndexList rows = ListBox2->selectionModel()->selectedRows();
+    store_.ListBox2.select(rows.isEmpty() ? -1 : rows.first().row());
+    ComboBox1Change();
+}
+
+void TForm1::ComboBox1Change() {
+    guarded([&] {
+        const int position = store_.ListBox2.selected();
+        if (position >= 0)
+            store_.ShowNote(std::string(store_.ListBox2[position]));
+    });
+}
+
+void TForm1::showProgramSelection(int row) {
+    selectingTitle_ = true;
+    QItemSelectionModel *selection = ListBox2->selectionModel();
+    if (row < 0) {
+        selection->clearSelection();
+    } else {
+        const QModelIndex index = titleModel_->index(row);
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        ListBox2->scrollTo(index);
+    }
+    selectingTitle_ = false;
+}
+
+void TForm1::setBrowseButtonsEnabled(bool enabled) {
+    for (QToolButton *button : {ToolbarButton973, ToolbarButton975, ToolbarButton976,
+                                ToolbarButton974, ToolbarButton9711, ToolbarButton9710})
+        button->setEnabled(enabled);
+}
+
+void TForm1::EnterEditMode(bool buttonsFirst) {
+    if (buttonsFirst)
+        setBrowseButtonsEnabled(false);
+    PageControl1->setCurrentWidget(TabSheet2);
+    if (!buttonsFirst)
+        setBrowseButtonsEnabled(false);
+}
+
+void TForm1::LeaveEditMode() {
+    setBrowseButtonsEnabled(true);
+    PageControl1->setCurrentWidget(TabSheet1);
+    ListBox2->setFocus();
+}
+
+bool TForm1::inEditMode() const {
+    return PageControl1->currentWidget() == TabSheet2;
+}
+
+void TForm1::setViewerText(std::string_view text) {
+    Memo1->setPlainText(ToEditorText(text));
+}
+
+void TForm1::setTitleEditorText(std::string_view text) {
+    Edit1->setText(ToQt(text));
+}
+
+void TForm1::setBodyEditorText(std::string_view text) {
+    Memo2->setPlainText(ToEditorText(text));
+}
+
+void TForm1::setStatusText(int panel, std::string_view text) {
+    StatusPanel[panel]->setText(ToQt(text));
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "NoteStore.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPlainTextEdit;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class TitleListModel;
+
+// The main window: the title list and viewer, the edit page, the toolbar and the status bar.
+class TForm1 : public QMainWindow, private NoteViews {
+    Q_OBJECT
+
+public:
+    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The folder of the default database, the settings file and the export file, with "/".
+    std::string BaseDir;
+    // The file that a save on exit writes; empty after "New database".
+    std::string Label1;
+    // Set once the start-up hide into the notification area has been done.
+    bool StartHidden = false;
+
+    NoteStore &store() { return store_; }
+
+    // Browse mode and edit mode: the edit page disables the six browse-only buttons.
+    void EnterEditMode(bool buttonsFirst);
+    void LeaveEditMode();
+    bool inEditMode() const;
+
+    QToolBar *Toolbar971 = nullptr;
+    QToolButton *ToolbarButton973 = nullptr;  // New (menu)
+    QToolButton *ToolbarButton975 = nullptr;  // Open a database
+    QToolButton *ToolbarButton976 = nullptr;  // Modify the selected note
+    QToolButton *ToolbarButton974 = nullptr;  // Save the database
+    QToolButton *ToolbarButton9711 = nullptr; // Delete the selected note
+    QToolButton *ToolbarButton9710 = nullptr; // Search
+    QToolButton *ToolbarButton979 = nullptr;  // Settings
+    QToolButton *ToolbarButton978 = nullptr;  // Allways on top
+    QToolButton *ToolbarButton9712 = nullptr; // Export to notepad
+    QToolButton *ToolbarButton971 = nullptr;  // Print
+    QToolButton *ToolbarButton977 = nullptr;  // About
+    QToolButton *ToolbarButton972 = nullptr;  // Exit
+    QMenu *PopupMenu1 = nullptr;
+    QAction *New1 = nullptr;
+    QAction *NewFile1 = nullptr;
+
+    QStackedWidget *PageControl1 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QListView *ListBox2 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QToolButton *SpeedButton3 = nullptr; // holds the save image for a new note
+    QToolButton *SpeedButton4 = nullptr; // holds the save image for a modification
+    QPlainTextEdit *Memo2 = nullptr;
+    QLabel *StatusPanel[3] = {};
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void setViewerText(std::string_view text) override;
+    void setTitleEditorText(std::string_view text) override;
+    void setBodyEditorText(std::string_view text) override;
+    void setStatusText(int panel, std::string_view text) override;
+
+    void FormCreate();
+    void FormActivate();
+    void ComboBox1Change();
+
+    void createToolbar();
+    void createPages();
+    void createStatusBar();
+    QToolButton *addToolButton(const QString &icon, const QString &hint);
+    void setBrowseButtonsEnabled(bool enabled);
+    void followTitleSelection();
+    void showProgramSelection(int row);
+    template <class Handler> void guarded(Handler &&handler);
+
+    Dialogs &dialogs_;
+    NoteStore store_;
+    TitleListModel *titleModel_ = nullptr;
+    bool activated_ = false;
+    bool selectingTitle_ = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+enum class MessageKind { Warning, Confirmation, Information };
+
+// Every modal box and common dialog the program shows goes through here, so that tests can
+// answer them. The program uses QtDialogs, which shows the real Qt dialogs.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // The error box: the application's title as caption, a stop icon, one OK button.
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+    // A warning or information box with OK, or a confirmation with Yes and No; true for Yes.
+    virtual bool showMessage(QWidget *parent, MessageKind kind, const QString &text) = 0;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    void showError(QWidget *parent, const QString &text) override;
+    bool showMessage(QWidget *parent, MessageKind kind, const QString &text) override;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "NoteViews.h"
+#include "RecordList.h"
+#include "TitleList.h"
+
+#include <string>
+#include <string_view>
+
+// The notes of the open database: the record list in file order, the sorted title list that
+// the user picks from, and the lookups that tie a title to its record.
+class NoteStore {
+public:
+    NoteStore(NoteViews &views, std::unique_ptr<Collator> collator);
+
+    RecordList ListBox1;
+    TitleList ListBox2;
+    // The record under modification, or -1 while a new note is written.
+    int EditIndex = -1;
+
+    NoteViews &views() { return views_; }
+
+    void ClearNotes();
+    void AddNote(std::string_view title, std::string_view body);
+    void ReplaceNote(int index, std::string_view title, std::string_view body);
+    void DeleteNote(int index, int position);
+    bool IsDuplicateTitle(std::string_view title) const;
+    void ShowNote(std::string_view title);
+    int LoadNoteIntoEditor(std::string_view title);
+    bool SearchNotes(std::string_view needle);
+    void UpdateCounter();
+
+private:
+    NoteViews &views_;
+};
+
+// Whether the upper-cased record line holds needle, which is upper-case already (a to z).
+bool ContainsUpperAscii(std::string_view line, std::string_view needle);

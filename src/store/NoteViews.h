@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+// The main window's views that the note store writes to. Texts are bytes in the locale's
+// encoding; multi-line texts separate their lines with CR LF.
+class NoteViews {
+public:
+    virtual ~NoteViews() = default;
+    virtual void setViewerText(std::string_view text) = 0;
+    virtual void setTitleEditorText(std::string_view text) = 0;
+    virtual void setBodyEditorText(std::string_view text) = 0;
+    // 0: database file name, 1: record counter, 2: time stamp.
+    virtual void setStatusText(int panel, std::string_view text) = 0;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Collator.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Told about every change of a title list, so that a view can follow it.
+class TitleListObserver {
+public:
+    virtual ~TitleListObserver() = default;
+    virtual void beginReset() {}
+    virtual void endReset() {}
+    virtual void beginInsert(int) {}
+    virtual void endInsert() {}
+    virtual void beginRemove(int) {}
+    virtual void endRemove() {}
+    virtual void entryChanged(int) {}
+    virtual void selectionChanged(int) {}
+};
+
+// The titles in display order with one selected position, or none (-1). Sorted as entries
+// arrive; an entry renamed in place keeps its position, so the list may be out of order.
+class TitleList {
+public:
+    explicit TitleList(std::unique_ptr<Collator> collator);
+
+    int count() const { return static_cast<int>(entries_.size()); }
+    std::string_view operator[](int position) const { return entries_[position]; }
+    int selected() const { return selected_; }
+
+    // Puts title at its sorted place, after any entries equal to it; returns that place.
+    int add(std::string_view title);
+    // Replaces the whole list by titles, sorted once; equal titles keep their order.
+    void assign(std::vector<std::string> titles);
+    void rename(int position, std::string_view title);
+    void erase(int position);
+    void clear();
+    // Selects position, or nothing when it lies outside the list.
+    void select(int position);
+
+    void setObserver(TitleListObserver *observer);
+
+private:
+    std::unique_ptr<Collator> collator_;
+    std::vector<std::string> entries_;
+    int selected_ = -1;
+    TitleListObserver nobody_;
+    TitleListObserver *observer_ = &nobody_;
+};

@@ -1,0 +1,167 @@
+#include "Unit1.h"
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+class Unit1Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+
+    std::unique_ptr<TForm1> start() {
+        auto form = std::make_unique<TForm1>(dialogs);
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the window did not become active");
+        return form;
+    }
+    static QString panel(TForm1 &form, int n) { return form.StatusPanel[n]->text(); }
+    static QString selectedTitle(TForm1 &form) {
+        const QModelIndexList rows = form.ListBox2->selectionModel()->selectedRows();
+        return rows.isEmpty() ? QString() : rows.first().data().toString();
+    }
+    static void clickTitle(TForm1 &form, int row) {
+        const QRect rect = form.ListBox2->visualRect(form.ListBox2->model()->index(row, 0));
+        QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+    }
+    void cleanup() {
+        QVERIFY(dialogs.errors.isEmpty());
+        base.reset();
+    }
+
+    void startsOnTheFirstSortedTitle() {
+        base->write("default.jw", "Bravo~02/02/2002 - 02:02:02~second^note~\r\n"
+                                  "alpha~01/01/2001 - 01:01:01~first~\r\n");
+        auto form = start();
+        QCOMPARE(form->ListBox2->model()->rowCount(), 2);
+        QCOMPARE(form->ListBox2->model()->index(0, 0).data().toString(), QString("alpha"));
+        QCOMPARE(selectedTitle(*form), QString("alpha"));
+        QCOMPARE(form->Memo1->toPlainText(), QString("first"));
+        QCOMPARE(panel(*form, 0), QString("default.jw"));
+        QCOMPARE(panel(*form, 1), QString("Record: 1 / 2"));
+        QCOMPARE(panel(*form, 2), QString("Created / Modified at: 01/01/2001 - 01:01:01"));
+        QCOMPARE(QString::fromStdString(form->BaseDir), base->path() + "/");
+        QCOMPARE(QString::fromStdString(form->Label1), base->path("default.jw"));
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        QTRY_VERIFY(form->ListBox2->hasFocus());
+    }
+
+    void followsTheUsersSelectionHoweverItIsMade() {
+        base->write("default.jw", "a~1~first~\r\nb~2~second^line~\r\nc~3~third~\r\n");
+        auto form = start();
+
+        clickTitle(*form, 1);
+        QCOMPARE(form->Memo1->toPlainText(), QString("second\nline"));
+        QCOMPARE(panel(*form, 1), QString("Record: 2 / 3"));
+        QCOMPARE(panel(*form, 2), QString("Created / Modified at: 2"));
+
+        QTest::keyClick(form->ListBox2, Qt::Key_Down);
+        QCOMPARE(form->Memo1->toPlainText(), QString("third"));
+        QCOMPARE(panel(*form, 1), QString("Record: 3 / 3"));
+
+        // An assistive tool selects through the selection model and leaves the current index.
+        const QModelIndex first = form->ListBox2->model()->index(0, 0);
+        form->ListBox2->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(form->Memo1->toPlainText(), QString("first"));
+        QCOMPARE(panel(*form, 1), QString("Record: 1 / 3"));
+        QCOMPARE(form->store().ListBox2.selected(), 0);
+    }
+
+    void startsEmptyWithoutADatabase() {
+        auto form = start();
+        QCOMPARE(form->ListBox2->model()->rowCount(), 0);
+        QVERIFY(form->Memo1->toPlainText().isEmpty());
+        for (int n = 0; n < 3; ++n)
+            QVERIFY(panel(*form, n).isEmpty());
+        QCOMPARE(QString::fromStdString(form->Label1), base->path("default.jw"));
+        QTest::mouseClick(form->ListBox2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(panel(*form, 1).isEmpty());
+    }
+
+    void startsWithAnEmptyDatabase() {
+        base->write("default.jw", "");
+        auto form = start();
+        QCOMPARE(form->ListBox2->model()->rowCount(), 0);
+        QCOMPARE(panel(*form, 0), QString("default.jw"));
+        QCOMPARE(panel(*form, 1), QString("Record: 0 / 0"));
+        QVERIFY(panel(*form, 2).isEmpty());
+    }
+
+    void showsTheToolbarInOrder() {
+        auto form = start();
+        QStringList hints;
+        int separators = 0;
+        for (QAction *action : form->Toolbar971->actions()) {
+            if (action->isSeparator()) {
+                hints << "|";
+                ++separators;
+                continue;
+            }
+            auto *button = qobject_cast<QToolButton *>(form->Toolbar971->widgetForAction(action));
+            QVERIFY(button);
+            QVERIFY(!button->icon().isNull());
+            QCOMPARE(button->accessibleName(), button->toolTip());
+            hints << button->toolTip();
+        }
+        QCOMPARE(hints, QStringList({"New", "Open a database", "Modify the selected note",
+                                     "Save the database", "Delete the selected note", "|", "Search",
+                                     "Settings", "Allways on top", "|", "Export to notepad",
+                                     "Print", "|", "About", "Exit"}));
+        QCOMPARE(separators, 3);
+        QVERIFY(form->ToolbarButton978->isCheckable());
+        QCOMPARE(form->ToolbarButton973->popupMode(), QToolButton::InstantPopup);
+        QCOMPARE(form->ToolbarButton973->menu()->actions().size(), 2);
+        QCOMPARE(form->New1->text(), QString("New note"));
+        QCOMPARE(form->NewFile1->text(), QString("New database"));
+        QCOMPARE(form->minimumSize(), QSize(543, 259));
+        QCOMPARE(form->windowTitle(), QString("Jotwell ( Tamsel Edition )"));
+        QCOMPARE(form->ListBox2->width(), 185);
+        QVERIFY(form->Memo1->isReadOnly());
+        QVERIFY(!form->ListBox2->accessibleName().isEmpty());
+        QVERIFY(!form->Memo1->accessibleName().isEmpty());
+    }
+
+    void editModeDisablesTheSixBrowseButtons() {
+        auto form = start();
+        const QList<QToolButton *> browseOnly = {form->ToolbarButton973,  form->ToolbarButton975,
+                                                 form->ToolbarButton976,  form->ToolbarButton974,
+                                                 form->ToolbarButton9711, form->ToolbarButton9710};
+        const QList<QToolButton *> always = {form->ToolbarButton979,  form->ToolbarButton978,
+                                             form->ToolbarButton9712, form->ToolbarButton971,
+                                             form->ToolbarButton977,  form->ToolbarButton972};
+        form->EnterEditMode(true);
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
+        for (QToolButton *b : browseOnly)
+            QVERIFY2(!b->isEnabled(), qPrintable(b->toolTip()));
+        for (QToolButton *b : always)
+            QVERIFY2(b->isEnabled(), qPrintable(b->toolTip()));
+        form->LeaveEditMode();
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        for (QToolButton *b : browseOnly)
+            QVERIFY(b->isEnabled());
+    }
+};
+
+QTEST_MAIN(Unit1Test)
+#include "Unit1Test.moc"

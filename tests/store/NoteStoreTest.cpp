@@ -1,0 +1,167 @@
+#include "NoteStore.h"
+#include "FakeViews.h"
+#include "RecordLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Store : testing::Test {
+    FakeViews views;
+    NoteStore store{views, MakeLocaleCollator()};
+
+    void addRecord(const std::string &line) {
+        store.ListBox1.append(line);
+        store.ListBox2.add(ExtractField(line, 1));
+    }
+    std::vector<std::string> titles() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < store.ListBox2.count(); ++i)
+            out.emplace_back(store.ListBox2[i]);
+        return out;
+    }
+};
+
+using Titles = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(Store, TitlesSortCaseInsensitivelyAndEqualOnesGoAfter) {
+    for (const char *title : {"banana", "Apple", "cherry", "apple", "APPLE", "", "  lead"})
+        store.ListBox2.add(title);
+    EXPECT_EQ(titles(), (Titles{"", "  lead", "Apple", "apple", "APPLE", "banana", "cherry"}));
+
+    std::vector<std::string> loaded{"b", "B", "a", "\xc3\xa9t\xc3\xa9", "ete", "A", "z"};
+    store.ListBox2.assign(loaded);
+    EXPECT_EQ(titles(), (Titles{"a", "A", "b", "B", "ete", "\xc3\xa9t\xc3\xa9", "z"}));
+    EXPECT_EQ(store.ListBox2.selected(), -1);
+}
+
+TEST_F(Store, AddNoteAppendsTheRecordAndLeavesSelectionAndViews) {
+    addRecord("B~01/01/2001 - 00:00:00~b~");
+    store.ListBox2.select(0);
+    views.writes = 0;
+    store.AddNote(" A title ", "line 1\r\nline 2");
+    ASSERT_EQ(store.ListBox1.count(), 2);
+    const std::string line(store.ListBox1[1]);
+    EXPECT_EQ(ExtractField(line, 1), " A title ");
+    EXPECT_EQ(ExtractField(line, 2).size(), 21u);
+    EXPECT_EQ(ExtractField(line, 3), "line 1^line 2");
+    EXPECT_EQ(line.back(), '~');
+    EXPECT_EQ(titles(), (Titles{" A title ", "B"}));
+    EXPECT_EQ(store.ListBox2.selected(), 1) << "the selected entry moves with its title";
+    EXPECT_EQ(views.writes, 0);
+}
+
+TEST_F(Store, ReplaceNoteRenamesEveryEqualEntryInPlace) {
+    addRecord("Alpha~01/01/2001 - 00:00:00~a~");
+    addRecord("Beta~01/01/2001 - 00:00:00~b~");
+    addRecord("Alpha~02/02/2002 - 00:00:00~a2~");
+    store.ReplaceNote(0, "Zulu", "new\r\nbody");
+    EXPECT_EQ(titles(), (Titles{"Zulu", "Zulu", "Beta"}))
+        << "left out of order until the next load";
+    EXPECT_EQ(ExtractField(store.ListBox1[0], 1), "Zulu");
+    EXPECT_EQ(ExtractField(store.ListBox1[0], 3), "new^body");
+    EXPECT_NE(ExtractField(store.ListBox1[0], 2), "01/01/2001 - 00:00:00");
+    EXPECT_EQ(ExtractField(store.ListBox1[2], 1), "Alpha");
+}
+
+TEST_F(Store, DeleteNoteRemovesRecordAndEntry) {
+    addRecord("A~~a~");
+    addRecord("B~~b~");
+    store.DeleteNote(1, 1);
+    ASSERT_EQ(store.ListBox1.count(), 1);
+    EXPECT_EQ(store.ListBox1[0], "A~~a~");
+    EXPECT_EQ(titles(), (Titles{"A"}));
+}
+
+TEST_F(Store, DuplicateTitlesIgnoreBlanksAndAsciiCase) {
+    addRecord("milk~~~");
+    addRecord("\xc3\xa9t\xc3\xa9~~~");
+    struct Case {
+        const char *title;
+        bool duplicate;
+    } cases[] = {{" milk ", true},
+                 {"MILK", true},
+                 {"\tMiLk\r", true},
+                 {"milks", false},
+                 {"mi lk", false},
+                 {"\xc3\xa9t\xc3\xa9", true},
+                 {"\xc3\x89T\xc3\x89", false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(store.IsDuplicateTitle(c.title), c.duplicate) << c.title;
+}
+
+TEST_F(Store, ShowNoteShowsTheLastRecordAndLoadNoteIntoEditorTheFirst) {
+    addRecord("Same~01/01/2001 - 01:01:01~first^body~");
+    addRecord("Other~02/02/2002 - 02:02:02~other~");
+    addRecord("Same~03/03/2003 - 03:03:03~second~");
+
+    store.ShowNote("Same");
+    EXPECT_EQ(views.viewer, "second");
+    EXPECT_EQ(views.status[2], "Created / Modified at: 03/03/2003 - 03:03:03");
+    EXPECT_EQ(store.ListBox2.selected(), 2) << "the last equal entry stays selected";
+    EXPECT_EQ(views.status[1], "Record: 3 / 3");
+
+    EXPECT_EQ(store.LoadNoteIntoEditor("Same"), 0);
+    EXPECT_EQ(views.titleEditor, "Same");
+    EXPECT_EQ(views.bodyEditor, "first\r\nbody");
+    EXPECT_EQ(views.status[2], "Created / Modified at: 01/01/2001 - 01:01:01");
+
+    views.viewer = "kept";
+    store.ShowNote("same");
+    EXPECT_EQ(views.viewer, "kept") << "titles match exactly";
+    EXPECT_EQ(store.LoadNoteIntoEditor("missing"), 0);
+}
+
+TEST_F(Store, SearchLooksAtTheWholeRecordLineAndShowsTheLastMatch) {
+    addRecord("Bread~03/04/2003 - 09:05:07~milk^bread~");
+    addRecord("Apple~04/05/2004 - 10:00:00~pie~");
+    addRecord("Cake~05/06/2005 - 11:00:00~flour, MILK~");
+
+    EXPECT_TRUE(store.SearchNotes("MILK"));
+    EXPECT_EQ(views.viewer, "flour, MILK");
+    EXPECT_EQ(titles()[store.ListBox2.selected()], "Cake");
+    EXPECT_EQ(views.status[1], "Record: 3 / 3");
+
+    EXPECT_TRUE(store.SearchNotes("K^B"));
+    EXPECT_EQ(views.viewer, "milk\r\nbread");
+    EXPECT_TRUE(store.SearchNotes("2004"));
+    EXPECT_EQ(views.viewer, "pie");
+    EXPECT_TRUE(store.SearchNotes("~"));
+    EXPECT_EQ(views.viewer, "flour, MILK");
+
+    views.viewer = "unchanged";
+    EXPECT_FALSE(store.SearchNotes("NOTHING"));
+    EXPECT_EQ(views.viewer, "unchanged");
+}
+
+TEST(Search, ContainsFoldsOnlyAsciiLetters) {
+    struct Case {
+        const char *line;
+        const char *needle;
+        bool found;
+    } cases[] = {{"abc", "ABC", true},
+                 {"xabcx", "BC", true},
+                 {"ab", "ABC", false},
+                 {"", "A", false},
+                 {"\xc3\xa9", "\xc3\x89", false},
+                 {"\xc3\xa9x", "\xc3\xa9X", true},
+                 {"a~b", "~", true},
+                 {"aab", "AB", true}};
+    for (const Case &c : cases)
+        EXPECT_EQ(ContainsUpperAscii(c.line, c.needle), c.found) << c.line << " / " << c.needle;
+}
+
+TEST_F(Store, CounterShowsSelectedPositionAndRecordCount) {
+    store.UpdateCounter();
+    EXPECT_EQ(views.status[1], "Record: 0 / 0");
+    addRecord("A~~~");
+    addRecord("B~~~");
+    store.ListBox2.select(1);
+    store.UpdateCounter();
+    EXPECT_EQ(views.status[1], "Record: 2 / 2");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh temporary folder that is the process's current directory while the object lives.
+class BaseFolder {
+public:
+    BaseFolder();
+    ~BaseFolder();
+    BaseFolder(const BaseFolder &) = delete;
+    BaseFolder &operator=(const BaseFolder &) = delete;
+
+    QString path(const QString &name = {}) const;
+    void write(const QString &name, const QByteArray &bytes) const;
+    QByteArray read(const QString &name) const;
+    bool exists(const QString &name) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};

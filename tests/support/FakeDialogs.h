@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Answers every box at once and remembers what was shown.
+class FakeDialogs : public Dialogs {
+public:
+    struct Message {
+        MessageKind kind;
+        QString text;
+    };
+
+    void showError(QWidget *parent, const QString &text) override;
+    bool showMessage(QWidget *parent, MessageKind kind, const QString &text) override;
+
+    QStringList errors;
+    QList<Message> messages;
+    // Answers for the next confirmations, first first; Yes once they run out.
+    QList<bool> answers;
+};

@@ -2,7 +2,7 @@
 
 #include "TextCodec.h"
 
-TitleListModel::TitleListModel(TitleList &titles, QObject *parent)
+TitleListModel::TitleListModel(TitleList& titles, QObject* parent)
     : QAbstractListModel(parent), titles_(titles) {
     titles_.setObserver(this);
 }
@@ -11,11 +11,11 @@ TitleListModel::~TitleListModel() {
     titles_.setObserver(nullptr);
 }
 
-int TitleListModel::rowCount(const QModelIndex &parent) const {
+int TitleListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : titles_.count();
 }
 
-QVariant TitleListModel::data(const QModelIndex &index, int role) const {
+QVariant TitleListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= titles_.count())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)

@@ -9,11 +9,11 @@ class TitleListModel : public QAbstractListModel, private TitleListObserver {
     Q_OBJECT
 
 public:
-    TitleListModel(TitleList &titles, QObject *parent = nullptr);
+    TitleListModel(TitleList& titles, QObject* parent = nullptr);
     ~TitleListModel() override;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
 
 signals:
     // The program selected row (-1: nothing); the view is to follow without a user event.
@@ -29,5 +29,5 @@ private:
     void entryChanged(int position) override;
     void selectionChanged(int position) override { emit selectionSet(position); }
 
-    TitleList &titles_;
+    TitleList& titles_;
 };

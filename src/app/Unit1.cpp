@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Guard.h"
+#include "RecordLine.h"
 #include "TextCodec.h"
 #include "TitleListModel.h"
 
@@ -25,13 +26,13 @@
 
 namespace {
 
-QIcon ProgramIcon(const char *themeName, const char *file) {
+QIcon ProgramIcon(const char* themeName, const char* file) {
     return QIcon::fromTheme(QLatin1String(themeName),
                             QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(file))));
 }
 
-QPlainTextEdit *MakeTextView(QWidget *parent, const QString &name) {
-    auto *view = new QPlainTextEdit(parent);
+QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name) {
+    auto* view = new QPlainTextEdit(parent);
     view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -41,7 +42,7 @@ QPlainTextEdit *MakeTextView(QWidget *parent, const QString &name) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), store_(*this, MakeLocaleCollator()) {
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
@@ -49,10 +50,11 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
     createToolbar();
     createPages();
     createStatusBar();
+    connectHandlers();
 
     setMinimumSize(543, 259);
     resize(543, 259);
-    if (QScreen *screen = QGuiApplication::primaryScreen())
+    if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     FormCreate();
@@ -60,12 +62,12 @@ TForm1::TForm1(Dialogs &dialogs, QWidget *parent)
 
 TForm1::~TForm1() = default;
 
-template <class Handler> void TForm1::guarded(Handler &&handler) {
+template <class Handler> void TForm1::guarded(Handler&& handler) {
     Guard(dialogs_, this, std::forward<Handler>(handler));
 }
 
-QToolButton *TForm1::addToolButton(const QString &icon, const QString &hint) {
-    auto *button = new QToolButton(Toolbar971);
+QToolButton* TForm1::addToolButton(const QString& icon, const QString& hint) {
+    auto* button = new QToolButton(Toolbar971);
     button->setIcon(QIcon(icon));
     button->setToolTip(hint);
     button->setAccessibleName(hint);
@@ -87,10 +89,10 @@ void TForm1::createToolbar() {
     setContextMenuPolicy(Qt::NoContextMenu);
 
     struct Button {
-        QToolButton *TForm1::*member;
-        const char *theme;
-        const char *file;
-        const char *hint;
+        QToolButton* TForm1::*member;
+        const char* theme;
+        const char* file;
+        const char* hint;
         bool separatorBefore;
     };
     static const Button buttons[] = {
@@ -107,10 +109,10 @@ void TForm1::createToolbar() {
         {&TForm1::ToolbarButton977, "help-about", "about", "About", true},
         {&TForm1::ToolbarButton972, "application-exit", "exit", "Exit", false},
     };
-    for (const Button &b : buttons) {
+    for (const Button& b : buttons) {
         if (b.separatorBefore)
             Toolbar971->addSeparator();
-        QToolButton *button = addToolButton({}, QLatin1String(b.hint));
+        QToolButton* button = addToolButton({}, QLatin1String(b.hint));
         button->setIcon(ProgramIcon(b.theme, b.file));
         this->*b.member = button;
     }
@@ -130,7 +132,7 @@ void TForm1::createPages() {
     setCentralWidget(PageControl1);
 
     TabSheet1 = new QWidget(PageControl1);
-    auto *browse = new QHBoxLayout(TabSheet1);
+    auto* browse = new QHBoxLayout(TabSheet1);
     browse->setContentsMargins(0, 0, 0, 0);
     browse->setSpacing(0);
     ListBox2 = new QListView(TabSheet1);
@@ -151,19 +153,19 @@ void TForm1::createPages() {
     browse->addWidget(Memo1, 1);
 
     TabSheet2 = new QWidget(PageControl1);
-    auto *edit = new QVBoxLayout(TabSheet2);
+    auto* edit = new QVBoxLayout(TabSheet2);
     edit->setContentsMargins(0, 0, 0, 0);
     edit->setSpacing(0);
-    auto *bar = new QWidget(TabSheet2);
+    auto* bar = new QWidget(TabSheet2);
     bar->setFixedHeight(31);
-    auto *barLayout = new QHBoxLayout(bar);
+    auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(4, 4, 4, 4);
     barLayout->setSpacing(4);
     Edit1 = new QLineEdit(bar);
     Edit1->setFixedWidth(231);
     Edit1->setAccessibleName(QStringLiteral("Title"));
-    auto makeSpeedButton = [bar](int width, const QString &icon) {
-        auto *button = new QToolButton(bar);
+    auto makeSpeedButton = [bar](int width, const QString& icon) {
+        auto* button = new QToolButton(bar);
         button->setAutoRaise(true);
         button->setFixedSize(width, 22);
         button->setCursor(Qt::PointingHandCursor);
@@ -192,10 +194,10 @@ void TForm1::createPages() {
 }
 
 void TForm1::createStatusBar() {
-    static const char *const names[] = {"Database file", "Record counter", "Time stamp"};
+    static const char* const names[] = {"Database file", "Record counter", "Time stamp"};
     const int widths[] = {90, 100, 0};
     for (int panel = 0; panel < 3; ++panel) {
-        auto *label = new QLabel(this);
+        auto* label = new QLabel(this);
         label->setAlignment(Qt::AlignCenter);
         label->setAccessibleName(QLatin1String(names[panel]));
         label->setFrameStyle(QFrame::Panel | (panel == 0 ? QFrame::Raised : QFrame::Sunken));
@@ -207,6 +209,33 @@ void TForm1::createStatusBar() {
     statusBar()->setFixedHeight(19);
 }
 
+void TForm1::connectHandlers() {
+    auto on = [this](QToolButton* button, void (TForm1::*handler)()) {
+        connect(button, &QToolButton::clicked, this, handler);
+    };
+    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
+    connect(NewFile1, &QAction::triggered, this, &TForm1::NewFile1Click);
+    on(ToolbarButton975, &TForm1::ToolbarButton975Click);
+    on(ToolbarButton976, &TForm1::ToolbarButton976Click);
+    on(ToolbarButton974, &TForm1::ToolbarButton974Click);
+    on(ToolbarButton9711, &TForm1::ToolbarButton9711Click);
+    on(ToolbarButton972, &TForm1::ToolbarButton972Click);
+    on(SpeedButton1, &TForm1::SpeedButton1Click);
+    on(SpeedButton2, &TForm1::SpeedButton2Click);
+
+    const QString filter = QStringLiteral("Jotwell database (*.jw)");
+    OpenDialog1 = {FileDialog::Open,
+                   QStringLiteral("Jotwell - Load database"),
+                   filter,
+                   QStringLiteral("jw"),
+                   {}};
+    SaveDialog1 = {FileDialog::Save,
+                   QStringLiteral("Jotwell - Save database"),
+                   filter,
+                   QStringLiteral("jw"),
+                   {}};
+}
+
 void TForm1::FormCreate() {
     BaseDir = FromQt(QDir::currentPath()) + "/";
     guarded([&] { LoadDatabase(store_, BaseDir + "default.jw"); });
@@ -215,7 +244,7 @@ void TForm1::FormCreate() {
     StartHidden = false;
 }
 
-void TForm1::changeEvent(QEvent *event) {
+void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
         activated_ = true;
@@ -245,7 +274,7 @@ void TForm1::ComboBox1Change() {
 
 void TForm1::showProgramSelection(int row) {
     selectingTitle_ = true;
-    QItemSelectionModel *selection = ListBox2->selectionModel();
+    QItemSelectionModel* selection = ListBox2->selectionModel();
     if (row < 0) {
         selection->clearSelection();
     } else {
@@ -257,7 +286,7 @@ void TForm1::showProgramSelection(int row) {
 }
 
 void TForm1::setBrowseButtonsEnabled(bool enabled) {
-    for (QToolButton *button : {ToolbarButton973, ToolbarButton975, ToolbarButton976,
+    for (QToolButton* button : {ToolbarButton973, ToolbarButton975, ToolbarButton976,
                                 ToolbarButton974, ToolbarButton9711, ToolbarButton9710})
         button->setEnabled(enabled);
 }
@@ -294,4 +323,113 @@ void TForm1::setBodyEditorText(std::string_view text) {
 
 void TForm1::setStatusText(int panel, std::string_view text) {
     StatusPanel[panel]->setText(ToQt(text));
+}
+
+bool TForm1::warn(const char* text) {
+    dialogs_.showMessage(this, MessageKind::Warning, QLatin1String(text));
+    return false;
+}
+
+void TForm1::New1Click() {
+    SpeedButton1->setIcon(SpeedButton3->icon());
+    SpeedButton1->setToolTip(QStringLiteral("Save Note"));
+    SpeedButton1->setAccessibleName(QStringLiteral("Save Note"));
+    Edit1->clear();
+    Memo2->clear();
+    store_.EditIndex = -1;
+    EnterEditMode(false);
+    Edit1->setFocus();
+}
+
+void TForm1::ToolbarButton976Click() {
+    guarded([&] {
+        const int position = store_.ListBox2.selected();
+        if (position < 0)
+            return;
+        SpeedButton1->setIcon(SpeedButton4->icon());
+        SpeedButton1->setToolTip(QStringLiteral("Modify Note"));
+        SpeedButton1->setAccessibleName(QStringLiteral("Modify Note"));
+        store_.EditIndex = store_.LoadNoteIntoEditor(std::string(store_.ListBox2[position]));
+        EnterEditMode(true);
+    });
+}
+
+void TForm1::SpeedButton1Click() {
+    guarded([&] {
+        const std::string title = FromQt(Edit1->text());
+        const std::string body = FromEditorText(Memo2->toPlainText());
+        if (TrimBlanks(title).empty() || TrimBlanks(body).empty())
+            return warn("You must fill the title and the body fields!!!");
+        // These would split or cut the record line when the file is read again.
+        if (!IsStorableNote(title, body))
+            return warn("The title and the body can't hold \"~\", Ctrl-Z or a lone carriage "
+                        "return!!!");
+        const int position = store_.ListBox2.selected();
+        if (store_.EditIndex == -1) {
+            if (store_.IsDuplicateTitle(title))
+                return warn("This note allready exists!!!");
+            store_.AddNote(title, body);
+        } else {
+            store_.ReplaceNote(store_.EditIndex, title, body);
+            if (position >= 0) {
+                store_.ListBox2.select(position);
+                store_.ShowNote(std::string(store_.ListBox2[position]));
+            }
+        }
+        LeaveEditMode();
+        return true;
+    });
+}
+
+void TForm1::SpeedButton2Click() {
+    LeaveEditMode();
+}
+
+void TForm1::ToolbarButton9711Click() {
+    guarded([&] {
+        const int position = store_.ListBox2.selected();
+        if (position < 0)
+            return;
+        if (!dialogs_.showMessage(this, MessageKind::Confirmation,
+                                  QStringLiteral("Delete that note?")))
+            return;
+        Memo1->clear();
+        const int index = store_.LoadNoteIntoEditor(std::string(store_.ListBox2[position]));
+        store_.DeleteNote(index, position);
+        store_.ListBox2.select(position);
+        if (store_.ListBox2.selected() >= 0)
+            store_.ShowNote(std::string(store_.ListBox2[position]));
+    });
+}
+
+void TForm1::ToolbarButton975Click() {
+    guarded([&] {
+        if (!dialogs_.runFileDialog(this, OpenDialog1))
+            return;
+        const std::string path = FromQt(OpenDialog1.fileName);
+        LoadDatabase(store_, path);
+        Label1 = path;
+    });
+}
+
+void TForm1::ToolbarButton974Click() {
+    guarded([&] {
+        if (!dialogs_.runFileDialog(this, SaveDialog1))
+            return;
+        const std::string path = FromQt(SaveDialog1.fileName);
+        SaveDatabase(store_, path);
+        Label1 = path;
+    });
+}
+
+void TForm1::NewFile1Click() {
+    store_.ListBox2.clear();
+    Memo1->clear();
+    store_.ListBox1.clear();
+    setStatusText(0, "N/A");
+    Label1.clear();
+}
+
+void TForm1::ToolbarButton972Click() {
+    close();
 }

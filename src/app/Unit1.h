@@ -22,7 +22,7 @@ class TForm1 : public QMainWindow, private NoteViews {
     Q_OBJECT
 
 public:
-    explicit TForm1(Dialogs &dialogs, QWidget *parent = nullptr);
+    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The folder of the default database, the settings file and the export file, with "/".
@@ -32,45 +32,48 @@ public:
     // Set once the start-up hide into the notification area has been done.
     bool StartHidden = false;
 
-    NoteStore &store() { return store_; }
+    NoteStore& store() { return store_; }
+
+    FileDialog OpenDialog1;
+    FileDialog SaveDialog1;
 
     // Browse mode and edit mode: the edit page disables the six browse-only buttons.
     void EnterEditMode(bool buttonsFirst);
     void LeaveEditMode();
     bool inEditMode() const;
 
-    QToolBar *Toolbar971 = nullptr;
-    QToolButton *ToolbarButton973 = nullptr;  // New (menu)
-    QToolButton *ToolbarButton975 = nullptr;  // Open a database
-    QToolButton *ToolbarButton976 = nullptr;  // Modify the selected note
-    QToolButton *ToolbarButton974 = nullptr;  // Save the database
-    QToolButton *ToolbarButton9711 = nullptr; // Delete the selected note
-    QToolButton *ToolbarButton9710 = nullptr; // Search
-    QToolButton *ToolbarButton979 = nullptr;  // Settings
-    QToolButton *ToolbarButton978 = nullptr;  // Allways on top
-    QToolButton *ToolbarButton9712 = nullptr; // Export to notepad
-    QToolButton *ToolbarButton971 = nullptr;  // Print
-    QToolButton *ToolbarButton977 = nullptr;  // About
-    QToolButton *ToolbarButton972 = nullptr;  // Exit
-    QMenu *PopupMenu1 = nullptr;
-    QAction *New1 = nullptr;
-    QAction *NewFile1 = nullptr;
+    QToolBar* Toolbar971 = nullptr;
+    QToolButton* ToolbarButton973 = nullptr;  // New (menu)
+    QToolButton* ToolbarButton975 = nullptr;  // Open a database
+    QToolButton* ToolbarButton976 = nullptr;  // Modify the selected note
+    QToolButton* ToolbarButton974 = nullptr;  // Save the database
+    QToolButton* ToolbarButton9711 = nullptr; // Delete the selected note
+    QToolButton* ToolbarButton9710 = nullptr; // Search
+    QToolButton* ToolbarButton979 = nullptr;  // Settings
+    QToolButton* ToolbarButton978 = nullptr;  // Allways on top
+    QToolButton* ToolbarButton9712 = nullptr; // Export to notepad
+    QToolButton* ToolbarButton971 = nullptr;  // Print
+    QToolButton* ToolbarButton977 = nullptr;  // About
+    QToolButton* ToolbarButton972 = nullptr;  // Exit
+    QMenu* PopupMenu1 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* NewFile1 = nullptr;
 
-    QStackedWidget *PageControl1 = nullptr;
-    QWidget *TabSheet1 = nullptr;
-    QWidget *TabSheet2 = nullptr;
-    QListView *ListBox2 = nullptr;
-    QPlainTextEdit *Memo1 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QToolButton *SpeedButton2 = nullptr;
-    QToolButton *SpeedButton3 = nullptr; // holds the save image for a new note
-    QToolButton *SpeedButton4 = nullptr; // holds the save image for a modification
-    QPlainTextEdit *Memo2 = nullptr;
-    QLabel *StatusPanel[3] = {};
+    QStackedWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QListView* ListBox2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr; // holds the save image for a new note
+    QToolButton* SpeedButton4 = nullptr; // holds the save image for a modification
+    QPlainTextEdit* Memo2 = nullptr;
+    QLabel* StatusPanel[3] = {};
 
 protected:
-    void changeEvent(QEvent *event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setViewerText(std::string_view text) override;
@@ -82,18 +85,33 @@ private:
     void FormActivate();
     void ComboBox1Change();
 
+    // Note commands.
+    void New1Click();
+    void ToolbarButton976Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void ToolbarButton9711Click();
+
+    // Database commands.
+    void ToolbarButton975Click();
+    void ToolbarButton974Click();
+    void NewFile1Click();
+    void ToolbarButton972Click();
+
     void createToolbar();
     void createPages();
     void createStatusBar();
-    QToolButton *addToolButton(const QString &icon, const QString &hint);
+    void connectHandlers();
+    bool warn(const char* text);
+    QToolButton* addToolButton(const QString& icon, const QString& hint);
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();
     void showProgramSelection(int row);
-    template <class Handler> void guarded(Handler &&handler);
+    template <class Handler> void guarded(Handler&& handler);
 
-    Dialogs &dialogs_;
+    Dialogs& dialogs_;
     NoteStore store_;
-    TitleListModel *titleModel_ = nullptr;
+    TitleListModel* titleModel_ = nullptr;
     bool activated_ = false;
     bool selectingTitle_ = false;
 };

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Jotwell"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));

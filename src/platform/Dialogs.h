@@ -4,6 +4,16 @@
 
 class QWidget;
 
+// A file dialog's settings, and the name it starts with and returns.
+struct FileDialog {
+    enum Mode { Open, Save };
+    Mode mode = Open;
+    QString title;
+    QString filter;        // e.g. "Jotwell database (*.jw)"
+    QString defaultSuffix; // appended to a name typed without one
+    QString fileName;      // the name last chosen, shown when the dialog opens
+};
+
 enum class MessageKind { Warning, Confirmation, Information };
 
 // Every modal box and common dialog the program shows goes through here, so that tests can
@@ -12,13 +22,16 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     // The error box: the application's title as caption, a stop icon, one OK button.
-    virtual void showError(QWidget *parent, const QString &text) = 0;
+    virtual void showError(QWidget* parent, const QString& text) = 0;
     // A warning or information box with OK, or a confirmation with Yes and No; true for Yes.
-    virtual bool showMessage(QWidget *parent, MessageKind kind, const QString &text) = 0;
+    virtual bool showMessage(QWidget* parent, MessageKind kind, const QString& text) = 0;
+    // Runs a file dialog; on confirmation stores the full name chosen and returns true.
+    virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
 };
 
 class QtDialogs : public Dialogs {
 public:
-    void showError(QWidget *parent, const QString &text) override;
-    bool showMessage(QWidget *parent, MessageKind kind, const QString &text) override;
+    void showError(QWidget* parent, const QString& text) override;
+    bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
+    bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
 };

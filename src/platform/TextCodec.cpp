@@ -6,7 +6,7 @@ QString ToQt(std::string_view bytes) {
     return QString::fromLocal8Bit(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
-std::string FromQt(const QString &text) {
+std::string FromQt(const QString& text) {
     return text.toLocal8Bit().toStdString();
 }
 
@@ -16,7 +16,7 @@ QString ToEditorText(std::string_view crlfText) {
     return text;
 }
 
-std::string FromEditorText(const QString &text) {
+std::string FromEditorText(const QString& text) {
     QString crlf = text;
     // A paragraph break from the editor is LF; other platforms' separators are LF too.
     crlf.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));

@@ -17,7 +17,7 @@ public:
         UErrorCode status = U_ZERO_ERROR;
         // The POSIX locale's tailoring orders all capitals before small letters, which is no
         // case-insensitive order; the root collation is what such a user expects instead.
-        const char *locale = uloc_getDefault();
+        const char* locale = uloc_getDefault();
         if (std::strncmp(locale, "en_US_POSIX", 11) == 0 || std::strcmp(locale, "c") == 0)
             locale = "";
         collator_ = ucol_open(locale, &status);
@@ -26,8 +26,8 @@ public:
         ucol_setStrength(collator_, UCOL_SECONDARY);
     }
     ~IcuCollator() override { ucol_close(collator_); }
-    IcuCollator(const IcuCollator &) = delete;
-    IcuCollator &operator=(const IcuCollator &) = delete;
+    IcuCollator(const IcuCollator&) = delete;
+    IcuCollator& operator=(const IcuCollator&) = delete;
 
     int compare(std::string_view a, std::string_view b) const override {
         UErrorCode status = U_ZERO_ERROR;
@@ -52,7 +52,7 @@ public:
         std::string key(length * 4 + 16, '\0');
         for (;;) {
             const int32_t needed = ucol_getSortKey(collator_, utf16.data(), length,
-                                                   reinterpret_cast<uint8_t *>(key.data()),
+                                                   reinterpret_cast<uint8_t*>(key.data()),
                                                    static_cast<int32_t>(key.size()));
             if (needed <= static_cast<int32_t>(key.size())) {
                 key.resize(needed > 0 ? needed - 1 : 0); // drop the terminating zero
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    UCollator *collator_ = nullptr;
+    UCollator* collator_ = nullptr;
 };
 
 } // namespace

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <new>
 
-std::string FileNameOf(const std::string &path) {
+std::string FileNameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 namespace {
 
-void FillLists(NoteStore &store, std::string_view bytes) {
+void FillLists(NoteStore& store, std::string_view bytes) {
     const std::vector<std::string_view> lines = SplitTextLines(bytes);
     std::vector<std::string> titles;
     titles.reserve(lines.size());
@@ -27,7 +27,7 @@ void FillLists(NoteStore &store, std::string_view bytes) {
 
 } // namespace
 
-void LoadDatabase(NoteStore &store, const std::string &path) {
+void LoadDatabase(NoteStore& store, const std::string& path) {
     if (!IsRegularFile(path))
         return;
     store.views().setViewerText({});
@@ -36,12 +36,12 @@ void LoadDatabase(NoteStore &store, const std::string &path) {
     try {
         try {
             ReadFileBytes(path, bytes);
-        } catch (const InOutError &) {
+        } catch (const InOutError&) {
             FillLists(store, bytes); // what was read before the failure stays
             throw;
         }
         FillLists(store, bytes);
-    } catch (const std::bad_alloc &) {
+    } catch (const std::bad_alloc&) {
         throw PlatformError("Unable to insert a line");
     }
     if (store.ListBox2.count() > 0)
@@ -52,7 +52,7 @@ void LoadDatabase(NoteStore &store, const std::string &path) {
     store.views().setStatusText(0, FileNameOf(path));
 }
 
-void SaveDatabase(NoteStore &store, const std::string &path, FileOps &ops) {
+void SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
     if (IsRegularFile(path)) {
         std::error_code ignored;
         std::filesystem::copy_file(path, path + ".bak",
@@ -60,7 +60,7 @@ void SaveDatabase(NoteStore &store, const std::string &path, FileOps &ops) {
     }
     WriteFileAtomically(
         path,
-        [&](TextFileWriter &writer) {
+        [&](TextFileWriter& writer) {
             for (int index = 0; index < store.ListBox1.count(); ++index)
                 writer.writeLine(store.ListBox1[index]);
         },

@@ -28,7 +28,7 @@ std::string InOutMessage(int systemError) {
 InOutError::InOutError(int systemError)
     : PlatformError(InOutMessage(systemError)), systemError_(systemError) {}
 
-std::string ErrorBoxText(const std::string &message) {
+std::string ErrorBoxText(const std::string& message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         return message + ".";
     return message;

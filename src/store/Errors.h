@@ -24,4 +24,4 @@ private:
 std::string InOutMessage(int systemError);
 
 // The error box shows the text with "." added when its last byte sorts after ".".
-std::string ErrorBoxText(const std::string &message);
+std::string ErrorBoxText(const std::string& message);

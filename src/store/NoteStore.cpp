@@ -2,7 +2,7 @@
 
 #include "RecordLine.h"
 
-NoteStore::NoteStore(NoteViews &views, std::unique_ptr<Collator> collator)
+NoteStore::NoteStore(NoteViews& views, std::unique_ptr<Collator> collator)
     : ListBox2(std::move(collator)), views_(views) {}
 
 void NoteStore::ClearNotes() {

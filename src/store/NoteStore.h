@@ -11,14 +11,14 @@
 // the user picks from, and the lookups that tie a title to its record.
 class NoteStore {
 public:
-    NoteStore(NoteViews &views, std::unique_ptr<Collator> collator);
+    NoteStore(NoteViews& views, std::unique_ptr<Collator> collator);
 
     RecordList ListBox1;
     TitleList ListBox2;
     // The record under modification, or -1 while a new note is written.
     int EditIndex = -1;
 
-    NoteViews &views() { return views_; }
+    NoteViews& views() { return views_; }
 
     void ClearNotes();
     void AddNote(std::string_view title, std::string_view body);
@@ -31,7 +31,7 @@ public:
     void UpdateCounter();
 
 private:
-    NoteViews &views_;
+    NoteViews& views_;
 };
 
 // Whether the upper-cased record line holds needle, which is upper-case already (a to z).

@@ -45,7 +45,7 @@ std::string DecodeBody(std::string_view text) {
     return out;
 }
 
-std::string FormatTimestamp(const std::tm &local) {
+std::string FormatTimestamp(const std::tm& local) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%02d/%02d/%d - %02d:%02d:%02d", local.tm_mday,
                   local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min,
@@ -81,7 +81,7 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
-    for (char &c : out) {
+    for (char& c : out) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     }
@@ -90,4 +90,15 @@ std::string UpperAscii(std::string_view text) {
 
 std::string NormaliseTitle(std::string_view title) {
     return UpperAscii(TrimBlanks(title));
+}
+
+bool IsStorableNote(std::string_view title, std::string_view body) {
+    if (title.find_first_of("~\x1a\r") != std::string_view::npos)
+        return false;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c == FieldSeparator || c == '\x1a' || (c == '\r' && body.substr(i + 1, 1) != "\n"))
+            return false;
+    }
+    return true;
 }

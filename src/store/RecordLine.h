@@ -16,11 +16,15 @@ std::string EncodeBody(std::string_view text);
 std::string DecodeBody(std::string_view text);
 
 // "DD/MM/YYYY - HH:MM:SS" for the given local time, and for now.
-std::string FormatTimestamp(const std::tm &local);
+std::string FormatTimestamp(const std::tm& local);
 std::string MakeTimestamp();
 
 std::string MakeRecordLine(std::string_view title, std::string_view timestamp,
                            std::string_view body);
+
+// Whether a note can be kept as one record line and read back the same: no "~" in either
+// text, no byte 26, no CR in the title, and no CR in the body (CR LF form) but before a LF.
+bool IsStorableNote(std::string_view title, std::string_view body);
 
 // Bytes 0 to 32 count as blanks at either end; only a to z change case.
 std::string_view TrimBlanks(std::string_view text);

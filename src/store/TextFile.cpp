@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t BufferSize = 1 << 16;
 
-std::string FolderOf(const std::string &path) {
+std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos)
         return ".";
@@ -39,10 +39,10 @@ std::string ResolveLinks(std::string path) {
 
 } // namespace
 
-int FileOps::open(const char *path, int flags, mode_t mode) {
+int FileOps::open(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
-ssize_t FileOps::write(int fd, const void *data, std::size_t size) {
+ssize_t FileOps::write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
 }
 int FileOps::fsync(int fd) {
@@ -51,21 +51,21 @@ int FileOps::fsync(int fd) {
 int FileOps::close(int fd) {
     return ::close(fd);
 }
-int FileOps::rename(const char *from, const char *to) {
+int FileOps::rename(const char* from, const char* to) {
     return ::rename(from, to);
 }
 
-FileOps &SystemFileOps() {
+FileOps& SystemFileOps() {
     static FileOps ops;
     return ops;
 }
 
-bool IsRegularFile(const std::string &path) {
+bool IsRegularFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void ReadFileBytes(const std::string &path, std::string &out) {
+void ReadFileBytes(const std::string& path, std::string& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw InOutError(errno);
@@ -96,12 +96,12 @@ std::vector<std::string_view> SplitTextLines(std::string_view bytes) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const void *cr = std::memchr(bytes.data() + start, '\r', bytes.size() - start);
+        const void* cr = std::memchr(bytes.data() + start, '\r', bytes.size() - start);
         if (!cr) {
             lines.push_back(bytes.substr(start));
             break;
         }
-        const std::size_t end = static_cast<const char *>(cr) - bytes.data();
+        const std::size_t end = static_cast<const char*>(cr) - bytes.data();
         lines.push_back(bytes.substr(start, end - start));
         start = end + 1;
         if (start < bytes.size() && bytes[start] == '\n')
@@ -110,7 +110,7 @@ std::vector<std::string_view> SplitTextLines(std::string_view bytes) {
     return lines;
 }
 
-TextFileWriter::TextFileWriter(FileOps &ops) : ops_(ops) {
+TextFileWriter::TextFileWriter(FileOps& ops) : ops_(ops) {
     buffer_.reserve(BufferSize);
 }
 
@@ -118,7 +118,7 @@ TextFileWriter::~TextFileWriter() {
     abandon();
 }
 
-void TextFileWriter::create(const std::string &path) {
+void TextFileWriter::create(const std::string& path) {
     const int fd = ops_.open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         throw InOutError(errno);
@@ -142,7 +142,7 @@ void TextFileWriter::writeLine(std::string_view line) {
     buffer_.append(line).append("\r\n");
 }
 
-void TextFileWriter::writeOut(const char *data, std::size_t size) {
+void TextFileWriter::writeOut(const char* data, std::size_t size) {
     while (size > 0) {
         const ssize_t done = ops_.write(fd_, data, size);
         if (done < 0) {
@@ -176,7 +176,7 @@ void TextFileWriter::abandon() {
         ops_.close(std::exchange(fd_, -1));
 }
 
-AtomicTarget OpenAtomically(const std::string &path, TextFileWriter &writer, FileOps &ops) {
+AtomicTarget OpenAtomically(const std::string& path, TextFileWriter& writer, FileOps& ops) {
     static std::atomic<unsigned> serial{0};
     AtomicTarget result{ResolveLinks(path), {}};
     struct stat old {};
@@ -212,7 +212,7 @@ AtomicTarget OpenAtomically(const std::string &path, TextFileWriter &writer, Fil
     throw InOutError(EEXIST);
 }
 
-void CommitAtomically(const AtomicTarget &target, TextFileWriter &writer, FileOps &ops) {
+void CommitAtomically(const AtomicTarget& target, TextFileWriter& writer, FileOps& ops) {
     writer.flush(true);
     writer.close();
     if (target.temporary.empty())
@@ -227,7 +227,7 @@ void CommitAtomically(const AtomicTarget &target, TextFileWriter &writer, FileOp
     }
 }
 
-void DiscardAtomically(const AtomicTarget &target, TextFileWriter &writer) {
+void DiscardAtomically(const AtomicTarget& target, TextFileWriter& writer) {
     writer.abandon();
     if (!target.temporary.empty())
         ::unlink(target.temporary.c_str());

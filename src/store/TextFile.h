@@ -11,35 +11,35 @@
 class FileOps {
 public:
     virtual ~FileOps() = default;
-    virtual int open(const char *path, int flags, mode_t mode);
-    virtual ssize_t write(int fd, const void *data, std::size_t size);
+    virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t write(int fd, const void* data, std::size_t size);
     virtual int fsync(int fd);
     virtual int close(int fd);
-    virtual int rename(const char *from, const char *to);
+    virtual int rename(const char* from, const char* to);
 };
 
-FileOps &SystemFileOps();
+FileOps& SystemFileOps();
 
 // The whole content of a regular file, appended to out as it is read. Throws InOutError; what
 // was read before a failure stays in out.
-void ReadFileBytes(const std::string &path, std::string &out);
+void ReadFileBytes(const std::string& path, std::string& out);
 
 // The lines of a text file: a line ends at CR LF or at a lone CR, a LF alone is an ordinary
 // character, a byte 26 ends the file, a last line needs no terminator.
 std::vector<std::string_view> SplitTextLines(std::string_view bytes);
 
-bool IsRegularFile(const std::string &path);
+bool IsRegularFile(const std::string& path);
 
 // Writes lines, each followed by CR LF, through a buffer. Every failure throws InOutError.
 class TextFileWriter {
 public:
-    explicit TextFileWriter(FileOps &ops = SystemFileOps());
+    explicit TextFileWriter(FileOps& ops = SystemFileOps());
     ~TextFileWriter();
-    TextFileWriter(const TextFileWriter &) = delete;
-    TextFileWriter &operator=(const TextFileWriter &) = delete;
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
 
     // Creates path, or empties the file there.
-    void create(const std::string &path);
+    void create(const std::string& path);
     // Adopts a file opened elsewhere.
     void attach(int fd);
     void writeLine(std::string_view line);
@@ -51,9 +51,9 @@ public:
     void abandon();
 
 private:
-    void writeOut(const char *data, std::size_t size);
+    void writeOut(const char* data, std::size_t size);
 
-    FileOps &ops_;
+    FileOps& ops_;
     int fd_ = -1;
     std::string buffer_;
 };
@@ -63,20 +63,20 @@ private:
 // A path that is a symbolic link is replaced at the link's target; the old file's permissions
 // are kept. Where the folder takes no new file, the target is written in place.
 template <class WriteLines>
-void WriteFileAtomically(const std::string &path, WriteLines &&writeLines,
-                         FileOps &ops = SystemFileOps());
+void WriteFileAtomically(const std::string& path, WriteLines&& writeLines,
+                         FileOps& ops = SystemFileOps());
 
 // The non-template half of WriteFileAtomically.
 struct AtomicTarget {
     std::string target;    // the file that ends up holding the content
     std::string temporary; // empty when writing in place
 };
-AtomicTarget OpenAtomically(const std::string &path, TextFileWriter &writer, FileOps &ops);
-void CommitAtomically(const AtomicTarget &target, TextFileWriter &writer, FileOps &ops);
-void DiscardAtomically(const AtomicTarget &target, TextFileWriter &writer);
+AtomicTarget OpenAtomically(const std::string& path, TextFileWriter& writer, FileOps& ops);
+void CommitAtomically(const AtomicTarget& target, TextFileWriter& writer, FileOps& ops);
+void DiscardAtomically(const AtomicTarget& target, TextFileWriter& writer);
 
 template <class WriteLines>
-void WriteFileAtomically(const std::string &path, WriteLines &&writeLines, FileOps &ops) {
+void WriteFileAtomically(const std::string& path, WriteLines&& writeLines, FileOps& ops) {
     TextFileWriter writer(ops);
     const AtomicTarget target = OpenAtomically(path, writer, ops);
     try {

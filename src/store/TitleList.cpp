@@ -5,7 +5,7 @@
 
 TitleList::TitleList(std::unique_ptr<Collator> collator) : collator_(std::move(collator)) {}
 
-void TitleList::setObserver(TitleListObserver *observer) {
+void TitleList::setObserver(TitleListObserver* observer) {
     observer_ = observer ? observer : &nobody_;
 }
 
@@ -31,7 +31,7 @@ int TitleList::add(std::string_view title) {
 void TitleList::assign(std::vector<std::string> titles) {
     std::vector<std::string> keys;
     keys.reserve(titles.size());
-    for (const std::string &title : titles)
+    for (const std::string& title : titles)
         keys.push_back(collator_->sortKey(title));
     std::vector<std::size_t> order(titles.size());
     std::iota(order.begin(), order.end(), 0);

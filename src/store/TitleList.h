@@ -41,12 +41,12 @@ public:
     // Selects position, or nothing when it lies outside the list.
     void select(int position);
 
-    void setObserver(TitleListObserver *observer);
+    void setObserver(TitleListObserver* observer);
 
 private:
     std::unique_ptr<Collator> collator_;
     std::vector<std::string> entries_;
     int selected_ = -1;
     TitleListObserver nobody_;
-    TitleListObserver *observer_ = &nobody_;
+    TitleListObserver* observer_ = &nobody_;
 };

@@ -30,12 +30,12 @@ private:
             qWarning("the window did not become active");
         return form;
     }
-    static QString panel(TForm1 &form, int n) { return form.StatusPanel[n]->text(); }
-    static QString selectedTitle(TForm1 &form) {
+    static QString panel(TForm1& form, int n) { return form.StatusPanel[n]->text(); }
+    static QString selectedTitle(TForm1& form) {
         const QModelIndexList rows = form.ListBox2->selectionModel()->selectedRows();
         return rows.isEmpty() ? QString() : rows.first().data().toString();
     }
-    static void clickTitle(TForm1 &form, int row) {
+    static void clickTitle(TForm1& form, int row) {
         const QRect rect = form.ListBox2->visualRect(form.ListBox2->model()->index(row, 0));
         QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -112,13 +112,13 @@ private slots:
         auto form = start();
         QStringList hints;
         int separators = 0;
-        for (QAction *action : form->Toolbar971->actions()) {
+        for (QAction* action : form->Toolbar971->actions()) {
             if (action->isSeparator()) {
                 hints << "|";
                 ++separators;
                 continue;
             }
-            auto *button = qobject_cast<QToolButton *>(form->Toolbar971->widgetForAction(action));
+            auto* button = qobject_cast<QToolButton*>(form->Toolbar971->widgetForAction(action));
             QVERIFY(button);
             QVERIFY(!button->icon().isNull());
             QCOMPARE(button->accessibleName(), button->toolTip());
@@ -144,21 +144,21 @@ private slots:
 
     void editModeDisablesTheSixBrowseButtons() {
         auto form = start();
-        const QList<QToolButton *> browseOnly = {form->ToolbarButton973,  form->ToolbarButton975,
-                                                 form->ToolbarButton976,  form->ToolbarButton974,
-                                                 form->ToolbarButton9711, form->ToolbarButton9710};
-        const QList<QToolButton *> always = {form->ToolbarButton979,  form->ToolbarButton978,
-                                             form->ToolbarButton9712, form->ToolbarButton971,
-                                             form->ToolbarButton977,  form->ToolbarButton972};
+        const QList<QToolButton*> browseOnly = {form->ToolbarButton973,  form->ToolbarButton975,
+                                                form->ToolbarButton976,  form->ToolbarButton974,
+                                                form->ToolbarButton9711, form->ToolbarButton9710};
+        const QList<QToolButton*> always = {form->ToolbarButton979,  form->ToolbarButton978,
+                                            form->ToolbarButton9712, form->ToolbarButton971,
+                                            form->ToolbarButton977,  form->ToolbarButton972};
         form->EnterEditMode(true);
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet2);
-        for (QToolButton *b : browseOnly)
+        for (QToolButton* b : browseOnly)
             QVERIFY2(!b->isEnabled(), qPrintable(b->toolTip()));
-        for (QToolButton *b : always)
+        for (QToolButton* b : always)
             QVERIFY2(b->isEnabled(), qPrintable(b->toolTip()));
         form->LeaveEditMode();
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
-        for (QToolButton *b : browseOnly)
+        for (QToolButton* b : browseOnly)
             QVERIFY(b->isEnabled());
     }
 };

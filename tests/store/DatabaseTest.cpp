@@ -15,12 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path &path) {
+std::string ReadAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteAll(const fs::path &path, const std::string &bytes) {
+void WriteAll(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -36,7 +36,7 @@ struct Database : testing::Test {
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    std::string path(const char *name) const { return (dir / name).string(); }
+    std::string path(const char* name) const { return (dir / name).string(); }
 
     std::vector<std::string> records() const {
         std::vector<std::string> out;
@@ -46,7 +46,7 @@ struct Database : testing::Test {
     }
     std::vector<std::string> leftovers() const {
         std::vector<std::string> names;
-        for (const auto &entry : fs::directory_iterator(dir))
+        for (const auto& entry : fs::directory_iterator(dir))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
@@ -60,14 +60,14 @@ struct FailingOps : FileOps {
     int writeError = ENOSPC;
     int writes = 0;
 
-    int open(const char *path, int flags, mode_t mode) override {
+    int open(const char* path, int flags, mode_t mode) override {
         if (failOpenWith) {
             errno = failOpenWith;
             return -1;
         }
         return FileOps::open(path, flags, mode);
     }
-    ssize_t write(int fd, const void *data, std::size_t size) override {
+    ssize_t write(int fd, const void* data, std::size_t size) override {
         if (++writes == failWriteNumber) {
             errno = writeError;
             return -1;
@@ -100,7 +100,7 @@ TEST_F(Database, LoadFollowsTheTextFileRules) {
         {"only text\r\n", {"only text"}, "only text"},
         {longLine + "~ts~body~\r\n", {longLine + "~ts~body~"}, longLine},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         WriteAll(dir / "default.jw", c.bytes);
         views = FakeViews{};
         LoadDatabase(store, path("default.jw"));
@@ -130,7 +130,7 @@ TEST_F(Database, LoadShowsTheFirstSortedNote) {
 TEST_F(Database, LoadOfNoFileOrAFolderChangesNothing) {
     store.AddNote("kept", "body");
     fs::create_directory(dir / "default.jw");
-    for (const char *name : {"missing.jw", "default.jw"}) {
+    for (const char* name : {"missing.jw", "default.jw"}) {
         LoadDatabase(store, path(name));
         EXPECT_EQ(store.ListBox1.count(), 1);
         EXPECT_EQ(views.writes, 0) << name;
@@ -176,16 +176,16 @@ TEST_F(Database, FailedSavesLeaveTheDatabaseAsItWas) {
         store.AddNote(note + std::to_string(i), "body");
 
     struct Case {
-        const char *what;
+        const char* what;
         int failOpenWith;
         int failWriteNumber;
-        const char *message;
+        const char* message;
     } cases[] = {
         {"open refused", EACCES, 0, "File access denied"},
         {"disk full on the first write", 0, 1, "Disk full"},
         {"disk full part-way", 0, 3, "Disk full"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         WriteAll(dir / "db.jw", old);
         views.status[0] = "before";
         FailingOps ops;
@@ -194,7 +194,7 @@ TEST_F(Database, FailedSavesLeaveTheDatabaseAsItWas) {
         try {
             SaveDatabase(store, path("db.jw"), ops);
             ADD_FAILURE() << c.what << ": no error";
-        } catch (const InOutError &error) {
+        } catch (const InOutError& error) {
             EXPECT_STREQ(error.what(), c.message) << c.what;
         }
         EXPECT_EQ(ReadAll(dir / "db.jw"), old) << c.what;
@@ -209,13 +209,13 @@ TEST_F(Database, SaveToAPathThatCannotExistFails) {
     try {
         SaveDatabase(store, path("file") + "/below.jw");
         ADD_FAILURE() << "no error";
-    } catch (const InOutError &error) {
+    } catch (const InOutError& error) {
         EXPECT_STREQ(error.what(), "I/O error 20"); // ENOTDIR has no message of its own
     }
     try {
         SaveDatabase(store, path(std::string(300, 'n').c_str()));
         ADD_FAILURE() << "no error";
-    } catch (const InOutError &error) {
+    } catch (const InOutError& error) {
         EXPECT_STREQ(error.what(), "Invalid filename");
     }
 }

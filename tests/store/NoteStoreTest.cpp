@@ -13,7 +13,7 @@ struct Store : testing::Test {
     FakeViews views;
     NoteStore store{views, MakeLocaleCollator()};
 
-    void addRecord(const std::string &line) {
+    void addRecord(const std::string& line) {
         store.ListBox1.append(line);
         store.ListBox2.add(ExtractField(line, 1));
     }
@@ -30,7 +30,7 @@ using Titles = std::vector<std::string>;
 } // namespace
 
 TEST_F(Store, TitlesSortCaseInsensitivelyAndEqualOnesGoAfter) {
-    for (const char *title : {"banana", "Apple", "cherry", "apple", "APPLE", "", "  lead"})
+    for (const char* title : {"banana", "Apple", "cherry", "apple", "APPLE", "", "  lead"})
         store.ListBox2.add(title);
     EXPECT_EQ(titles(), (Titles{"", "  lead", "Apple", "apple", "APPLE", "banana", "cherry"}));
 
@@ -82,7 +82,7 @@ TEST_F(Store, DuplicateTitlesIgnoreBlanksAndAsciiCase) {
     addRecord("milk~~~");
     addRecord("\xc3\xa9t\xc3\xa9~~~");
     struct Case {
-        const char *title;
+        const char* title;
         bool duplicate;
     } cases[] = {{" milk ", true},
                  {"MILK", true},
@@ -91,7 +91,7 @@ TEST_F(Store, DuplicateTitlesIgnoreBlanksAndAsciiCase) {
                  {"mi lk", false},
                  {"\xc3\xa9t\xc3\xa9", true},
                  {"\xc3\x89T\xc3\x89", false}};
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(store.IsDuplicateTitle(c.title), c.duplicate) << c.title;
 }
 
@@ -141,8 +141,8 @@ TEST_F(Store, SearchLooksAtTheWholeRecordLineAndShowsTheLastMatch) {
 
 TEST(Search, ContainsFoldsOnlyAsciiLetters) {
     struct Case {
-        const char *line;
-        const char *needle;
+        const char* line;
+        const char* needle;
         bool found;
     } cases[] = {{"abc", "ABC", true},
                  {"xabcx", "BC", true},
@@ -152,7 +152,7 @@ TEST(Search, ContainsFoldsOnlyAsciiLetters) {
                  {"\xc3\xa9x", "\xc3\xa9X", true},
                  {"a~b", "~", true},
                  {"aab", "AB", true}};
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(ContainsUpperAscii(c.line, c.needle), c.found) << c.line << " / " << c.needle;
 }
 

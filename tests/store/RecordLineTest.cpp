@@ -6,9 +6,9 @@
 
 TEST(RecordLine, ExtractFieldCountsEverySeparator) {
     struct Case {
-        const char *line;
+        const char* line;
         int n;
-        const char *field;
+        const char* field;
     } cases[] = {
         {"a~b~c~", 1, "a"},
         {"a~b~c~", 2, "b"},
@@ -22,20 +22,20 @@ TEST(RecordLine, ExtractFieldCountsEverySeparator) {
         {"~~x~", 3, "x"},
         {"t~s~b~extra~", 4, "extra"},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(ExtractField(c.line, c.n), c.field) << c.line << " field " << c.n;
 }
 
 TEST(RecordLine, BodyLineBreaksBecomeCaretsAndBack) {
     struct Case {
-        const char *body;
-        const char *encoded;
+        const char* body;
+        const char* encoded;
     } cases[] = {
         {"2\r\n3", "2^3"},     {"ends\r\n", "ends^"},
         {"\r\n\r\n", "^^"},    {"lone\rcr and lone\nlf", "lone\rcr and lone\nlf"},
         {"\r\r\n\n", "\r^\n"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(EncodeBody(c.body), c.encoded);
         EXPECT_EQ(DecodeBody(c.encoded), c.body);
     }

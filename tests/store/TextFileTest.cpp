@@ -30,7 +30,7 @@ TEST(TextFile, LinesEndAtCrLfOrALoneCr) {
          {}},
         {std::string("nul\0byte\r\n", 10), {std::string("nul\0byte", 8)}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const std::vector<std::string_view> got = SplitTextLines(c.bytes);
         EXPECT_EQ(Lines(got.begin(), got.end()), c.lines) << testing::PrintToString(c.bytes);
     }

@@ -12,21 +12,21 @@ BaseFolder::~BaseFolder() {
     QDir::setCurrent(previous_);
 }
 
-QString BaseFolder::path(const QString &name) const {
+QString BaseFolder::path(const QString& name) const {
     return name.isEmpty() ? dir_.path() : dir_.filePath(name);
 }
 
-void BaseFolder::write(const QString &name, const QByteArray &bytes) const {
+void BaseFolder::write(const QString& name, const QByteArray& bytes) const {
     QFile file(path(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the test file %s", qPrintable(path(name)));
 }
 
-QByteArray BaseFolder::read(const QString &name) const {
+QByteArray BaseFolder::read(const QString& name) const {
     QFile file(path(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool BaseFolder::exists(const QString &name) const {
+bool BaseFolder::exists(const QString& name) const {
     return QFileInfo::exists(path(name));
 }

@@ -9,13 +9,13 @@ class BaseFolder {
 public:
     BaseFolder();
     ~BaseFolder();
-    BaseFolder(const BaseFolder &) = delete;
-    BaseFolder &operator=(const BaseFolder &) = delete;
+    BaseFolder(const BaseFolder&) = delete;
+    BaseFolder& operator=(const BaseFolder&) = delete;
 
-    QString path(const QString &name = {}) const;
-    void write(const QString &name, const QByteArray &bytes) const;
-    QByteArray read(const QString &name) const;
-    bool exists(const QString &name) const;
+    QString path(const QString& name = {}) const;
+    void write(const QString& name, const QByteArray& bytes) const;
+    QByteArray read(const QString& name) const;
+    bool exists(const QString& name) const;
 
 private:
     QTemporaryDir dir_;

@@ -14,11 +14,15 @@ public:
         QString text;
     };
 
-    void showError(QWidget *parent, const QString &text) override;
-    bool showMessage(QWidget *parent, MessageKind kind, const QString &text) override;
+    void showError(QWidget* parent, const QString& text) override;
+    bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
+    bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
 
     QStringList errors;
     QList<Message> messages;
     // Answers for the next confirmations, first first; Yes once they run out.
     QList<bool> answers;
+    // Names the next file dialogs return, first first; an empty name cancels. The dialogs run.
+    QStringList fileNames;
+    QList<FileDialog> fileDialogs;
 };

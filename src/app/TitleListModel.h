@@ -14,20 +14,41 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // While the list changes, the view's selection moves by itself; that is no user's choice.
+    bool isChanging() const { return changing_; }
 
 signals:
     // The program selected row (-1: nothing); the view is to follow without a user event.
     void selectionSet(int row);
 
 private:
-    void beginReset() override { beginResetModel(); }
-    void endReset() override { endResetModel(); }
-    void beginInsert(int position) override { beginInsertRows({}, position, position); }
-    void endInsert() override { endInsertRows(); }
-    void beginRemove(int position) override { beginRemoveRows({}, position, position); }
-    void endRemove() override { endRemoveRows(); }
+    void beginReset() override {
+        changing_ = true;
+        beginResetModel();
+    }
+    void endReset() override {
+        endResetModel();
+        changing_ = false;
+    }
+    void beginInsert(int position) override {
+        changing_ = true;
+        beginInsertRows({}, position, position);
+    }
+    void endInsert() override {
+        endInsertRows();
+        changing_ = false;
+    }
+    void beginRemove(int position) override {
+        changing_ = true;
+        beginRemoveRows({}, position, position);
+    }
+    void endRemove() override {
+        endRemoveRows();
+        changing_ = false;
+    }
     void entryChanged(int position) override;
     void selectionChanged(int position) override { emit selectionSet(position); }
 
     TitleList& titles_;
+    bool changing_ = false;
 };

@@ -257,7 +257,7 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::followTitleSelection() {
-    if (selectingTitle_)
+    if (selectingTitle_ || titleModel_->isChanging())
         return;
     const QModelIndexList rows = ListBox2->selectionModel()->selectedRows();
     store_.ListBox2.select(rows.isEmpty() ? -1 : rows.first().row());

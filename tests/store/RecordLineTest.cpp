@@ -81,3 +81,25 @@ TEST(RecordLine, TitlesNormaliseByBlanksAndAsciiCaseOnly) {
     EXPECT_EQ(NormaliseTitle("\x7f"), "\x7f");
     EXPECT_EQ(NormaliseTitle("   "), "");
 }
+
+TEST(RecordLine, NotesThatWouldNotReadBackTheSameAreNotStorable) {
+    struct Case {
+        const char* title;
+        const char* body;
+        bool storable;
+    } cases[] = {
+        {"plain", "two\r\nlines\r\n", true},
+        {"caret^", "^", true},
+        {" blanks ", "\t", true},
+        {"a~b", "x", false},
+        {"a", "x~y", false},
+        {"a\x1a", "x", false},
+        {"a", "x\x1ay", false},
+        {"a", "lone\rcr", false},
+        {"a", "ends in cr\r", false},
+        {"cr\r\nlf", "x", false},
+        {"lf\nonly", "lf\nonly", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsStorableNote(c.title, c.body), c.storable) << c.title << " / " << c.body;
+}

@@ -1,0 +1,121 @@
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+// The search dialog on its own: its shape, its focus and keys, and what its buttons leave.
+class Unit2Test : public QObject {
+    Q_OBJECT
+
+private:
+    // What the dialog showed while it was open.
+    struct Opened {
+        bool modal = false;
+        QString text;
+        QWidget* focus = nullptr;
+        bool closedByAct = false;
+        int result = -1;
+    };
+
+    // Runs the dialog modally and lets `act` work on it; closes it should `act` leave it open.
+    static Opened open(TForm2& dialog, const std::function<void()>& act) {
+        Opened opened;
+        QTimer::singleShot(0, &dialog, [&] {
+            opened.modal = QApplication::activeModalWidget() == &dialog;
+            if (QTest::qWaitForWindowActive(&dialog))
+                opened.focus = QApplication::focusWidget();
+            opened.text = dialog.Edit1->text();
+            act();
+            opened.closedByAct = !dialog.isVisible();
+            if (dialog.isVisible())
+                dialog.close();
+        });
+        opened.result = dialog.exec();
+        return opened;
+    }
+
+private slots:
+    void frameAndSize() {
+        TForm2 dialog;
+        QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), QSize(383, 55));
+        QCOMPARE(dialog.frameGeometry().size(), QSize(383, 55));
+        QCOMPARE(dialog.Panel1->geometry(), dialog.rect());
+        QCOMPARE(dialog.Panel1->frameShadow(), QFrame::Raised);
+        QCOMPARE(dialog.SpeedButton1->text(), QString("Search"));
+        QCOMPARE(dialog.SpeedButton2->text(), QString("Abort"));
+        QVERIFY(!dialog.SpeedButton1->icon().pixmap(16).isNull());
+        QVERIFY(!dialog.SpeedButton2->icon().pixmap(16).isNull());
+        for (QWidget* child : dialog.findChildren<QWidget*>()) {
+            QVERIFY(dialog.rect().contains(child->geometry()));
+            if (child != dialog.Edit1)
+                QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    void centredOnTheScreenAndKeepsItsPlace() {
+        QWidget mainWindow;
+        mainWindow.setGeometry(10, 10, 200, 100);
+        mainWindow.show();
+        TForm2 dialog(&mainWindow);
+        const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        open(dialog, [] {});
+        QVERIFY((dialog.geometry().center() - centre).manhattanLength() <= 1);
+        const QPoint place = dialog.pos();
+        mainWindow.move(300, 300);
+        open(dialog, [] {});
+        QCOMPARE(dialog.pos(), place);
+    }
+
+    void onlyTheFieldTakesTheFocusAndNoKeyCloses() {
+        TForm2 dialog;
+        bool openAfterKeys = false;
+        QWidget* focusAfterKeys = nullptr;
+        const Opened opened = open(dialog, [&] {
+            for (Qt::Key key :
+                 {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+                QTest::keyClick(dialog.Edit1, key);
+            openAfterKeys = dialog.isVisible();
+            QTest::mousePress(dialog.SpeedButton1, Qt::LeftButton);
+            focusAfterKeys = QApplication::focusWidget();
+            QTest::mouseRelease(dialog.SpeedButton1, Qt::LeftButton);
+        });
+        QVERIFY(opened.modal);
+        QCOMPARE(opened.focus, dialog.Edit1);
+        QVERIFY(openAfterKeys);
+        QCOMPARE(focusAfterKeys, dialog.Edit1); // pressing a button leaves the focus alone
+        QVERIFY(opened.closedByAct);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void searchKeepsTheTextAbortEmptiesIt() {
+        TForm2 dialog;
+        const Opened first = open(dialog, [&] {
+            QTest::keyClicks(dialog.Edit1, " milk ");
+            dialog.SpeedButton1->click();
+        });
+        QVERIFY(first.closedByAct);
+        QVERIFY(first.text.isEmpty());
+        QCOMPARE(dialog.Edit1->text(), QString(" milk "));
+
+        const Opened second = open(dialog, [&] { dialog.SpeedButton2->click(); });
+        QVERIFY(second.closedByAct);
+        QCOMPARE(second.text, QString(" milk "));
+        QVERIFY(dialog.Edit1->text().isEmpty());
+        // Both buttons close the dialog the same way; the caller reads only the field.
+        QCOMPARE(second.result, first.result);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(Unit2Test)
+#include "Unit2Test.moc"

@@ -5,6 +5,7 @@
 #include "RecordLine.h"
 #include "TextCodec.h"
 #include "TitleListModel.h"
+#include "Unit2.h"
 
 #include <QDir>
 #include <QEvent>
@@ -220,6 +221,7 @@ void TForm1::connectHandlers() {
     on(ToolbarButton974, &TForm1::ToolbarButton974Click);
     on(ToolbarButton9711, &TForm1::ToolbarButton9711Click);
     on(ToolbarButton972, &TForm1::ToolbarButton972Click);
+    on(ToolbarButton9710, &TForm1::ToolbarButton9710Click);
     on(SpeedButton1, &TForm1::SpeedButton1Click);
     on(SpeedButton2, &TForm1::SpeedButton2Click);
 
@@ -432,4 +434,15 @@ void TForm1::NewFile1Click() {
 
 void TForm1::ToolbarButton972Click() {
     close();
+}
+
+void TForm1::ToolbarButton9710Click() {
+    guarded([&] {
+        Form2->exec();
+        const std::string needle = UpperAscii(TrimBlanks(FromQt(Form2->Edit1->text())));
+        if (needle.empty())
+            return;
+        if (!store_.SearchNotes(needle))
+            dialogs_.showMessage(this, MessageKind::Information, QStringLiteral("Not found..."));
+    });
 }

@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class TForm2;
 class TitleListModel;
 
 // The main window: the title list and viewer, the edit page, the toolbar and the status bar.
@@ -36,6 +37,9 @@ public:
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
+
+    // The dialogs, created hidden after the main window; nullptr until set.
+    TForm2* Form2 = nullptr;
 
     // Browse mode and edit mode: the edit page disables the six browse-only buttons.
     void EnterEditMode(bool buttonsFirst);
@@ -97,6 +101,9 @@ private:
     void ToolbarButton974Click();
     void NewFile1Click();
     void ToolbarButton972Click();
+
+    // Search.
+    void ToolbarButton9710Click();
 
     void createToolbar();
     void createPages();

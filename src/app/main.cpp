@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "Unit1.h"
+#include "Unit2.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
 
     QtDialogs dialogs;
     TForm1 form1(dialogs);
+    TForm2 form2(&form1);
+    form1.Form2 = &form2;
     form1.show();
     return application.exec();
 }

@@ -1,5 +1,6 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
+#include "ItemViews.h"
 #include "RecordLine.h"
 #include "Unit1.h"
 
@@ -46,14 +47,8 @@ private:
             out << form.ListBox2->model()->index(row, 0).data().toString();
         return out;
     }
-    static int selectedRow(TForm1& form) {
-        const QModelIndexList rows = form.ListBox2->selectionModel()->selectedRows();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    }
-    static void select(TForm1& form, int row) {
-        const QRect rect = form.ListBox2->visualRect(form.ListBox2->model()->index(row, 0));
-        QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, {}, rect.center());
-    }
+    static int selectedRow(TForm1& form) { return SelectedRow(*form.ListBox2); }
+    static void select(TForm1& form, int row) { ClickRow(*form.ListBox2, row); }
     static void write(TForm1& form, const QString& title, const QString& body) {
         form.Edit1->setText(title);
         form.Memo2->setPlainText(body);

@@ -1,0 +1,167 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "ItemViews.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// Record order Bravo, alpha, charlie; the title list shows alpha, Bravo, charlie.
+const QByteArray ThreeNotes = "Bravo~02/02/2002 - 02:02:02~common one~\r\n"
+                              "alpha~01/01/2001 - 01:01:01~common^two~\r\n"
+                              "charlie~03/03/2003 - 03:03:03~third~\r\n";
+
+} // namespace
+
+// The search command, through the toolbar button and the real search dialog.
+class SearchTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+
+    std::unique_ptr<TForm1> start(Dialogs& seam) {
+        base->write("default.jw", ThreeNotes);
+        auto form = std::make_unique<TForm1>(seam);
+        form->Form2 = new TForm2(form.get());
+        form->show();
+        return form;
+    }
+    static int selectedRow(TForm1& form) { return SelectedRow(*form.ListBox2); }
+    static void select(TForm1& form, int row) { ClickRow(*form.ListBox2, row); }
+
+    // Presses the Search button of the main window. In the dialog, types `typed` over the field
+    // (leaves it as it is without), then presses Search or Abort. Returns the field's text as
+    // the dialog opened.
+    static QString search(TForm1& form, std::optional<QString> typed, bool abort = false) {
+        QString shown = QStringLiteral("(no modal search dialog)");
+        QTimer::singleShot(0, form.Form2, [&] {
+            TForm2& dialog = *form.Form2;
+            if (QApplication::activeModalWidget() == &dialog)
+                shown = dialog.Edit1->text();
+            if (typed)
+                dialog.Edit1->setText(*typed);
+            (abort ? dialog.SpeedButton2 : dialog.SpeedButton1)->click();
+        });
+        form.ToolbarButton9710->click();
+        return shown;
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+    }
+    void cleanup() { base.reset(); }
+
+    void searchFromTheDialog_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("abort");
+        QTest::addColumn<int>("row"); // the title selected afterwards
+        QTest::addColumn<QString>("viewer");
+        QTest::addColumn<bool>("notFound");
+        QTest::addColumn<QString>("nextTime"); // the field when the dialog opens again
+        const QString third = "third";
+        QTest::newRow("any case") << "bRAVO" << false << 1 << "common one" << false << "bRAVO";
+        QTest::newRow("trimmed, the field keeps its blanks")
+            << " \t bravo  " << false << 1 << "common one" << false << " \t bravo  ";
+        QTest::newRow("several: the last in record order")
+            << "common" << false << 0 << "common\ntwo" << false << "common";
+        QTest::newRow("line breaks as carets")
+            << "ON^T" << false << 0 << "common\ntwo" << false << "ON^T";
+        QTest::newRow("time stamp")
+            << "2002 - 02" << false << 1 << "common one" << false << "2002 - 02";
+        QTest::newRow("no match") << "zzz" << false << 2 << third << true << "zzz";
+        QTest::newRow("blanks only") << "  \t " << false << 2 << third << false << "  \t ";
+        QTest::newRow("empty") << "" << false << 2 << third << false << "";
+        QTest::newRow("abort") << "bravo" << true << 2 << third << false << "";
+    }
+    void searchFromTheDialog() {
+        QFETCH(QString, typed);
+        QFETCH(bool, abort);
+        QFETCH(int, row);
+        QFETCH(QString, viewer);
+        QFETCH(bool, notFound);
+        QFETCH(QString, nextTime);
+        auto form = start(dialogs);
+        select(*form, 2);
+        const QString counter = form->StatusPanel[1]->text();
+        const QString stamp = form->StatusPanel[2]->text();
+
+        QCOMPARE(search(*form, typed, abort), QString(""));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        QCOMPARE(selectedRow(*form), row);
+        QCOMPARE(form->Memo1->toPlainText(), viewer);
+        if (row == 2) { // nothing was shown: the counter and the time stamp stay as well
+            QCOMPARE(form->StatusPanel[1]->text(), counter);
+            QCOMPARE(form->StatusPanel[2]->text(), stamp);
+        } else {
+            QCOMPARE(form->StatusPanel[1]->text(), QString("Record: %1 / 3").arg(row + 1));
+        }
+        if (notFound) {
+            QCOMPARE(dialogs.messages.size(), 1);
+            QCOMPARE(dialogs.messages[0].kind, MessageKind::Information);
+            QCOMPARE(dialogs.messages[0].text, QString("Not found..."));
+        } else {
+            QVERIFY(dialogs.messages.isEmpty());
+        }
+
+        QCOMPARE(search(*form, std::nullopt, true), nextTime);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(dialogs.messages.size(), notFound ? 1 : 0);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void searchingAgainKeepsTheText() {
+        auto form = start(dialogs);
+        search(*form, "bravo");
+        select(*form, 2);
+        QCOMPARE(search(*form, std::nullopt), QString("bravo"));
+        QCOMPARE(selectedRow(*form), 1);
+        QCOMPARE(form->Memo1->toPlainText(), QString("common one"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    void notFoundInTheRealInformationBox() {
+        QtDialogs real;
+        auto form = start(real);
+        QString caption, text;
+        QMessageBox::StandardButtons buttons;
+        QTimer::singleShot(0, form->Form2, [&] {
+            // The box comes up once the search dialog has closed.
+            QTimer::singleShot(0, form.get(), [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                caption = box->windowTitle();
+                text = box->text();
+                buttons = box->standardButtons();
+                box->button(QMessageBox::Ok)->click();
+            });
+            form->Form2->Edit1->setText("nowhere");
+            form->Form2->SpeedButton1->click();
+        });
+        form->ToolbarButton9710->click();
+        QCOMPARE(caption, QString("Information"));
+        QCOMPARE(text, QString("Not found..."));
+        QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(SearchTest)
+#include "SearchTest.moc"

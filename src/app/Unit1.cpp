@@ -5,6 +5,8 @@
 #include "RecordLine.h"
 #include "TextCodec.h"
 #include "TitleListModel.h"
+#include "TrayIcon.h"
+#include "WindowOnTop.h"
 
 #include <QDir>
 #include <QEvent>
@@ -222,6 +224,13 @@ void TForm1::connectHandlers() {
     on(ToolbarButton972, &TForm1::ToolbarButton972Click);
     on(SpeedButton1, &TForm1::SpeedButton1Click);
     on(SpeedButton2, &TForm1::SpeedButton2Click);
+    on(ToolbarButton978, &TForm1::ToolbarButton978Click);
+
+    CoolTrayIcon1 = new TrayIcon(this);
+    CoolTrayIcon1->Hint = QStringLiteral("Jotwell");
+    CoolTrayIcon1->Icon = windowIcon();
+    CoolTrayIcon1->MinimizeToTray = true;
+    connect(CoolTrayIcon1, &TrayIcon::OnClick, this, &TForm1::CoolTrayIcon1Click);
 
     const QString filter = QStringLiteral("Jotwell database (*.jw)");
     OpenDialog1 = {FileDialog::Open,
@@ -432,4 +441,13 @@ void TForm1::NewFile1Click() {
 
 void TForm1::ToolbarButton972Click() {
     close();
+}
+
+void TForm1::CoolTrayIcon1Click() {
+    CoolTrayIcon1->RestoreFromTray();
+    CoolTrayIcon1->setIconVisible(false);
+}
+
+void TForm1::ToolbarButton978Click() {
+    SetWindowOnTop(this, ToolbarButton978->isChecked());
 }

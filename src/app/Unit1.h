@@ -16,6 +16,7 @@ class QStackedWidget;
 class QToolBar;
 class QToolButton;
 class TitleListModel;
+class TrayIcon;
 
 // The main window: the title list and viewer, the edit page, the toolbar and the status bar.
 class TForm1 : public QMainWindow, private NoteViews {
@@ -71,6 +72,7 @@ public:
     QToolButton* SpeedButton4 = nullptr; // holds the save image for a modification
     QPlainTextEdit* Memo2 = nullptr;
     QLabel* StatusPanel[3] = {};
+    TrayIcon* CoolTrayIcon1 = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -97,6 +99,10 @@ private:
     void ToolbarButton974Click();
     void NewFile1Click();
     void ToolbarButton972Click();
+
+    // Notification area and always on top.
+    void CoolTrayIcon1Click();
+    void ToolbarButton978Click();
 
     void createToolbar();
     void createPages();

@@ -6,6 +6,8 @@
 #include "TextCodec.h"
 #include "TitleListModel.h"
 #include "Unit2.h"
+#include "TrayIcon.h"
+#include "WindowOnTop.h"
 
 #include <QDir>
 #include <QEvent>
@@ -224,6 +226,13 @@ void TForm1::connectHandlers() {
     on(ToolbarButton9710, &TForm1::ToolbarButton9710Click);
     on(SpeedButton1, &TForm1::SpeedButton1Click);
     on(SpeedButton2, &TForm1::SpeedButton2Click);
+    on(ToolbarButton978, &TForm1::ToolbarButton978Click);
+
+    CoolTrayIcon1 = new TrayIcon(this);
+    CoolTrayIcon1->Hint = QStringLiteral("Jotwell");
+    CoolTrayIcon1->Icon = windowIcon();
+    CoolTrayIcon1->MinimizeToTray = true;
+    connect(CoolTrayIcon1, &TrayIcon::OnClick, this, &TForm1::CoolTrayIcon1Click);
 
     const QString filter = QStringLiteral("Jotwell database (*.jw)");
     OpenDialog1 = {FileDialog::Open,
@@ -445,4 +454,13 @@ void TForm1::ToolbarButton9710Click() {
         if (!store_.SearchNotes(needle))
             dialogs_.showMessage(this, MessageKind::Information, QStringLiteral("Not found..."));
     });
+}
+
+void TForm1::CoolTrayIcon1Click() {
+    CoolTrayIcon1->RestoreFromTray();
+    CoolTrayIcon1->setIconVisible(false);
+}
+
+void TForm1::ToolbarButton978Click() {
+    SetWindowOnTop(this, ToolbarButton978->isChecked());
 }

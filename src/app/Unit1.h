@@ -17,6 +17,7 @@ class QToolBar;
 class QToolButton;
 class TForm2;
 class TitleListModel;
+class TrayIcon;
 
 // The main window: the title list and viewer, the edit page, the toolbar and the status bar.
 class TForm1 : public QMainWindow, private NoteViews {
@@ -75,6 +76,7 @@ public:
     QToolButton* SpeedButton4 = nullptr; // holds the save image for a modification
     QPlainTextEdit* Memo2 = nullptr;
     QLabel* StatusPanel[3] = {};
+    TrayIcon* CoolTrayIcon1 = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -104,6 +106,10 @@ private:
 
     // Search.
     void ToolbarButton9710Click();
+
+    // Notification area and always on top.
+    void CoolTrayIcon1Click();
+    void ToolbarButton978Click();
 
     void createToolbar();
     void createPages();

@@ -1,0 +1,158 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "TrayIcon.h"
+#include "Unit1.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+// The notification area and always on top, on a real X display with a window manager and a
+// notification area of their own.
+class TrayTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+
+    std::unique_ptr<TForm1> start() {
+        auto form = std::make_unique<TForm1>(dialogs);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("the window was not exposed");
+        return form;
+    }
+    static QString run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(10000);
+        return QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+    // The mapped native windows that now stand for the main window (a changed on-top flag
+    // gives it a new one).
+    static QStringList shownWindows(const QWidget& window) {
+        return run("xdotool", {"search", "--onlyvisible", "--name",
+                               QRegularExpression::escape(window.windowTitle())})
+            .split('\n', Qt::SkipEmptyParts);
+    }
+    // Asks the window manager.
+    static bool keptAbove(const QWidget& window) {
+        for (const QString& id : shownWindows(window)) {
+            if (run("xprop", {"-id", id, "_NET_WM_STATE"}).contains("_NET_WM_STATE_ABOVE"))
+                return true;
+        }
+        return false;
+    }
+
+    // The icon's own window, which the notification area holds: named after the application
+    // and, unlike Qt's hidden helper windows of the same name, with a window class.
+    static QString trayIconWindow() {
+        const QString name = QCoreApplication::applicationName();
+        const QRegularExpression iconLine("^\\s*(0x[0-9a-f]+) \"" + name + "\": \\(\"" + name);
+        for (const QString& line : run("xwininfo", {"-root", "-tree"}).split('\n')) {
+            const QRegularExpressionMatch match = iconLine.match(line);
+            if (match.hasMatch())
+                return match.captured(1);
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase() {
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
+    }
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+    }
+    void cleanup() { base.reset(); }
+
+    void minimisingHidesInTheTrayAndAClickBringsItBack() {
+        auto form = start();
+        auto* icon = form->findChild<QSystemTrayIcon*>();
+        QVERIFY(icon);
+        QVERIFY(!icon->isVisible());
+
+        form->showMinimized();
+        QTRY_VERIFY(!form->isVisible());
+        QTRY_VERIFY(shownWindows(*form).isEmpty());
+        QVERIFY(form->CoolTrayIcon1->IconVisible());
+        QVERIFY(icon->isVisible());
+        QCOMPARE(icon->toolTip(), QString("Jotwell"));
+
+        // A real left click on the icon, in the window that the notification area holds for it
+        // (QSystemTrayIcon::geometry() does not know where that is on X11).
+        QString iconWindow;
+        QTRY_VERIFY(!(iconWindow = trayIconWindow()).isEmpty());
+        run("xdotool", {"mousemove", "--window", iconWindow, "8", "8", "click", "1"});
+        QTRY_VERIFY(form->isVisible());
+        QTRY_VERIFY(!shownWindows(*form).isEmpty());
+        QVERIFY(!form->isMinimized());
+        QVERIFY(!icon->isVisible());
+        QVERIFY(!form->CoolTrayIcon1->IconVisible());
+    }
+
+    void onTopFollowsTheToggleAndKeepsThePlace() {
+        auto form = start();
+        form->move(100, 120);
+        QTRY_COMPARE(form->pos(), QPoint(100, 120));
+        const QRect before = form->frameGeometry();
+        QVERIFY(!keptAbove(*form));
+
+        form->ToolbarButton978->click();
+        QVERIFY(form->ToolbarButton978->isChecked());
+        QTRY_VERIFY(keptAbove(*form));
+        QTRY_COMPARE(form->frameGeometry(), before);
+
+        form->ToolbarButton978->click();
+        QVERIFY(!form->ToolbarButton978->isChecked());
+        QTRY_VERIFY(!keptAbove(*form));
+        QTRY_COMPARE(form->frameGeometry(), before);
+        QVERIFY(form->isVisible());
+    }
+
+    void onTopSurvivesHidingInTheTray() {
+        auto form = start();
+        form->ToolbarButton978->click();
+        QTRY_VERIFY(keptAbove(*form));
+        form->showMinimized();
+        QTRY_VERIFY(!form->isVisible());
+        form->CoolTrayIcon1->RestoreFromTray();
+        QTRY_VERIFY(form->isVisible());
+        QTRY_VERIFY(keptAbove(*form));
+        QVERIFY(form->ToolbarButton978->isChecked());
+    }
+
+    // Last: it takes the notification area away and starts a new one.
+    void withoutANotificationAreaMinimisingStaysAMinimise() {
+        auto form = start();
+        form->showMinimized();
+        QTRY_VERIFY(form->CoolTrayIcon1->IconVisible());
+        QTRY_VERIFY(!trayIconWindow().isEmpty());
+
+        run("kill", {qEnvironmentVariable("JOTWELL_TRAYER_PID")});
+        QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 15000);
+        emit form->CoolTrayIcon1->OnClick();
+        QTRY_VERIFY(!shownWindows(*form).isEmpty());
+
+        form->showMinimized();
+        QTRY_VERIFY(form->isMinimized());
+        QTest::qWait(300);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->CoolTrayIcon1->IconVisible());
+
+        // A new notification area takes the icon again while it is meant to be shown.
+        form->CoolTrayIcon1->setIconVisible(true);
+        QProcess::startDetached("trayer", {"--edge", "top"});
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
+        QTRY_VERIFY(!trayIconWindow().isEmpty());
+    }
+};
+
+QTEST_MAIN(TrayTest)
+#include "TrayTest.moc"

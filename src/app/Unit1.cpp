@@ -5,8 +5,8 @@
 #include "RecordLine.h"
 #include "TextCodec.h"
 #include "TitleListModel.h"
-#include "Unit2.h"
 #include "TrayIcon.h"
+#include "Unit2.h"
 #include "WindowOnTop.h"
 
 #include <QDir>

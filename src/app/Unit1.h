@@ -2,19 +2,24 @@
 
 #include "Dialogs.h"
 #include "NoteStore.h"
+#include "ShellOpener.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class TCommander;
 class TitleListModel;
 
 // The main window: the title list and viewer, the edit page, the toolbar and the status bar.
@@ -22,7 +27,8 @@ class TForm1 : public QMainWindow, private NoteViews {
     Q_OBJECT
 
 public:
-    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit TForm1(Dialogs& dialogs, ShellOpener& shell = SystemShellOpener(),
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The folder of the default database, the settings file and the export file, with "/".
@@ -36,6 +42,10 @@ public:
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
+    // Opens the export file.
+    TCommander* Commander1 = nullptr;
+    // The notes document as last composed for printing, one entry per line.
+    std::vector<std::string> Memo3 = {"Memo3"};
 
     // Browse mode and edit mode: the edit page disables the six browse-only buttons.
     void EnterEditMode(bool buttonsFirst);
@@ -98,6 +108,10 @@ private:
     void NewFile1Click();
     void ToolbarButton972Click();
 
+    // Output commands.
+    void ToolbarButton9712Click();
+    void ToolbarButton971Click();
+
     void createToolbar();
     void createPages();
     void createStatusBar();
@@ -114,4 +128,6 @@ private:
     TitleListModel* titleModel_ = nullptr;
     bool activated_ = false;
     bool selectingTitle_ = false;
+    // The printer and its settings, kept from one print to the next once chosen.
+    std::unique_ptr<QPrinter> printer_;
 };

@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "ShellOpener.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -9,7 +10,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
 
     QtDialogs dialogs;
-    TForm1 form1(dialogs);
+    QtShellOpener shell;
+    TForm1 form1(dialogs, shell);
     form1.show();
     return application.exec();
 }

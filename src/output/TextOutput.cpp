@@ -56,17 +56,16 @@ std::size_t TextOutput::fittingLength(std::u32string_view text, int room) const 
         return 0;
     auto fits = [&](std::size_t length) { return font_.textWidth(text.substr(0, length)) <= room; };
     std::size_t fitting = 0;
-    std::size_t tooLong = text.size() + 1;
-    for (std::size_t probe = 1;; probe *= 2) {
-        const std::size_t length = std::min(probe, text.size());
-        if (!fits(length)) {
-            tooLong = length;
+    std::size_t probe = 1;
+    for (;; probe *= 2) {
+        probe = std::min(probe, text.size());
+        if (!fits(probe))
             break;
-        }
-        fitting = length;
-        if (length == text.size())
-            return length;
+        fitting = probe;
+        if (probe == text.size())
+            return probe;
     }
+    std::size_t tooLong = probe;
     while (tooLong - fitting > 1) {
         const std::size_t middle = fitting + (tooLong - fitting) / 2;
         (fits(middle) ? fitting : tooLong) = middle;

@@ -5,10 +5,14 @@
 #include "RecordLine.h"
 #include "Unit1.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <memory>
@@ -133,6 +137,35 @@ private slots:
         QCOMPARE(form->Memo3, std::vector<std::string>{""});
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(QDir(base->path()).entryList(QDir::Files), QStringList{"default.jw"});
+    }
+
+    void theRealPrintDialogOffersAPdfFileButNoPageRange() {
+        base->write("default.jw", TwoNotes);
+        QtDialogs real;
+        TForm1 form(real, shell);
+        form.show();
+        QAbstractPrintDialog::PrintDialogOptions options;
+        bool seen = false;
+        bool pdf = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            options = box->options();
+            for (QComboBox* printers : box->findChildren<QComboBox*>())
+                pdf = pdf || printers->findText("Print to File (PDF)") >= 0;
+            box->reject();
+        });
+        form.ToolbarButton971->click();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(seen);
+        QVERIFY(pdf);
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+        QCOMPARE(form.Memo3.size(), std::size_t(12));
     }
 
     void aPrinterThatCantBeOpenedShowsTheError() {

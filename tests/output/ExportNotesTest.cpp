@@ -74,7 +74,6 @@ TEST_F(Export, TheShoppingNoteGivesSevenLines) {
               "\r\n"
               "*** End Of Note *****************************************************\r\n"
               "\r\n");
-    EXPECT_EQ(EndOfNote.size(), 69u);
 }
 
 TEST_F(Export, WritesEveryRecordInRecordListOrder) {

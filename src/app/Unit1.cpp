@@ -1,7 +1,11 @@
 #include "Unit1.h"
 
+#include "Commander.h"
 #include "Database.h"
+#include "ExportNotes.h"
 #include "Guard.h"
+#include "NotesDocument.h"
+#include "PrinterOutput.h"
 #include "RecordLine.h"
 #include "TextCodec.h"
 #include "TitleListModel.h"
@@ -20,6 +24,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -45,8 +50,9 @@ QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
+TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), store_(*this, MakeLocaleCollator()) {
+    Commander1 = new TCommander(shell, this);
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
     setBackgroundRole(QPalette::Button);
@@ -224,6 +230,8 @@ void TForm1::connectHandlers() {
     on(ToolbarButton9711, &TForm1::ToolbarButton9711Click);
     on(ToolbarButton972, &TForm1::ToolbarButton972Click);
     on(ToolbarButton9710, &TForm1::ToolbarButton9710Click);
+    on(ToolbarButton9712, &TForm1::ToolbarButton9712Click);
+    on(ToolbarButton971, &TForm1::ToolbarButton971Click);
     on(SpeedButton1, &TForm1::SpeedButton1Click);
     on(SpeedButton2, &TForm1::SpeedButton2Click);
     on(ToolbarButton978, &TForm1::ToolbarButton978Click);
@@ -463,4 +471,26 @@ void TForm1::CoolTrayIcon1Click() {
 
 void TForm1::ToolbarButton978Click() {
     SetWindowOnTop(this, ToolbarButton978->isChecked());
+}
+
+void TForm1::ToolbarButton9712Click() {
+    guarded([&] {
+        const std::string path = BaseDir + "notes.txt";
+        ExportNotes(store_.ListBox1, path);
+        Commander1->Command = ToQt(path);
+        Commander1->Open();
+    });
+}
+
+void TForm1::ToolbarButton971Click() {
+    guarded([&] {
+        Memo3.clear();
+        ComposeNotesDocument(store_.ListBox1,
+                             [&](std::string_view line) { Memo3.emplace_back(line); });
+        if (!printer_)
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!dialogs_.runPrintDialog(this, *printer_))
+            return;
+        PrintLines(*printer_, ViewerPrintFont(*Memo1), Memo3);
+    });
 }

@@ -2,20 +2,25 @@
 
 #include "Dialogs.h"
 #include "NoteStore.h"
+#include "ShellOpener.h"
 
 #include <QMainWindow>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
 class TForm2;
+class TCommander;
 class TitleListModel;
 class TrayIcon;
 
@@ -24,7 +29,8 @@ class TForm1 : public QMainWindow, private NoteViews {
     Q_OBJECT
 
 public:
-    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit TForm1(Dialogs& dialogs, ShellOpener& shell = SystemShellOpener(),
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The folder of the default database, the settings file and the export file, with "/".
@@ -38,6 +44,10 @@ public:
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
+    // Opens the export file.
+    TCommander* Commander1 = nullptr;
+    // The notes document as last composed for printing, one entry per line.
+    std::vector<std::string> Memo3 = {"Memo3"};
 
     // The dialogs, created hidden after the main window; nullptr until set.
     TForm2* Form2 = nullptr;
@@ -111,6 +121,10 @@ private:
     void CoolTrayIcon1Click();
     void ToolbarButton978Click();
 
+    // Output commands.
+    void ToolbarButton9712Click();
+    void ToolbarButton971Click();
+
     void createToolbar();
     void createPages();
     void createStatusBar();
@@ -127,4 +141,6 @@ private:
     TitleListModel* titleModel_ = nullptr;
     bool activated_ = false;
     bool selectingTitle_ = false;
+    // The printer and its settings, kept from one print to the next once chosen.
+    std::unique_ptr<QPrinter> printer_;
 };

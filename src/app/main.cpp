@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "ShellOpener.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -10,7 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
 
     QtDialogs dialogs;
-    TForm1 form1(dialogs);
+    QtShellOpener shell;
+    TForm1 form1(dialogs, shell);
     TForm2 form2(&form1);
     form1.Form2 = &form2;
     form1.show();

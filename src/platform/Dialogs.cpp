@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QScreen>
 
 namespace {
@@ -60,4 +61,13 @@ bool QtDialogs::runFileDialog(QWidget* parent, FileDialog& dialog) {
         return false;
     dialog.fileName = box.selectedFiles().constFirst();
     return true;
+}
+
+bool QtDialogs::runPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog box(&printer, parent);
+    // The printer, its properties and the copies; no page range, no selection. Printing to a
+    // PDF file stays on offer.
+    box.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                   QAbstractPrintDialog::PrintCollateCopies);
+    return box.exec() == QDialog::Accepted;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 // A file dialog's settings, and the name it starts with and returns.
@@ -27,6 +28,8 @@ public:
     virtual bool showMessage(QWidget* parent, MessageKind kind, const QString& text) = 0;
     // Runs a file dialog; on confirmation stores the full name chosen and returns true.
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
+    // Runs the print dialog on printer; on confirmation the printer holds the choice.
+    virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -34,4 +37,5 @@ public:
     void showError(QWidget* parent, const QString& text) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
+    bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
 };

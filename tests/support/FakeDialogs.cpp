@@ -1,5 +1,7 @@
 #include "FakeDialogs.h"
 
+#include <QPrinter>
+
 void FakeDialogs::showError(QWidget*, const QString& text) {
     errors << text;
 }
@@ -15,5 +17,15 @@ bool FakeDialogs::runFileDialog(QWidget*, FileDialog& dialog) {
     if (name.isEmpty())
         return false;
     dialog.fileName = name;
+    return true;
+}
+
+bool FakeDialogs::runPrintDialog(QWidget*, QPrinter& printer) {
+    ++printDialogs;
+    const QString name = printFiles.isEmpty() ? QString() : printFiles.takeFirst();
+    if (name.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(name);
     return true;
 }

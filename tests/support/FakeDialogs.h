@@ -17,6 +17,7 @@ public:
     void showError(QWidget* parent, const QString& text) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
+    bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
 
     QStringList errors;
     QList<Message> messages;
@@ -25,4 +26,7 @@ public:
     // Names the next file dialogs return, first first; an empty name cancels. The dialogs run.
     QStringList fileNames;
     QList<FileDialog> fileDialogs;
+    // PDF files the next print dialogs print to, first first; an empty name or none cancels.
+    QStringList printFiles;
+    int printDialogs = 0;
 };

@@ -1,0 +1,12 @@
+#include "ExportNotes.h"
+
+#include "NotesDocument.h"
+
+void ExportNotes(const RecordList& records, const std::string& path, FileOps& ops) {
+    WriteFileAtomically(
+        path,
+        [&](TextFileWriter& writer) {
+            ComposeNotesDocument(records, [&](std::string_view line) { writer.writeLine(line); });
+        },
+        ops);
+}

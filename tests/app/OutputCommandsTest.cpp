@@ -1,0 +1,181 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "FakeShellOpener.h"
+#include "PdfReader.h"
+#include "RecordLine.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QByteArray TwoNotes = "Bravo~02/02/2002 - 02:02:02~second~\r\n"
+                            "alpha~01/01/2001 - 01:01:01~first^line~\r\n";
+const QByteArray EndOfNote = "*** End Of Note " + QByteArray(53, '*');
+
+QByteArray FileOf(const QList<QByteArray>& lines) {
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+// Export and print, driven through their toolbar buttons.
+class OutputCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+    FakeShellOpener shell;
+
+    std::unique_ptr<TForm1> start(const QByteArray& database) {
+        base->write("default.jw", database);
+        auto form = std::make_unique<TForm1>(dialogs, shell);
+        form->show();
+        return form;
+    }
+    // Adds a note without saving the database, then opens the first record for modification
+    // and changes it without saving the change.
+    static QByteArray addNoteAndStartEditing(TForm1& form) {
+        form.New1->trigger();
+        form.Edit1->setText("Charlie");
+        form.Memo2->setPlainText("unsaved");
+        form.SpeedButton1->click();
+        form.ToolbarButton976->click(); // Charlie is selected
+        form.Memo2->setPlainText("being edited");
+        return QByteArray::fromStdString(ExtractField(form.store().ListBox1[2], 2));
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+        shell.requests.clear();
+    }
+    void cleanup() { base.reset(); }
+
+    void exportWritesTheNotesInMemoryAndOpensTheFile() {
+        auto form = start(TwoNotes);
+        const QByteArray stamp = addNoteAndStartEditing(*form);
+        const QString viewer = form->Memo1->toPlainText();
+        QVERIFY(form->ToolbarButton9712->isEnabled());
+        form->ToolbarButton9712->click();
+
+        QCOMPARE(base->read("notes.txt"),
+                 FileOf({"", "Bravo  (02/02/2002 - 02:02:02)", "second", "", EndOfNote, "",
+                         "alpha  (01/01/2001 - 01:01:01)", "first", "line", "", EndOfNote, "",
+                         "Charlie  (" + stamp + ")", "unsaved", "", EndOfNote, ""}));
+        QCOMPARE(shell.requests.size(), 1);
+        QCOMPARE(shell.requests[0].target, QDir::currentPath() + "/notes.txt");
+        QCOMPARE(shell.requests[0].show, ShowCommand::ShowNormal);
+        QVERIFY(dialogs.errors.isEmpty() && dialogs.messages.isEmpty());
+        QCOMPARE(form->Memo1->toPlainText(), viewer);
+        QVERIFY(form->inEditMode());
+    }
+
+    void anEmptyDatabaseExportsOneEmptyLineAndStillOpens() {
+        auto form = start("");
+        base->write("notes.txt", QByteArray(5000, 'x'));
+        form->ToolbarButton9712->click();
+        QCOMPARE(base->read("notes.txt"), QByteArray("\r\n"));
+        QCOMPARE(shell.requests.size(), 1);
+    }
+
+    void anExportFileThatCantBeWrittenShowsTheErrorAndOpensNothing() {
+        auto form = start(TwoNotes);
+        QVERIFY(QDir(base->path()).mkdir("notes.txt"));
+        form->ToolbarButton9712->click();
+        QCOMPARE(dialogs.errors, QStringList{"File access denied."});
+        QVERIFY(shell.requests.isEmpty());
+        QCOMPARE(form->store().ListBox1.count(), 2);
+    }
+
+    void printingPrintsTheNotesInMemoryInTheViewersFont() {
+        auto form = start(TwoNotes);
+        const QByteArray stamp = addNoteAndStartEditing(*form);
+        form->Memo1->setFont(QFont("DejaVu Serif", 11));
+        const QString pdf = base->path("printed.pdf");
+        dialogs.printFiles = {pdf};
+        form->ToolbarButton971->click();
+
+        QCOMPARE(dialogs.printDialogs, 1);
+        QVERIFY(dialogs.errors.isEmpty());
+        const QStringList printed = {"Bravo (02/02/2002 - 02:02:02)",
+                                     "second",
+                                     EndOfNote,
+                                     "alpha (01/01/2001 - 01:01:01)",
+                                     "first",
+                                     "line",
+                                     EndOfNote,
+                                     "Charlie (" + stamp + ")",
+                                     "unsaved",
+                                     EndOfNote};
+        QCOMPARE(PdfTextLines(pdf), printed);
+        QCOMPARE(PdfFontNames(pdf), QStringList{"DejaVuSerif"});
+        QCOMPARE(form->Memo3.size(), std::size_t(17));
+        QCOMPARE(form->Memo3[12], "Charlie  (" + stamp.toStdString() + ")");
+    }
+
+    void aCancelledPrintDialogPrintsNothingAndKeepsTheBuffer() {
+        auto form = start("");
+        QCOMPARE(form->Memo3, std::vector<std::string>{"Memo3"});
+        form->ToolbarButton971->click();
+        QCOMPARE(dialogs.printDialogs, 1);
+        QCOMPARE(form->Memo3, std::vector<std::string>{""});
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(QDir(base->path()).entryList(QDir::Files), QStringList{"default.jw"});
+    }
+
+    void theRealPrintDialogOffersAPdfFileButNoPageRange() {
+        base->write("default.jw", TwoNotes);
+        QtDialogs real;
+        TForm1 form(real, shell);
+        form.show();
+        QAbstractPrintDialog::PrintDialogOptions options;
+        bool seen = false;
+        bool pdf = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            options = box->options();
+            for (QComboBox* printers : box->findChildren<QComboBox*>())
+                pdf = pdf || printers->findText("Print to File (PDF)") >= 0;
+            box->reject();
+        });
+        form.ToolbarButton971->click();
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(seen);
+        QVERIFY(pdf);
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+        QCOMPARE(form.Memo3.size(), std::size_t(12));
+    }
+
+    void aPrinterThatCantBeOpenedShowsTheError() {
+        auto form = start(TwoNotes);
+        base->write("plain file", "x");
+        dialogs.printFiles = {base->path("plain file/printed.pdf")};
+        form->ToolbarButton971->click();
+        QCOMPARE(dialogs.errors, QStringList{"Printer selected is not valid."});
+    }
+};
+
+QTEST_MAIN(OutputCommandsTest)
+#include "OutputCommandsTest.moc"

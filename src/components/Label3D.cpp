@@ -104,8 +104,8 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 } // namespace
 
 TLabel3D::TLabel3D(QWidget* parent) : QWidget(parent), openLink_(OpenWithDesktop) {
-    static const bool accessible = (QAccessible::installFactory(MakeAccessible), true);
-    Q_UNUSED(accessible);
+    [[maybe_unused]] static const bool accessible =
+        (QAccessible::installFactory(MakeAccessible), true);
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     arial.setResolveMask(QFont::AllPropertiesResolved);

@@ -162,9 +162,12 @@ private slots:
     void turnedTextSizesTheLabel() {
         auto label = makeLabel("Jotwell");
         label->setAutoSize(true);
+        const QFontMetrics metrics(label->font());
+        // Unturned, the label takes the caption's size, fractions of a pixel rounded up.
+        QCOMPARE(label->height(), metrics.height());
+        QVERIFY(qAbs(label->width() - metrics.horizontalAdvance("Jotwell")) <= 1);
         label->setEscapement(90);
         Render(*label);
-        const QFontMetrics metrics(label->font());
         QCOMPARE(label->size(), QSize(metrics.height(), metrics.horizontalAdvance("Jotwell")));
     }
 

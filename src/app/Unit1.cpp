@@ -11,6 +11,7 @@
 #include "TitleListModel.h"
 #include "TrayIcon.h"
 #include "Unit2.h"
+#include "Unit4.h"
 #include "WindowOnTop.h"
 
 #include <QDir>
@@ -232,6 +233,7 @@ void TForm1::connectHandlers() {
     on(ToolbarButton9710, &TForm1::ToolbarButton9710Click);
     on(ToolbarButton9712, &TForm1::ToolbarButton9712Click);
     on(ToolbarButton971, &TForm1::ToolbarButton971Click);
+    on(ToolbarButton977, &TForm1::ToolbarButton977Click);
     on(SpeedButton1, &TForm1::SpeedButton1Click);
     on(SpeedButton2, &TForm1::SpeedButton2Click);
     on(ToolbarButton978, &TForm1::ToolbarButton978Click);
@@ -493,4 +495,8 @@ void TForm1::ToolbarButton971Click() {
             return;
         PrintLines(*printer_, ViewerPrintFont(*Memo1), Memo3);
     });
+}
+
+void TForm1::ToolbarButton977Click() {
+    Form4->exec();
 }

@@ -20,6 +20,7 @@ class QStackedWidget;
 class QToolBar;
 class QToolButton;
 class TForm2;
+class TForm4;
 class TCommander;
 class TitleListModel;
 class TrayIcon;
@@ -51,6 +52,7 @@ public:
 
     // The dialogs, created hidden after the main window; nullptr until set.
     TForm2* Form2 = nullptr;
+    TForm4* Form4 = nullptr;
 
     // Browse mode and edit mode: the edit page disables the six browse-only buttons.
     void EnterEditMode(bool buttonsFirst);
@@ -124,6 +126,8 @@ private:
     // Output commands.
     void ToolbarButton9712Click();
     void ToolbarButton971Click();
+
+    void ToolbarButton977Click();
 
     void createToolbar();
     void createPages();

@@ -2,19 +2,18 @@
 #include "FormattedText.h"
 #include "LabelGeometry.h"
 #include "LabelText.h"
+#include "ShellOpener.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QUrl>
 
 namespace {
 
 void OpenWithDesktop(const QString& target) {
-    QDesktopServices::openUrl(QUrl(target));
+    SystemShellOpener().open(target, ShowCommand::ShowNormal);
 }
 
 Qt::PenStyle QtPenStyle(TPenStyle style) {

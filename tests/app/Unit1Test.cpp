@@ -1,7 +1,10 @@
 #include "Unit1.h"
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
+#include "FakeShellOpener.h"
+#include "Unit4.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -160,6 +164,23 @@ private slots:
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
         for (QToolButton* b : browseOnly)
             QVERIFY(b->isEnabled());
+    }
+
+    void aboutShowsTheBoxModallyAlsoInEditMode() {
+        auto form = start();
+        FakeShellOpener shell;
+        form->Form4 = new TForm4(shell, form.get());
+        form->New1->trigger();
+        QWidget* shown = nullptr;
+        QTimer::singleShot(0, form->Form4, [&] {
+            shown = QApplication::activeModalWidget();
+            form->Form4->SpeedButton3->click();
+        });
+        form->ToolbarButton977->click();
+        QCOMPARE(shown, form->Form4);
+        QVERIFY(!form->Form4->isVisible());
+        QVERIFY(form->inEditMode());
+        QTRY_VERIFY(!qApp->activeModalWidget());
     }
 };
 

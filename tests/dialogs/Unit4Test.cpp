@@ -1,0 +1,113 @@
+#include "Unit4.h"
+#include "FakeShellOpener.h"
+#include "Label3D.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+// The about box on its own: its layout and what its three buttons do.
+class Unit4Test : public QObject {
+    Q_OBJECT
+
+private:
+    FakeShellOpener shell;
+
+    // Shows the box modally and lets `act` work on it; true when `act` closed it.
+    static bool runModal(TForm4& box, const std::function<void()>& act) {
+        bool closedByAct = false;
+        QTimer::singleShot(0, &box, [&] {
+            QCOMPARE(QApplication::activeModalWidget(), &box);
+            act();
+            closedByAct = !box.isVisible();
+            if (box.isVisible())
+                box.close();
+        });
+        box.exec();
+        return closedByAct;
+    }
+
+private slots:
+    void init() { shell.requests.clear(); }
+
+    void layout() {
+        TForm4 box(shell);
+        QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.frameGeometry().size(), QSize(243, 180));
+        QCOMPARE(box.Panel1->geometry(), box.rect());
+        QCOMPARE(box.Panel1->frameShadow(), QFrame::Raised);
+
+        const struct {
+            TLabel3D* label;
+            QString caption;
+            QRect place;
+            int pixels;
+            bool bold;
+        } labels[] = {
+            {box.Label3D1, "Jotwell", {5, 8, 233, 33}, 27, true},
+            {box.Label3D2, "( Tamsel Edition )", {5, 48, 233, 17}, 15, true},
+            {box.Label3D3, box.Label3D3->Caption(), {5, 80, 233, 17}, 13, false},
+        };
+        for (const auto& row : labels) {
+            QCOMPARE(row.label->Caption(), row.caption);
+            QCOMPARE(row.label->geometry(), row.place);
+            QCOMPARE(row.label->font().pixelSize(), row.pixels);
+            QCOMPARE(row.label->font().bold(), row.bold);
+            QCOMPARE(row.label->TextStyle(), tsRecessed);
+            QCOMPARE(row.label->Alignment(), taCenter);
+            QVERIFY(!row.label->AutoSize());
+            QVERIFY(!row.label->isLink());
+        }
+        QVERIFY(!box.Label3D3->Caption().isEmpty());
+
+        int left = 24;
+        for (QToolButton* button : {box.SpeedButton1, box.SpeedButton2, box.SpeedButton3}) {
+            QCOMPARE(button->geometry(), QRect(left, 128, 59, 40));
+            QVERIFY(!button->icon().pixmap(32).isNull());
+            QVERIFY(button->autoRaise());
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(button->toolTip().isEmpty());
+            QVERIFY(!button->accessibleName().isEmpty());
+            left += 59;
+        }
+    }
+
+    void mailTwiceLeavesTheBoxOpen() {
+        TForm4 box(shell);
+        const bool closed = runModal(box, [&] {
+            box.SpeedButton1->click();
+            box.SpeedButton1->click();
+        });
+        QVERIFY(!closed);
+        QCOMPARE(shell.requests.size(), 2);
+        for (const auto& request : shell.requests) {
+            QCOMPARE(request.target, "mailto:" + TForm4::MakerMailAddress());
+            QCOMPARE(request.show, ShowCommand::ShowNormal);
+        }
+        QTRY_VERIFY(!qApp->activeModalWidget());
+    }
+
+    void webThenCloseEndsTheModalDisplay() {
+        TForm4 box(shell);
+        const bool closed = runModal(box, [&] {
+            box.SpeedButton2->click();
+            QVERIFY(box.isVisible());
+            box.SpeedButton3->click();
+        });
+        QVERIFY(closed);
+        QCOMPARE(shell.requests.size(), 1);
+        QCOMPARE(shell.requests[0].target, TForm4::MakerWebPage());
+        QVERIFY(TForm4::MakerWebPage().startsWith("https://"));
+        QTRY_VERIFY(!qApp->activeModalWidget());
+    }
+};
+
+QTEST_MAIN(Unit4Test)
+#include "Unit4Test.moc"

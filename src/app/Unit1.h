@@ -15,6 +15,7 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class TForm3;
 class TitleListModel;
 
 // The main window: the title list and viewer, the edit page, the toolbar and the status bar.
@@ -33,6 +34,11 @@ public:
     bool StartHidden = false;
 
     NoteStore& store() { return store_; }
+
+    // The settings dialog, created after this window; nullptr until it is set.
+    TForm3* Form3 = nullptr;
+    // Gives the settings dialog's look to the title list, the viewer and the editors.
+    void ApplyAppearance();
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
@@ -74,6 +80,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setViewerText(std::string_view text) override;
@@ -83,6 +90,7 @@ private:
 
     void FormCreate();
     void FormActivate();
+    bool FormClose();
     void ComboBox1Change();
 
     // Note commands.
@@ -97,6 +105,9 @@ private:
     void ToolbarButton974Click();
     void NewFile1Click();
     void ToolbarButton972Click();
+    bool saveThroughDialog();
+
+    void ToolbarButton979Click();
 
     void createToolbar();
     void createPages();
@@ -107,7 +118,7 @@ private:
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();
     void showProgramSelection(int row);
-    template <class Handler> void guarded(Handler&& handler);
+    template <class Handler> bool guarded(Handler&& handler);
 
     Dialogs& dialogs_;
     NoteStore store_;

@@ -1,5 +1,6 @@
 #include "Dialogs.h"
 #include "Unit1.h"
+#include "Unit3.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[]) {
 
     QtDialogs dialogs;
     TForm1 form1(dialogs);
+    TForm3 form3(dialogs, &form1);
+    form1.Form3 = &form3;
     form1.show();
     return application.exec();
 }

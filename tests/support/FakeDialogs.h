@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Answers every box at once and remembers what was shown.
 class FakeDialogs : public Dialogs {
 public:
@@ -17,6 +19,8 @@ public:
     void showError(QWidget* parent, const QString& text) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
+    bool runColorDialog(QWidget* parent, QColor& color) override;
+    bool runFontDialog(QWidget* parent, FontDialog& dialog) override;
 
     QStringList errors;
     QList<Message> messages;
@@ -25,4 +29,12 @@ public:
     // Names the next file dialogs return, first first; an empty name cancels. The dialogs run.
     QStringList fileNames;
     QList<FileDialog> fileDialogs;
+    // Colours the next colour dialogs return, first first; an invalid colour or none cancels.
+    // The colours the dialogs opened on.
+    QList<QColor> colors;
+    QList<QColor> colorDialogs;
+    // What the next font dialogs return: the font, and the colour when colorPicked; nothing
+    // cancels. What the dialogs opened on.
+    QList<std::optional<FontDialog>> fonts;
+    QList<FontDialog> fontDialogs;
 };

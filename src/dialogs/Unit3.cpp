@@ -15,15 +15,35 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
+
+// Captions were measured for "MS Sans Serif"; the wider faces that stand in for it here are
+// drawn a little narrower so that they fit the same buttons and tick boxes.
+QFont CaptionFont() {
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
 
 QToolButton* MakeButton(QWidget* parent, const QString& text, const QRect& geometry) {
     auto* button = new QToolButton(parent);
+    button->setFont(CaptionFont());
     button->setText(text);
     button->setGeometry(geometry);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
     return button;
+}
+
+// A tick box is as wide as its caption needs, if that is more; nothing stands to its right.
+QCheckBox* MakeTickBox(QWidget* parent, const QString& text, QRect geometry) {
+    auto* box = new QCheckBox(text, parent);
+    box->setFont(CaptionFont());
+    geometry.setWidth(std::max(geometry.width(), box->sizeHint().width()));
+    box->setGeometry(geometry);
+    return box;
 }
 
 } // namespace
@@ -84,10 +104,8 @@ void TForm3::createDisplayGroup() {
 void TForm3::createStartupGroup() {
     GroupBox2 = new QGroupBox(QStringLiteral("Startup / Shutdown events"), Panel1);
     GroupBox2->setGeometry(8, 192, 249, 73);
-    CheckBox1 = new QCheckBox(QStringLiteral("Minimize on startup"), GroupBox2);
-    CheckBox1->setGeometry(8, 24, 113, 17);
-    CheckBox2 = new QCheckBox(QStringLiteral("Save database on exit"), GroupBox2);
-    CheckBox2->setGeometry(8, 48, 137, 17);
+    CheckBox1 = MakeTickBox(GroupBox2, QStringLiteral("Minimize on startup"), {8, 24, 113, 17});
+    CheckBox2 = MakeTickBox(GroupBox2, QStringLiteral("Save database on exit"), {8, 48, 137, 17});
 }
 
 void TForm3::createButtons() {

@@ -85,6 +85,7 @@ bool QtDialogs::runFontDialog(QWidget* parent, FontDialog& dialog) {
     auto* fonts = new QFontDialog(dialog.font, &box);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setSizeGripEnabled(false);
     // Escape inside it closes the whole dialog.
     QObject::connect(fonts, &QDialog::rejected, &box, &QDialog::reject);
 

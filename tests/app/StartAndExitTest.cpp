@@ -30,14 +30,14 @@ private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
     std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm3> form3;
+    TForm3* form3 = nullptr; // a child of form1
 
     // Creates the two windows and shows the main one; settings are what the dialog holds first.
     void start(const Settings& settings = {}, bool activate = false) {
         form1 = std::make_unique<TForm1>(dialogs);
-        form3 = std::make_unique<TForm3>(dialogs, form1.get());
+        form3 = new TForm3(dialogs, form1.get());
         form3->setSettings(settings);
-        form1->Form3 = form3.get();
+        form1->Form3 = form3;
         form1->show();
         if (activate) {
             form1->activateWindow();
@@ -63,7 +63,6 @@ private slots:
         dialogs = FakeDialogs{};
     }
     void cleanup() {
-        form3.reset(); // before its parent
         form1.reset();
         base.reset();
     }

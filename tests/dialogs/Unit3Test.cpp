@@ -57,12 +57,12 @@ private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
     std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm3> form3;
+    TForm3* form3 = nullptr; // a child of form1
 
     void start() {
         form1 = std::make_unique<TForm1>(dialogs);
-        form3 = std::make_unique<TForm3>(dialogs, form1.get());
-        form1->Form3 = form3.get();
+        form3 = new TForm3(dialogs, form1.get());
+        form1->Form3 = form3;
         form1->show();
         form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
@@ -80,7 +80,7 @@ private:
     bool inSettings(const std::function<void(TForm3&)>& steps) {
         bool leftOpen = false;
         QTimer::singleShot(0, this, [&] {
-            QCOMPARE(QApplication::activeModalWidget(), form3.get());
+            QCOMPARE(QApplication::activeModalWidget(), form3);
             steps(*form3);
             leftOpen = form3->isVisible();
             if (leftOpen)
@@ -97,7 +97,6 @@ private slots:
     }
     void cleanup() {
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        form3.reset(); // before its parent
         form1.reset();
         base.reset();
     }

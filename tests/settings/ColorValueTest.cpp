@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -75,64 +77,38 @@ TEST(IntegerText, TheMessageQuotesTheWholeText) {
 }
 
 TEST(ColorValue, AllFortyTwoNamesInAnyCase) {
-    const struct {
-        const char* name;
-        std::uint32_t value;
-    } names[] = {
-        {"clBlack", 0x000000},
-        {"clMaroon", 0x000080},
-        {"clGreen", 0x008000},
-        {"clOlive", 0x008080},
-        {"clNavy", 0x800000},
-        {"clPurple", 0x800080},
-        {"clTeal", 0x808000},
-        {"clGray", 0x808080},
-        {"clSilver", 0xC0C0C0},
-        {"clRed", 0x0000FF},
-        {"clLime", 0x00FF00},
-        {"clYellow", 0x00FFFF},
-        {"clBlue", 0xFF0000},
-        {"clFuchsia", 0xFF00FF},
-        {"clAqua", 0xFFFF00},
-        {"clWhite", 0xFFFFFF},
-        {"clScrollBar", 0x80000000},
-        {"clBackground", 0x80000001},
-        {"clActiveCaption", 0x80000002},
-        {"clInactiveCaption", 0x80000003},
-        {"clMenu", 0x80000004},
-        {"clWindow", 0x80000005},
-        {"clWindowFrame", 0x80000006},
-        {"clMenuText", 0x80000007},
-        {"clWindowText", 0x80000008},
-        {"clCaptionText", 0x80000009},
-        {"clActiveBorder", 0x8000000A},
-        {"clInactiveBorder", 0x8000000B},
-        {"clAppWorkSpace", 0x8000000C},
-        {"clHighlight", 0x8000000D},
-        {"clHighlightText", 0x8000000E},
-        {"clBtnFace", 0x8000000F},
-        {"clBtnShadow", 0x80000010},
-        {"clGrayText", 0x80000011},
-        {"clBtnText", 0x80000012},
-        {"clInactiveCaptionText", 0x80000013},
-        {"clBtnHighlight", 0x80000014},
-        {"cl3DDkShadow", 0x80000015},
-        {"cl3DLight", 0x80000016},
-        {"clInfoText", 0x80000017},
-        {"clInfoBk", 0x80000018},
-        {"clNone", 0x1FFFFFFF},
+    std::vector<std::pair<std::string, std::uint32_t>> names = {
+        {"clBlack", 0x000000}, {"clMaroon", 0x000080},  {"clGreen", 0x008000},
+        {"clOlive", 0x008080}, {"clNavy", 0x800000},    {"clPurple", 0x800080},
+        {"clTeal", 0x808000},  {"clGray", 0x808080},    {"clSilver", 0xC0C0C0},
+        {"clRed", 0x0000FF},   {"clLime", 0x00FF00},    {"clYellow", 0x00FFFF},
+        {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0xFFFF00},
+        {"clWhite", 0xFFFFFF}, {"clNone", 0x1FFFFFFF},
     };
-    static_assert(std::size(names) == 42);
-    for (const auto& entry : names) {
-        std::string upper = entry.name;
-        std::string lower = entry.name;
+    // The system colours, by their index in the desktop's table.
+    const char* const systemNames[] = {
+        "clScrollBar",    "clBackground",  "clActiveCaption", "clInactiveCaption",
+        "clMenu",         "clWindow",      "clWindowFrame",   "clMenuText",
+        "clWindowText",   "clCaptionText", "clActiveBorder",  "clInactiveBorder",
+        "clAppWorkSpace", "clHighlight",   "clHighlightText", "clBtnFace",
+        "clBtnShadow",    "clGrayText",    "clBtnText",       "clInactiveCaptionText",
+        "clBtnHighlight", "cl3DDkShadow",  "cl3DLight",       "clInfoText",
+        "clInfoBk",
+    };
+    for (std::uint32_t index = 0; index < std::size(systemNames); ++index)
+        names.emplace_back(systemNames[index], 0x80000000u + index);
+    ASSERT_EQ(names.size(), 42u);
+
+    for (const auto& [name, value] : names) {
+        std::string upper = name;
+        std::string lower = name;
         for (char& c : upper)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         for (char& c : lower)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        for (const std::string& spelling : {std::string(entry.name), upper, lower}) {
+        for (const std::string& spelling : {name, upper, lower}) {
             SCOPED_TRACE(spelling);
-            EXPECT_EQ(StringToColor(spelling), static_cast<TColor>(entry.value));
+            EXPECT_EQ(StringToColor(spelling), static_cast<TColor>(value));
         }
     }
 }

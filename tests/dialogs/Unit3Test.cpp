@@ -80,11 +80,13 @@ private:
     bool inSettings(const std::function<void(TForm3&)>& steps) {
         bool leftOpen = false;
         QTimer::singleShot(0, this, [&] {
-            QCOMPARE(QApplication::activeModalWidget(), form3);
-            steps(*form3);
+            const bool shown = QApplication::activeModalWidget() == form3;
+            if (shown)
+                steps(*form3);
             leftOpen = form3->isVisible();
             if (leftOpen)
                 form3->SpeedButton6->click();
+            QVERIFY(shown);
         });
         form1->ToolbarButton979->click();
         return leftOpen;
@@ -121,6 +123,10 @@ private slots:
         QCOMPARE(form3->ListBox1->item(5)->text(), QString("note #6"));
         QCOMPARE(form3->Memo1->toPlainText(), QString("This is a sample note"));
 
+        inSettings([](TForm3& dialog) {
+            QCOMPARE(dialog.focusWidget(), dialog.Memo1);
+            dialog.SpeedButton6->click();
+        });
         for (int opening = 0; opening < 2; ++opening) {
             inSettings([](TForm3& dialog) {
                 QCOMPARE(dialog.ListBox1->currentItem()->text(), QString("note #1"));

@@ -11,9 +11,13 @@
 #include "TitleListModel.h"
 #include "TrayIcon.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "Unit4.h"
+#include "WidgetLook.h"
 #include "WindowOnTop.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
@@ -72,8 +76,8 @@ TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-template <class Handler> void TForm1::guarded(Handler&& handler) {
-    Guard(dialogs_, this, std::forward<Handler>(handler));
+template <class Handler> bool TForm1::guarded(Handler&& handler) {
+    return Guard(dialogs_, this, std::forward<Handler>(handler));
 }
 
 QToolButton* TForm1::addToolButton(const QString& icon, const QString& hint) {
@@ -234,6 +238,7 @@ void TForm1::connectHandlers() {
     on(ToolbarButton9712, &TForm1::ToolbarButton9712Click);
     on(ToolbarButton971, &TForm1::ToolbarButton971Click);
     on(ToolbarButton977, &TForm1::ToolbarButton977Click);
+    on(ToolbarButton979, &TForm1::ToolbarButton979Click);
     on(SpeedButton1, &TForm1::SpeedButton1Click);
     on(SpeedButton2, &TForm1::SpeedButton2Click);
     on(ToolbarButton978, &TForm1::ToolbarButton978Click);
@@ -274,7 +279,35 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    ListBox2->setFocus();
+    const bool settingsRead = guarded([&] {
+        if (Form3 && Form3->LoadSettings(BaseDir))
+            ApplyAppearance();
+    });
+    if (settingsRead)
+        ListBox2->setFocus();
+}
+
+void TForm1::ApplyAppearance() {
+    const Settings settings = Form3->settings();
+    ::ApplyAppearance(settings.list, settings.editor, *ListBox2,
+                      {Memo1, Form2 ? Form2->Edit1 : nullptr, Edit1, Memo2});
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// Saves the database on the way out when the settings ask for it. A failed save keeps the window
+// open; a cancelled save dialog lets it close.
+bool TForm1::FormClose() {
+    if (!Form3 || !Form3->CheckBox2->isChecked())
+        return true;
+    if (IsRegularFile(Label1))
+        return guarded([&] { SaveDatabase(store_, Label1); });
+    return saveThroughDialog();
 }
 
 void TForm1::followTitleSelection() {
@@ -434,7 +467,12 @@ void TForm1::ToolbarButton975Click() {
 }
 
 void TForm1::ToolbarButton974Click() {
-    guarded([&] {
+    saveThroughDialog();
+}
+
+// The Save command; false when the save failed, true when it was done or cancelled.
+bool TForm1::saveThroughDialog() {
+    return guarded([&] {
         if (!dialogs_.runFileDialog(this, SaveDialog1))
             return;
         const std::string path = FromQt(SaveDialog1.fileName);
@@ -499,4 +537,12 @@ void TForm1::ToolbarButton971Click() {
 
 void TForm1::ToolbarButton977Click() {
     Form4->exec();
+}
+
+void TForm1::ToolbarButton979Click() {
+    if (!Form3)
+        return;
+    Form3->Label1 = BaseDir;
+    if (Form3->exec() == QDialog::Accepted)
+        ApplyAppearance();
 }

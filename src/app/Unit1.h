@@ -19,9 +19,10 @@ class QPrinter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
-class TForm2;
-class TForm4;
 class TCommander;
+class TForm2;
+class TForm3;
+class TForm4;
 class TitleListModel;
 class TrayIcon;
 
@@ -43,6 +44,9 @@ public:
 
     NoteStore& store() { return store_; }
 
+    // Gives the settings dialog's look to the title list, the viewer and the editors.
+    void ApplyAppearance();
+
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
     // Opens the export file.
@@ -52,6 +56,7 @@ public:
 
     // The dialogs, created hidden after the main window; nullptr until set.
     TForm2* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
     TForm4* Form4 = nullptr;
 
     // Browse mode and edit mode: the edit page disables the six browse-only buttons.
@@ -92,6 +97,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void setViewerText(std::string_view text) override;
@@ -101,6 +107,7 @@ private:
 
     void FormCreate();
     void FormActivate();
+    bool FormClose();
     void ComboBox1Change();
 
     // Note commands.
@@ -115,6 +122,9 @@ private:
     void ToolbarButton974Click();
     void NewFile1Click();
     void ToolbarButton972Click();
+    bool saveThroughDialog();
+
+    void ToolbarButton979Click();
 
     // Search.
     void ToolbarButton9710Click();
@@ -138,7 +148,7 @@ private:
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();
     void showProgramSelection(int row);
-    template <class Handler> void guarded(Handler&& handler);
+    template <class Handler> bool guarded(Handler&& handler);
 
     Dialogs& dialogs_;
     NoteStore store_;

@@ -2,6 +2,7 @@
 #include "ShellOpener.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "Unit4.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     TForm1 form1(dialogs, shell);
     TForm2 form2(&form1);
     form1.Form2 = &form2;
+    TForm3 form3(dialogs, &form1);
+    form1.Form3 = &form3;
     TForm4 form4(shell, &form1);
     form1.Form4 = &form4;
     form1.show();

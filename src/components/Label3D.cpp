@@ -1,4 +1,5 @@
 #include "Label3D.h"
+#include "ColorOnScreen.h"
 #include "FormattedText.h"
 #include "LabelGeometry.h"
 #include "LabelText.h"
@@ -396,7 +397,7 @@ void TLabel3D::AdjustBounds() {
 }
 
 QColor TLabel3D::resolve(TColor color) const {
-    return ToQColor(color, QApplication::palette());
+    return ColorOf(color);
 }
 
 QColor TLabel3D::background() const {

@@ -1,10 +1,18 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -70,4 +78,66 @@ bool QtDialogs::runPrintDialog(QWidget* parent, QPrinter& printer) {
     box.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                    QAbstractPrintDialog::PrintCollateCopies);
     return box.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::runColorDialog(QWidget* parent, QColor& color) {
+    QColorDialog box(color, parent); // Qt keeps the custom colours for the next one
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    color = box.selectedColor();
+    return true;
+}
+
+// Qt's font dialog offers no text colour: it goes into a dialog of ours, above a colour button.
+bool QtDialogs::runFontDialog(QWidget* parent, FontDialog& dialog) {
+    QDialog box(parent);
+    box.setWindowTitle(QStringLiteral("Font"));
+    auto* fonts = new QFontDialog(dialog.font, &box);
+    fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setSizeGripEnabled(false);
+    // Escape inside it closes the whole dialog.
+    QObject::connect(fonts, &QDialog::rejected, &box, &QDialog::reject);
+
+    QColor color = dialog.color;
+    bool picked = false;
+    auto* colorButton = new QPushButton(QStringLiteral("Choose..."), &box);
+    colorButton->setAutoDefault(false);
+    auto showColor = [&] {
+        QPixmap swatch(16, 16);
+        swatch.fill(color);
+        colorButton->setIcon(swatch);
+    };
+    showColor();
+    QObject::connect(colorButton, &QPushButton::clicked, &box, [&] {
+        QColor chosen = color;
+        if (!runColorDialog(&box, chosen))
+            return;
+        color = chosen;
+        picked = true;
+        showColor();
+    });
+    auto* colorLabel = new QLabel(QStringLiteral("Color:"), &box);
+    colorLabel->setBuddy(colorButton);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(colorLabel);
+    colorRow->addWidget(colorButton);
+    colorRow->addStretch(1);
+    auto* layout = new QVBoxLayout(&box);
+    layout->addWidget(fonts);
+    layout->addLayout(colorRow);
+    layout->addWidget(buttons);
+
+    if (box.exec() != QDialog::Accepted)
+        return false;
+    dialog.font = fonts->currentFont();
+    dialog.colorPicked = picked;
+    if (picked)
+        dialog.color = color;
+    return true;
 }

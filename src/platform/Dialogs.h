@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
 
 class QPrinter;
@@ -13,6 +15,14 @@ struct FileDialog {
     QString filter;        // e.g. "Jotwell database (*.jw)"
     QString defaultSuffix; // appended to a name typed without one
     QString fileName;      // the name last chosen, shown when the dialog opens
+};
+
+// A font dialog's font and text colour. On confirmation colorPicked tells whether the user
+// picked a colour, which then replaces color; otherwise color stays what the dialog showed.
+struct FontDialog {
+    QFont font;
+    QColor color;
+    bool colorPicked = false;
 };
 
 enum class MessageKind { Warning, Confirmation, Information };
@@ -30,6 +40,11 @@ public:
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Runs the print dialog on printer; on confirmation the printer holds the choice.
     virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    // Runs the colour dialog on color; on confirmation stores the colour chosen and returns true.
+    virtual bool runColorDialog(QWidget* parent, QColor& color) = 0;
+    // Runs the font dialog (face, style, size, underline, strike-out, colour); on confirmation
+    // stores what was chosen and returns true.
+    virtual bool runFontDialog(QWidget* parent, FontDialog& dialog) = 0;
 };
 
 class QtDialogs : public Dialogs {
@@ -38,4 +53,6 @@ public:
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
+    bool runColorDialog(QWidget* parent, QColor& color) override;
+    bool runFontDialog(QWidget* parent, FontDialog& dialog) override;
 };

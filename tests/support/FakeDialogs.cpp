@@ -29,3 +29,24 @@ bool FakeDialogs::runPrintDialog(QWidget*, QPrinter& printer) {
     printer.setOutputFileName(name);
     return true;
 }
+
+bool FakeDialogs::runColorDialog(QWidget*, QColor& color) {
+    colorDialogs << color;
+    const QColor answer = colors.isEmpty() ? QColor() : colors.takeFirst();
+    if (!answer.isValid())
+        return false;
+    color = answer;
+    return true;
+}
+
+bool FakeDialogs::runFontDialog(QWidget*, FontDialog& dialog) {
+    fontDialogs << dialog;
+    const std::optional<FontDialog> answer = fonts.isEmpty() ? std::nullopt : fonts.takeFirst();
+    if (!answer)
+        return false;
+    dialog.font = answer->font;
+    dialog.colorPicked = answer->colorPicked;
+    if (answer->colorPicked)
+        dialog.color = answer->color;
+    return true;
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Answers every box at once and remembers what was shown.
 class FakeDialogs : public Dialogs {
 public:
@@ -18,6 +20,8 @@ public:
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
+    bool runColorDialog(QWidget* parent, QColor& color) override;
+    bool runFontDialog(QWidget* parent, FontDialog& dialog) override;
 
     QStringList errors;
     QList<Message> messages;
@@ -29,4 +33,12 @@ public:
     // PDF files the next print dialogs print to, first first; an empty name or none cancels.
     QStringList printFiles;
     int printDialogs = 0;
+    // Colours the next colour dialogs return, first first; an invalid colour or none cancels.
+    // The colours the dialogs opened on.
+    QList<QColor> colors;
+    QList<QColor> colorDialogs;
+    // What the next font dialogs return: the font, and the colour when colorPicked; nothing
+    // cancels. What the dialogs opened on.
+    QList<std::optional<FontDialog>> fonts;
+    QList<FontDialog> fontDialogs;
 };

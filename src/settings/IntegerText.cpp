@@ -1,0 +1,66 @@
+#include "IntegerText.h"
+
+#include <algorithm>
+#include <string>
+
+ConvertError::ConvertError(std::string_view text)
+    : PlatformError("'" + std::string(text) + "' is not a valid integer value") {}
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::size_t HexPrefixLength(std::string_view digits) {
+    if (digits.starts_with('$') || digits.starts_with('x') || digits.starts_with('X'))
+        return 1;
+    if (digits.starts_with("0x") || digits.starts_with("0X"))
+        return 2;
+    return 0;
+}
+
+} // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+    std::string_view rest = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+
+    if (const std::size_t prefix = HexPrefixLength(rest)) {
+        rest.remove_prefix(prefix);
+        if (rest.empty())
+            throw ConvertError(text);
+        std::uint64_t value = 0;
+        for (char c : rest) {
+            const int digit = HexDigit(c);
+            if (digit < 0)
+                throw ConvertError(text);
+            value = value * 16 + static_cast<std::uint64_t>(digit);
+            if (value > UINT32_MAX)
+                throw ConvertError(text);
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+    }
+
+    const bool negative = rest.starts_with('-');
+    if (negative || rest.starts_with('+'))
+        rest.remove_prefix(1);
+    if (rest.empty())
+        throw ConvertError(text);
+    const std::uint64_t limit = negative ? std::uint64_t{INT32_MAX} + 1 : INT32_MAX;
+    std::uint64_t value = 0;
+    for (char c : rest) {
+        if (c < '0' || c > '9')
+            throw ConvertError(text);
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > limit)
+            throw ConvertError(text);
+    }
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(value)
+                                              : static_cast<std::int64_t>(value));
+}

@@ -1,0 +1,197 @@
+#include "BaseFolder.h"
+#include "ColorOnScreen.h"
+#include "FakeDialogs.h"
+#include "Unit1.h"
+#include "Unit3.h"
+#include "WidgetLook.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QByteArray OneNote = "alpha~01/01/2001 - 01:01:01~first~\r\n";
+
+} // namespace
+
+// The main window reads the settings file when it is first activated, and saves the database
+// when it closes if the settings ask for it.
+class StartAndExitTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+    std::unique_ptr<TForm1> form1;
+    TForm3* form3 = nullptr; // a child of form1
+
+    // Creates the two windows and shows the main one; settings are what the dialog holds first.
+    void start(const Settings& settings = {}, bool activate = false) {
+        form1 = std::make_unique<TForm1>(dialogs);
+        form3 = new TForm3(dialogs, form1.get());
+        form3->setSettings(settings);
+        form1->Form3 = form3;
+        form1->show();
+        if (activate) {
+            form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        }
+    }
+    void addNote(const QString& title) {
+        form1->New1->trigger();
+        form1->Edit1->setText(title);
+        form1->Memo2->setPlainText("text");
+        form1->SpeedButton1->click();
+    }
+    QStringList files() const { return QDir(base->path()).entryList(QDir::Files); }
+    static Settings SavingOnExit() {
+        Settings settings;
+        settings.saveOnExit = true;
+        return settings;
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+    }
+    void cleanup() {
+        form1.reset();
+        base.reset();
+    }
+
+    void theFirstActivationReadsTheSettingsAndAppliesThem() {
+        base->write("jotwell.dat", "clRed\r\n$FFFFFF\r\nDejaVu Sans Mono\r\n11\r\n"
+                                   "clInfoBk\r\nclInfoText\r\nDejaVu Serif\r\n13\r\n1\r\n0\r\n");
+        start(SavingOnExit(), true); // a "0" unticks nothing
+        const Look list{0x0000FF, 0xFFFFFF, "DejaVu Sans Mono", 11};
+        const Look editor{static_cast<TColor>(0x80000018u), static_cast<TColor>(0x80000017u),
+                          "DejaVu Serif", 13};
+        QCOMPARE(form3->settings(), (Settings{list, editor, true, true}));
+        QCOMPARE(LookOf(*form1->ListBox2), list);
+        QCOMPARE(form1->ListBox2->palette().color(QPalette::Base), QColor(255, 0, 0));
+        for (QWidget* view :
+             {static_cast<QWidget*>(form1->Memo1), static_cast<QWidget*>(form1->Edit1),
+              static_cast<QWidget*>(form1->Memo2)}) {
+            QCOMPARE(LookOf(*view), editor);
+            QCOMPARE(view->palette().color(QPalette::Base), ColorOf(editor.color));
+            QCOMPARE(view->font().pointSize(), 13);
+        }
+        QTRY_VERIFY(form1->ListBox2->hasFocus());
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void withoutAFileNothingIsApplied_data() {
+        QTest::addColumn<bool>("fileExists");
+        QTest::newRow("no file") << false;
+        QTest::newRow("a file of 0 bytes") << true;
+    }
+    void withoutAFileNothingIsApplied() {
+        QFETCH(bool, fileExists);
+        if (fileExists)
+            base->write("jotwell.dat", "");
+        Settings picked;
+        picked.list.color = 0x00FF00;
+        start(picked, true);
+        // An empty file reads nothing but applies what the dialog holds.
+        QCOMPARE(LookOf(*form1->ListBox2).color, fileExists ? TColor{0x00FF00} : clWindow);
+        QCOMPARE(form1->ListBox2->palette().color(QPalette::Base) == QColor(0, 255, 0), fileExists);
+        QCOMPARE(form3->settings(), picked);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void aBadLineShowsTheErrorAndAppliesNothing() {
+        base->write("jotwell.dat", "clRed\r\nclYellow\r\nArial\r\nbig\r\n");
+        start({}, true);
+        QCOMPARE(dialogs.errors, QStringList{"'big' is not a valid integer value."});
+        QCOMPARE(form3->settings().list, (Look{0x0000FF, 0x00FFFF, "Arial", 8}));
+        QCOMPARE(LookOf(*form1->ListBox2), Look{});
+        QVERIFY(form1->ListBox2->palette().color(QPalette::Base) != QColor(255, 0, 0));
+    }
+
+    void savesTheCurrentFileWithABackupAndDropsTheNoteBeingEdited() {
+        base->write("default.jw", OneNote);
+        base->write("b.jw", "beta~02/02/2002 - 02:02:02~b~\r\n");
+        start(SavingOnExit());
+        dialogs.fileNames = {base->path("b.jw")};
+        form1->ToolbarButton975->click();
+        addNote("gamma");
+        form1->New1->trigger();
+        form1->Edit1->setText("unsaved");
+        form1->Memo2->setPlainText("dropped");
+        form1->ToolbarButton972->click();
+
+        QVERIFY(!form1->isVisible());
+        QCOMPARE(dialogs.fileDialogs.size(), 1); // the open dialog only
+        const QByteArray saved = base->read("b.jw");
+        QVERIFY(saved.startsWith("beta~02/02/2002 - 02:02:02~b~\r\ngamma~"));
+        QVERIFY(!saved.contains("unsaved"));
+        QCOMPARE(base->read("b.jw.bak"), QByteArray("beta~02/02/2002 - 02:02:02~b~\r\n"));
+        QCOMPARE(base->read("default.jw"), OneNote);
+        QVERIFY(!base->exists("default.jw.bak"));
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void withoutACurrentFileTheSaveDialogAsks_data() {
+        QTest::addColumn<bool>("newDatabase");
+        QTest::newRow("after New database") << true;
+        QTest::newRow("started without default.jw") << false;
+    }
+    void withoutACurrentFileTheSaveDialogAsks() {
+        QFETCH(bool, newDatabase);
+        if (newDatabase)
+            base->write("default.jw", OneNote);
+        start(SavingOnExit());
+        if (newDatabase)
+            form1->NewFile1->trigger();
+        addNote("new");
+        const QStringList before = files();
+
+        dialogs.fileNames = {QString()}; // cancelled: the program ends without saving
+        form1->close();
+        QCOMPARE(dialogs.fileDialogs.size(), 1);
+        QCOMPARE(dialogs.fileDialogs[0].mode, FileDialog::Save);
+        QCOMPARE(dialogs.fileDialogs[0].title, QString("Jotwell - Save database"));
+        QVERIFY(!form1->isVisible());
+        QCOMPARE(files(), before);
+
+        form1->show();
+        dialogs.fileNames = {base->path("chosen.jw")};
+        form1->close();
+        QVERIFY(!form1->isVisible());
+        QVERIFY(base->read("chosen.jw").startsWith("new~"));
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void aFailedSaveKeepsTheWindowOpen() {
+        start(SavingOnExit());
+        addNote("kept");
+        base->write("plain", "x");
+        dialogs.fileNames = {base->path("plain/below.jw")};
+        form1->close();
+        QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
+        QVERIFY(form1->isVisible());
+        QCOMPARE(form1->store().ListBox1.count(), 1);
+    }
+
+    void untickedWritesNothing() {
+        base->write("default.jw", OneNote);
+        start();
+        addNote("new");
+        form1->ToolbarButton972->click();
+        QVERIFY(!form1->isVisible());
+        QCOMPARE(base->read("default.jw"), OneNote);
+        QCOMPARE(files(), QStringList{"default.jw"});
+        QVERIFY(dialogs.fileDialogs.isEmpty());
+    }
+};
+
+QTEST_MAIN(StartAndExitTest)
+#include "StartAndExitTest.moc"

@@ -1,0 +1,319 @@
+#include "Unit3.h"
+#include "BaseFolder.h"
+#include "ColorOnScreen.h"
+#include "FakeDialogs.h"
+#include "Unit1.h"
+#include "WidgetLook.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QByteArray StartingFile = "-2147483643\r\n-2147483640\r\nMS Sans Serif\r\n8\r\n"
+                                "-2147483643\r\n-2147483640\r\nMS Sans Serif\r\n8\r\n0\r\n0\r\n";
+
+FontDialog FontAnswer(const QString& family, int size, QColor color = {}) {
+    return {QFont(family, size), color, color.isValid()};
+}
+
+// What a view shows of a look, and the look it holds.
+struct Shown {
+    QColor base;
+    QColor text;
+    QString family;
+    int size;
+    Look look;
+    bool operator==(const Shown&) const = default;
+};
+
+Shown ShownBy(const QWidget& view) {
+    return {view.palette().color(QPalette::Base), view.palette().color(QPalette::Text),
+            view.font().family(), view.font().pointSize(), LookOf(view)};
+}
+
+} // namespace
+
+// The settings dialog, opened through the main window's Settings command.
+class Unit3Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+    std::unique_ptr<TForm1> form1;
+    TForm3* form3 = nullptr; // a child of form1
+
+    void start() {
+        form1 = std::make_unique<TForm1>(dialogs);
+        form3 = new TForm3(dialogs, form1.get());
+        form1->Form3 = form3;
+        form1->show();
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+    }
+    QList<QWidget*> editors() const { return {form1->Memo1, form1->Edit1, form1->Memo2}; }
+    QList<Shown> mainWindowLook() const {
+        QList<Shown> shown{ShownBy(*form1->ListBox2)};
+        for (QWidget* editor : editors())
+            shown << ShownBy(*editor);
+        return shown;
+    }
+
+    // Opens the settings dialog with the Settings button and runs steps in it. Returns whether
+    // the dialog was still open after them; it is then closed with Abort.
+    bool inSettings(const std::function<void(TForm3&)>& steps) {
+        bool leftOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            const bool shown = QApplication::activeModalWidget() == form3;
+            if (shown)
+                steps(*form3);
+            leftOpen = form3->isVisible();
+            if (leftOpen)
+                form3->SpeedButton6->click();
+            QVERIFY(shown);
+        });
+        form1->ToolbarButton979->click();
+        return leftOpen;
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+    }
+    void cleanup() {
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        form1.reset();
+        base.reset();
+    }
+
+    void opensOnTheStartingSettingsWithNoteOneSelected() {
+        start();
+        QCOMPARE(form3->windowTitle(), QString("Settings"));
+        QCOMPARE(form3->size(), QSize(264, 301));
+        QCOMPARE(form3->GroupBox1->title(), QString("Display settings"));
+        QCOMPARE(form3->GroupBox2->title(), QString("Startup / Shutdown events"));
+        QStringList buttons;
+        for (QToolButton* b : {form3->SpeedButton1, form3->SpeedButton2, form3->SpeedButton3,
+                               form3->SpeedButton4, form3->SpeedButton5, form3->SpeedButton6}) {
+            buttons << b->text();
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(buttons, QStringList({"List Color", "List Text attributes", "Editor Color",
+                                       "Editor text attributes", "Save", "Abort"}));
+        QCOMPARE(form3->CheckBox1->text(), QString("Minimize on startup"));
+        QCOMPARE(form3->CheckBox2->text(), QString("Save database on exit"));
+        QCOMPARE(form3->ListBox1->count(), 6);
+        QCOMPARE(form3->ListBox1->item(5)->text(), QString("note #6"));
+        QCOMPARE(form3->Memo1->toPlainText(), QString("This is a sample note"));
+
+        inSettings([](TForm3& dialog) {
+            QCOMPARE(dialog.focusWidget(), dialog.Memo1);
+            dialog.SpeedButton6->click();
+        });
+        for (int opening = 0; opening < 2; ++opening) {
+            inSettings([](TForm3& dialog) {
+                QCOMPARE(dialog.ListBox1->currentItem()->text(), QString("note #1"));
+                QCOMPARE(dialog.settings(), Settings{});
+                QCOMPARE(ShownBy(*dialog.Memo1).base, ColorOf(clWindow));
+                QCOMPARE(ShownBy(*dialog.ListBox1).text, ColorOf(clWindowText));
+                QCOMPARE(dialog.ListBox1->font().pointSize(), 8);
+                QVERIFY(!dialog.CheckBox1->isChecked() && !dialog.CheckBox2->isChecked());
+                dialog.ListBox1->setCurrentRow(3);
+            });
+        }
+        QVERIFY(!base->exists("jotwell.dat"));
+    }
+
+    void saveWritesTheFileAndGivesTheLookToTheMainWindow() {
+        start();
+        dialogs.colors = {QColor(255, 0, 0), QColor(0, 0, 128)};
+        dialogs.fonts = {FontAnswer("DejaVu Serif", 14, QColor(0, 0, 255)),
+                         FontAnswer("DejaVu Sans Mono", 10)};
+        const bool leftOpen = inSettings([](TForm3& dialog) {
+            dialog.SpeedButton1->click(); // list colour: red
+            dialog.SpeedButton3->click(); // editor colour: navy
+            dialog.SpeedButton4->click(); // editor font, blue text
+            dialog.SpeedButton2->click(); // list font; the picker still has blue
+            dialog.CheckBox2->setChecked(true);
+            dialog.SpeedButton5->click();
+        });
+        QVERIFY(!leftOpen);
+        QCOMPARE(QString::fromStdString(form3->Label1), base->path() + "/");
+        QCOMPARE(base->read("jotwell.dat"),
+                 QByteArray("255\r\n16711680\r\nDejaVu Sans Mono\r\n10\r\n"
+                            "8388608\r\n16711680\r\nDejaVu Serif\r\n14\r\n"
+                            "0\r\n1\r\n"));
+        const Look list{0x0000FF, 0xFF0000, "DejaVu Sans Mono", 10};
+        const Look editor{0x800000, 0xFF0000, "DejaVu Serif", 14};
+        QCOMPARE(LookOf(*form1->ListBox2), list);
+        QCOMPARE(form1->ListBox2->palette().color(QPalette::Base), QColor(255, 0, 0));
+        for (QWidget* view : editors()) {
+            QCOMPARE(LookOf(*view), editor);
+            QCOMPARE(ShownBy(*view).base, QColor(0, 0, 128));
+            QCOMPARE(ShownBy(*view).text, QColor(0, 0, 255));
+            QCOMPARE(ShownBy(*view).family, QString("DejaVu Serif"));
+            QCOMPARE(ShownBy(*view).size, 14);
+        }
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void saveWithoutChangesWritesTheStartingValues() {
+        start();
+        QVERIFY(!inSettings([](TForm3& dialog) { dialog.SpeedButton5->click(); }));
+        QCOMPARE(base->read("jotwell.dat"), StartingFile);
+    }
+
+    void abortKeepsThePicksInThePreviewButAppliesNothing() {
+        start();
+        const QList<Shown> before = mainWindowLook();
+        dialogs.colors = {QColor(0, 128, 0)};
+        dialogs.fonts = {FontAnswer("DejaVu Serif", 20)};
+        inSettings([](TForm3& dialog) {
+            dialog.SpeedButton1->click();
+            dialog.SpeedButton4->click();
+            dialog.CheckBox1->setChecked(true);
+            dialog.SpeedButton6->click();
+        });
+        QVERIFY(!base->exists("jotwell.dat"));
+        QCOMPARE(mainWindowLook(), before);
+        QCOMPARE(form3->settings().list.color, TColor{0x008000});
+        QCOMPARE(form3->settings().editor.fontName, std::string("DejaVu Serif"));
+        QVERIFY(form3->CheckBox1->isChecked());
+
+        // They are what the dialog shows next time, and what a Save then writes.
+        inSettings([](TForm3& dialog) {
+            QCOMPARE(ShownBy(*dialog.ListBox1).base, QColor(0, 128, 0));
+            dialog.SpeedButton5->click();
+        });
+        QVERIFY(base->read("jotwell.dat").startsWith("32768\r\n"));
+        QCOMPARE(LookOf(*form1->Memo2).fontName, std::string("DejaVu Serif"));
+    }
+
+    void aBoldUnderlinedPickChangesOnlyColourFaceAndSize() {
+        start();
+        FontDialog styled = FontAnswer("DejaVu Serif", 16);
+        styled.font.setBold(true);
+        styled.font.setUnderline(true);
+        styled.font.setStrikeOut(true);
+        dialogs.fonts = {styled};
+        inSettings([](TForm3& dialog) {
+            dialog.SpeedButton2->click();
+            dialog.SpeedButton5->click();
+        });
+        for (QWidget* view :
+             {static_cast<QWidget*>(form3->ListBox1), static_cast<QWidget*>(form1->ListBox2)}) {
+            QCOMPARE(view->font().family(), QString("DejaVu Serif"));
+            QCOMPARE(view->font().pointSize(), 16);
+            QVERIFY(!view->font().bold());
+            QVERIFY(!view->font().underline());
+            QVERIFY(!view->font().strikeOut());
+        }
+        // No colour was picked: the picker's colour, the window text, goes on.
+        QCOMPARE(LookOf(*form1->ListBox2).fontColor, clWindowText);
+        QVERIFY(base->read("jotwell.dat")
+                    .startsWith("-2147483643\r\n-2147483640\r\nDejaVu Serif\r\n16\r\n"));
+    }
+
+    void pickersOpenOnWhatWasLastConfirmedInThem() {
+        start();
+        FontDialog styled = FontAnswer("DejaVu Serif", 12, QColor(0, 128, 0));
+        styled.font.setItalic(true);
+        dialogs.colors = {QColor(1, 2, 3), QColor()};
+        dialogs.fonts = {styled, std::nullopt};
+        inSettings([](TForm3& dialog) {
+            dialog.SpeedButton1->click(); // confirmed
+            dialog.SpeedButton3->click(); // cancelled
+            dialog.SpeedButton4->click(); // confirmed
+            dialog.SpeedButton2->click(); // cancelled
+            dialog.SpeedButton6->click();
+        });
+        QCOMPARE(dialogs.colorDialogs, QList<QColor>({Qt::black, QColor(1, 2, 3)}));
+        QCOMPARE(dialogs.fontDialogs.size(), 2);
+        QCOMPARE(dialogs.fontDialogs[0].font, QFont("MS Sans Serif", 8));
+        QCOMPARE(dialogs.fontDialogs[0].color, ColorOf(clWindowText));
+        QCOMPARE(dialogs.fontDialogs[1].font, styled.font);
+        QCOMPARE(dialogs.fontDialogs[1].color, QColor(0, 128, 0));
+        // The cancelled pickers changed nothing.
+        QCOMPARE(form3->settings().editor.color, clWindow);
+        QCOMPARE(form3->settings().list, (Look{0x030201, clWindowText, "MS Sans Serif", 8}));
+        QCOMPARE(form3->settings().editor, (Look{clWindow, 0x008000, "DejaVu Serif", 12}));
+    }
+
+    void aSaveThatFailsShowsTheErrorAndKeepsTheDialogOpen() {
+        start();
+        base->write("plain", "x");
+        form1->BaseDir = base->path("plain").toStdString() + "/";
+        const QList<Shown> before = mainWindowLook();
+        dialogs.colors = {QColor(255, 255, 0)};
+        const bool leftOpen = inSettings([this](TForm3& dialog) {
+            dialog.SpeedButton1->click();
+            dialog.SpeedButton5->click();
+            QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
+            QCOMPARE(ShownBy(*dialog.ListBox1).base, QColor(255, 255, 0));
+        });
+        QVERIFY(leftOpen);
+        QCOMPARE(mainWindowLook(), before);
+    }
+
+    void realPickersAreAnsweredByTheirOwnButtons() {
+        QtDialogs real;
+        QColor color = Qt::black;
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            box->setCurrentColor(QColor(10, 20, 30));
+            box->accept();
+        });
+        QVERIFY(real.runColorDialog(nullptr, color));
+        QCOMPARE(color, QColor(10, 20, 30));
+
+        FontDialog font{QFont("DejaVu Sans", 8), QColor(Qt::black), false};
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            box->findChild<QFontDialog*>()->setCurrentFont(QFont("DejaVu Serif", 15));
+            QTimer::singleShot(0, [] {
+                auto* colors = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+                QVERIFY(colors);
+                colors->setCurrentColor(QColor(200, 0, 0));
+                colors->accept();
+            });
+            box->findChild<QPushButton*>(QString(), Qt::FindDirectChildrenOnly)->click();
+            box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(real.runFontDialog(nullptr, font));
+        QCOMPARE(font.font.family(), QString("DejaVu Serif"));
+        QCOMPARE(font.font.pointSize(), 15);
+        QVERIFY(font.colorPicked);
+        QCOMPARE(font.color, QColor(200, 0, 0));
+
+        // Escape in Qt's part of the font dialog cancels the whole dialog.
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box->findChild<QFontDialog*>(), Qt::Key_Escape);
+        });
+        QVERIFY(!real.runFontDialog(nullptr, font));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(Unit3Test)
+#include "Unit3Test.moc"

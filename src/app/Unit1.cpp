@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -280,8 +281,11 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormActivate() {
     const bool settingsRead = guarded([&] {
-        if (Form3 && Form3->LoadSettings(BaseDir))
+        if (Form3 && Form3->LoadSettings(BaseDir)) {
             ApplyAppearance();
+            // The first paint may have come before the settings: the start-up hide looks again.
+            update();
+        }
     });
     if (settingsRead)
         ListBox2->setFocus();
@@ -502,6 +506,22 @@ void TForm1::ToolbarButton9710Click() {
         if (!store_.SearchNotes(needle))
             dialogs_.showMessage(this, MessageKind::Information, QStringLiteral("Not found..."));
     });
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    FormPaint();
+}
+
+// The start-up hide, once a run, at the first paint at which "Minimize on startup" is ticked.
+void TForm1::FormPaint() {
+    if (StartHidden || !Form3 || !Form3->CheckBox1->isChecked())
+        return;
+    // Without a notification area the window is only minimised: no icon to come back by.
+    CoolTrayIcon1->setIconVisible(TrayIcon::available());
+    // Hiding from inside a paint event would upset the painting: hide right after it.
+    QTimer::singleShot(0, CoolTrayIcon1, &TrayIcon::HideToTray);
+    StartHidden = true;
 }
 
 void TForm1::CoolTrayIcon1Click() {

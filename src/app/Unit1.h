@@ -98,6 +98,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void setViewerText(std::string_view text) override;
@@ -108,6 +109,7 @@ private:
     void FormCreate();
     void FormActivate();
     bool FormClose();
+    void FormPaint();
     void ComboBox1Change();
 
     // Note commands.

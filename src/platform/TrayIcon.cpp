@@ -48,8 +48,9 @@ void TrayIcon::RestoreFromTray() {
     window_->show();
     window_->raise();
     window_->activateWindow();
-    // Coming back from the minimised state, the window manager has forgotten that the window
-    // stays on top; it is told again once it shows the window (before, it would not listen).
+    // Coming back from the minimised state, the window manager may have forgotten that the
+    // window stays on top: it is told again once it shows the window (before, it would not
+    // listen).
     if (window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && window_->windowHandle())
         window_->windowHandle()->installEventFilter(this);
 }

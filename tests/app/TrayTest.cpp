@@ -2,6 +2,9 @@
 #include "FakeDialogs.h"
 #include "TrayIcon.h"
 #include "Unit1.h"
+#include "Unit3.h"
+
+#include <QCheckBox>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,8 +23,11 @@ private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
 
-    std::unique_ptr<TForm1> start() {
+    // The main window with its settings dialog; "Minimize on startup" ticked as asked.
+    std::unique_ptr<TForm1> start(bool minimizeOnStartup = false) {
         auto form = std::make_unique<TForm1>(dialogs);
+        form->Form3 = new TForm3(dialogs, form.get());
+        form->Form3->CheckBox1->setChecked(minimizeOnStartup);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the window was not exposed");
@@ -47,6 +53,15 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // Minimises the window as the user does, through the window manager; true once it is gone
+    // from view. Asked again until then: the window's own late activation may undo a minimise.
+    static bool minimised(const QWidget& window) {
+        for (const QString& id : shownWindows(window))
+            run("xdotool", {"windowminimize", id});
+        QTest::qWait(200);
+        return window.isMinimized() || !window.isVisible();
     }
 
     // The icon's own window, which the notification area holds: named after the application
@@ -78,7 +93,7 @@ private slots:
         QVERIFY(icon);
         QVERIFY(!icon->isVisible());
 
-        form->showMinimized();
+        QTRY_VERIFY(minimised(*form));
         QTRY_VERIFY(!form->isVisible());
         QTRY_VERIFY(shownWindows(*form).isEmpty());
         QVERIFY(form->CoolTrayIcon1->IconVisible());
@@ -120,7 +135,7 @@ private slots:
         auto form = start();
         form->ToolbarButton978->click();
         QTRY_VERIFY(keptAbove(*form));
-        form->showMinimized();
+        QTRY_VERIFY(minimised(*form));
         QTRY_VERIFY(!form->isVisible());
         form->CoolTrayIcon1->RestoreFromTray();
         QTRY_VERIFY(form->isVisible());
@@ -128,10 +143,39 @@ private slots:
         QVERIFY(form->ToolbarButton978->isChecked());
     }
 
+    void startUpHideHappensOnceAndNeverAfterARestore() {
+        auto form = start(true);
+        QTRY_VERIFY(!form->isVisible());
+        QVERIFY(form->StartHidden);
+        QVERIFY(form->CoolTrayIcon1->IconVisible());
+        QTRY_VERIFY(shownWindows(*form).isEmpty());
+
+        emit form->CoolTrayIcon1->OnClick();
+        QTRY_VERIFY(!shownWindows(*form).isEmpty());
+        form->repaint();
+        QTest::qWait(300);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->CoolTrayIcon1->IconVisible());
+    }
+
+    void aBoxTickedLaterHidesAtTheNextPaint() {
+        auto form = start(false);
+        form->repaint();
+        QTest::qWait(100);
+        QVERIFY(form->isVisible());
+        QVERIFY(!form->StartHidden);
+
+        form->Form3->CheckBox1->setChecked(true);
+        form->update();
+        QTRY_VERIFY(!form->isVisible());
+        QVERIFY(form->StartHidden);
+        QVERIFY(form->CoolTrayIcon1->IconVisible());
+    }
+
     // Last: it takes the notification area away and starts a new one.
     void withoutANotificationAreaMinimisingStaysAMinimise() {
         auto form = start();
-        form->showMinimized();
+        QTRY_VERIFY(minimised(*form));
         QTRY_VERIFY(form->CoolTrayIcon1->IconVisible());
         QTRY_VERIFY(!trayIconWindow().isEmpty());
 
@@ -140,11 +184,18 @@ private slots:
         emit form->CoolTrayIcon1->OnClick();
         QTRY_VERIFY(!shownWindows(*form).isEmpty());
 
-        form->showMinimized();
-        QTRY_VERIFY(form->isMinimized());
+        QTRY_VERIFY(minimised(*form));
         QTest::qWait(300);
         QVERIFY(form->isVisible());
         QVERIFY(!form->CoolTrayIcon1->IconVisible());
+
+        // The start-up hide only minimises.
+        auto second = start(true);
+        QTRY_VERIFY(second->isMinimized());
+        QVERIFY(second->StartHidden);
+        QTest::qWait(300);
+        QVERIFY(second->isVisible());
+        QVERIFY(!second->CoolTrayIcon1->IconVisible());
 
         // A new notification area takes the icon again while it is meant to be shown.
         form->CoolTrayIcon1->setIconVisible(true);

@@ -3,6 +3,7 @@
 #include "ColorOnScreen.h"
 #include "FakeDialogs.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "WidgetLook.h"
 
 #include <QApplication>
@@ -63,11 +64,15 @@ private:
         form1 = std::make_unique<TForm1>(dialogs);
         form3 = new TForm3(dialogs, form1.get());
         form1->Form3 = form3;
+        form1->Form2 = new TForm2(form1.get());
         form1->show();
         form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
     }
-    QList<QWidget*> editors() const { return {form1->Memo1, form1->Edit1, form1->Memo2}; }
+    // The viewer, the two editors and the search field take the editor look.
+    QList<QWidget*> editors() const {
+        return {form1->Memo1, form1->Edit1, form1->Memo2, form1->Form2->Edit1};
+    }
     QList<Shown> mainWindowLook() const {
         QList<Shown> shown{ShownBy(*form1->ListBox2)};
         for (QWidget* editor : editors())

@@ -1,12 +1,9 @@
 #include "Unit4.h"
-
+#include "BorderlessBox.h"
 #include "Commander.h"
 #include "Label3D.h"
 
 #include <QFrame>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -28,16 +25,10 @@ TLabel3D* MakeLabel(QWidget* parent, const QString& caption, int top, int height
     return label;
 }
 
+// No hint on screen, but a name for screen readers.
 QToolButton* MakeButton(QWidget* parent, const QString& picture, const QString& name, int left) {
-    auto* button = new QToolButton(parent);
-    button->setGeometry(left, 128, 59, 40);
-    button->setIcon(QIcon(picture));
+    QToolButton* button = FlatButton(parent, picture, name, {left, 128, 59, 40});
     button->setIconSize(QSize(32, 32));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    // No hint on screen, but a name for screen readers.
-    button->setAccessibleName(name);
     return button;
 }
 
@@ -46,15 +37,7 @@ QToolButton* MakeButton(QWidget* parent, const QString& picture, const QString& 
 TForm4::TForm4(ShellOpener& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       Commander1(new TCommander(shell, this)) {
-    setWindowTitle(QStringLiteral("Form4"));
-    setBackgroundRole(QPalette::Button);
-    setFixedSize(243, 180);
-
-    // The panel's raised edge is the only frame the window shows.
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setGeometry(rect());
+    Panel1 = SetUpBorderlessBox(*this, QStringLiteral("Form4"), {243, 180});
 
     Label3D1 = MakeLabel(Panel1, QStringLiteral("Jotwell"), 8, 33, 27, true);
     Label3D2 = MakeLabel(Panel1, QStringLiteral("( Tamsel Edition )"), 48, 17, 15, true);
@@ -70,9 +53,6 @@ TForm4::TForm4(ShellOpener& shell, QWidget* parent)
     connect(SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm4::SpeedButton2Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TForm4::SpeedButton3Click);
-
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 }
 
 QString TForm4::MakerMailAddress() {

@@ -13,16 +13,15 @@ std::string FileNameOf(const std::string& path) {
 
 namespace {
 
-void FillLists(NoteStore& store, std::string_view bytes) {
-    const std::vector<std::string_view> lines = SplitTextLines(bytes);
-    std::vector<std::string> titles;
+// Records and titles view the block read from the file; nothing is copied line by line.
+void FillLists(NoteStore& store, const FileBlock& block) {
+    std::vector<std::string_view> lines = SplitTextLines(block.view());
+    std::vector<std::string_view> titles;
     titles.reserve(lines.size());
-    store.ListBox1.reserve(lines.size());
-    for (std::string_view line : lines) {
-        store.ListBox1.append(line);
-        titles.emplace_back(FieldView(line, 1));
-    }
-    store.ListBox2.assign(std::move(titles));
+    for (std::string_view line : lines)
+        titles.push_back(FieldView(line, 1));
+    store.ListBox2.assign(std::move(titles), block.bytes);
+    store.ListBox1.assign(std::move(lines), block.bytes);
 }
 
 } // namespace
@@ -32,15 +31,15 @@ void LoadDatabase(NoteStore& store, const std::string& path) {
         return;
     store.views().setViewerText({});
     store.ClearNotes();
-    std::string bytes;
+    FileBlock block;
     try {
         try {
-            ReadFileBytes(path, bytes);
+            ReadFileBlock(path, block);
         } catch (const InOutError&) {
-            FillLists(store, bytes); // what was read before the failure stays
+            FillLists(store, block); // what was read before the failure stays
             throw;
         }
-        FillLists(store, bytes);
+        FillLists(store, block);
     } catch (const std::bad_alloc&) {
         throw PlatformError("Unable to insert a line");
     }
@@ -48,7 +47,7 @@ void LoadDatabase(NoteStore& store, const std::string& path) {
         store.ListBox2.select(0);
     store.UpdateCounter();
     if (store.ListBox2.selected() >= 0)
-        store.ShowNote(std::string(store.ListBox2[store.ListBox2.selected()]));
+        store.ShowNote(store.ListBox2[store.ListBox2.selected()]);
     store.views().setStatusText(0, FileNameOf(path));
 }
 

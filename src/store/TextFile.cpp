@@ -65,16 +65,23 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void ReadFileBytes(const std::string& path, std::string& out) {
+void ReadFileBlock(const std::string& path, FileBlock& block) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw InOutError(errno);
     struct stat info {};
+    std::size_t room = BufferSize;
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        out.reserve(out.size() + static_cast<std::size_t>(info.st_size));
-    char block[BufferSize];
+        room = static_cast<std::size_t>(info.st_size) + 1; // one more byte sees the end
+    block = {std::make_shared_for_overwrite<char[]>(room), 0};
     for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+        if (block.size == room) { // the file has grown since it was measured
+            room *= 2;
+            std::shared_ptr<char[]> larger = std::make_shared_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), block.bytes.get(), block.size);
+            block.bytes = std::move(larger);
+        }
+        const ssize_t got = ::read(fd, block.bytes.get() + block.size, room - block.size);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -84,9 +91,20 @@ void ReadFileBytes(const std::string& path, std::string& out) {
         }
         if (got == 0)
             break;
-        out.append(block, static_cast<std::size_t>(got));
+        block.size += static_cast<std::size_t>(got);
     }
     ::close(fd);
+}
+
+void ReadFileBytes(const std::string& path, std::string& out) {
+    FileBlock block;
+    try {
+        ReadFileBlock(path, block);
+    } catch (const InOutError&) {
+        out.append(block.view());
+        throw;
+    }
+    out.append(block.view());
 }
 
 std::vector<std::string_view> SplitTextLines(std::string_view bytes) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,16 @@ FileOps& SystemFileOps();
 // The whole content of a regular file, appended to out as it is read. Throws InOutError; what
 // was read before a failure stays in out.
 void ReadFileBytes(const std::string& path, std::string& out);
+
+// A file's bytes read at once into one block, which views of them can share.
+struct FileBlock {
+    std::shared_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes.get(), size}; }
+};
+// Reads the whole of a regular file into block. Throws InOutError; what was read before a
+// failure stays in block.
+void ReadFileBlock(const std::string& path, FileBlock& block);
 
 // The lines of a text file: a line ends at CR LF or at a lone CR, a LF alone is an ordinary
 // character, a byte 26 ends the file, a last line needs no terminator.

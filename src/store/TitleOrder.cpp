@@ -1,0 +1,323 @@
+#include "TitleOrder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <numeric>
+#include <optional>
+#include <string>
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 128; });
+}
+
+// A title on its way to its place: the next sixteen bytes of its key in two pieces, packed so
+// that comparing pieces compares keys; the title's place in the input; how much of the key the
+// pieces used up. A key holds no zero byte, so a piece that ends in zero holds the end of it.
+struct Item {
+    std::uint64_t piece[2];
+    std::uint32_t title;
+    std::uint32_t used;
+};
+
+bool PiecesBefore(const Item& a, const Item& b) {
+    if (a.piece[0] != b.piece[0])
+        return a.piece[0] < b.piece[0];
+    if (a.piece[1] != b.piece[1])
+        return a.piece[1] < b.piece[1];
+    return a.title < b.title;
+}
+
+bool SamePieces(const Item& a, const Item& b) {
+    return a.piece[0] == b.piece[0] && a.piece[1] == b.piece[1];
+}
+
+// How many items ahead the memory of a title is asked for.
+constexpr std::size_t Ahead = 8;
+
+struct Run {
+    std::size_t begin, end;
+};
+
+// Puts items in order of the first byte of their keys, in place; returns the runs of each byte.
+std::vector<Run> SpreadByFirstByte(std::vector<Item>& items) {
+    auto bucket = [](const Item& item) { return static_cast<std::size_t>(item.piece[0] >> 56); };
+    std::array<std::size_t, 257> start{};
+    for (const Item& item : items)
+        ++start[bucket(item) + 1];
+    for (std::size_t b = 0; b < 256; ++b)
+        start[b + 1] += start[b];
+    std::array<std::size_t, 256> next;
+    std::copy(start.begin(), start.end() - 1, next.begin());
+    for (std::size_t b = 0; b < 256; ++b) {
+        while (next[b] < start[b + 1]) {
+            Item item = items[next[b]];
+            for (std::size_t to = bucket(item); to != b; to = bucket(item))
+                std::swap(item, items[next[to]++]);
+            items[next[b]++] = item;
+        }
+    }
+    std::vector<Run> runs;
+    for (std::size_t b = 0; b < 256; ++b) {
+        if (start[b + 1] > start[b])
+            runs.push_back({start[b], start[b + 1]});
+    }
+    return runs;
+}
+
+// Sorts items, whose pieces hold the beginnings of their keys, by whole keys, then by title.
+// Only a run of items that the pieces don't tell apart loads further pieces, which costs a
+// visit to each title: fill(item, piece) loads the next eight bytes of item's key into one
+// piece, and prefetch(far, near) asks for the memory that loading far's and near's pieces
+// will read. Each item ends with the beginning of its key in its pieces again.
+template <class Fill, class Prefetch>
+void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
+    struct Beginning {
+        Run run;
+        std::uint64_t piece[2];
+    };
+    std::vector<Beginning> reloaded;
+    std::vector<Run> runs = SpreadByFirstByte(items);
+    const std::size_t firstRuns = runs.size();
+    for (std::size_t done = 0; !runs.empty(); ++done) {
+        const Run run = runs.back();
+        runs.pop_back();
+        const bool first = done < firstRuns;
+        std::sort(items.begin() + run.begin, items.begin() + run.end, PiecesBefore);
+        for (std::size_t begin = run.begin; begin < run.end;) {
+            std::size_t end = begin + 1;
+            while (end < run.end && SamePieces(items[end], items[begin]))
+                ++end;
+            if (end - begin > 1 && (items[begin].piece[1] & 0xff) != 0) {
+                if (first)
+                    reloaded.push_back(
+                        {{begin, end}, {items[begin].piece[0], items[begin].piece[1]}});
+                for (std::size_t i = begin; i < end; ++i) {
+                    if (i + 2 * Ahead < end)
+                        prefetch(items[i + 2 * Ahead], items[i + Ahead]);
+                    fill(items[i], items[i].piece[0]);
+                    fill(items[i], items[i].piece[1]);
+                }
+                runs.push_back({begin, end});
+            }
+            begin = end;
+        }
+    }
+    for (const Beginning& b : reloaded) {
+        for (std::size_t i = b.run.begin; i < b.run.end; ++i)
+            std::copy(b.piece, b.piece + 2, items[i].piece);
+    }
+}
+
+// ASCII titles by the collator's weights, which make their keys; their places in titles go to
+// other.
+std::vector<Item> SortAscii(const std::vector<std::string_view>& titles,
+                            const Collator::AsciiWeights& weights,
+                            std::vector<std::uint32_t>& other) {
+    auto fill = [&](Item& item, std::uint64_t& piece) {
+        const std::string_view title = titles[item.title];
+        int filled = 0;
+        std::size_t at = item.used;
+        piece = 0;
+        for (; at < title.size() && filled < 8; ++at) {
+            const std::uint8_t weight = weights.weight[static_cast<unsigned char>(title[at])];
+            if (weight != 0) {
+                piece = piece << 8 | weight;
+                ++filled;
+            }
+        }
+        if (filled < 8)
+            piece <<= 8 * (8 - filled);
+        item.used = static_cast<std::uint32_t>(at);
+    };
+    std::vector<Item> items;
+    items.reserve(titles.size());
+    for (std::uint32_t i = 0; i < titles.size(); ++i) {
+        if (!IsAscii(titles[i])) {
+            other.push_back(i);
+            continue;
+        }
+        Item& item = items.emplace_back(Item{{0, 0}, i, 0});
+        fill(item, item.piece[0]);
+        fill(item, item.piece[1]);
+    }
+    SortByKeys(items, fill, [&](const Item& far, const Item& near) {
+        __builtin_prefetch(&titles[far.title]);
+        __builtin_prefetch(titles[near.title].data() + near.used);
+    });
+    return items;
+}
+
+// Other titles by the collator's sort keys, kept end to end in one text.
+std::vector<Item> SortByCollator(const std::vector<std::string_view>& titles,
+                                 const std::vector<std::uint32_t>& chosen,
+                                 const Collator& collator) {
+    std::string keys;
+    std::vector<std::size_t> starts;
+    starts.reserve(chosen.size() + 1);
+    for (std::uint32_t title : chosen) {
+        starts.push_back(keys.size());
+        keys += collator.sortKey(titles[title]);
+    }
+    starts.push_back(keys.size());
+    auto fill = [&](Item& item, std::uint64_t& piece) {
+        const std::size_t start = starts[item.title] + item.used;
+        const std::size_t length = std::min<std::size_t>(8, starts[item.title + 1] - start);
+        piece = 0;
+        for (std::size_t k = 0; k < length; ++k)
+            piece = piece << 8 | static_cast<unsigned char>(keys[start + k]);
+        if (length < 8)
+            piece <<= 8 * (8 - length);
+        item.used += static_cast<std::uint32_t>(length);
+    };
+    std::vector<Item> items(chosen.size());
+    for (std::uint32_t i = 0; i < chosen.size(); ++i) {
+        items[i] = {{0, 0}, i, 0};
+        fill(items[i], items[i].piece[0]);
+        fill(items[i], items[i].piece[1]);
+    }
+    SortByKeys(items, fill, [&](const Item& far, const Item& near) {
+        __builtin_prefetch(&starts[far.title]);
+        __builtin_prefetch(keys.data() + starts[near.title] + near.used);
+    });
+    for (Item& item : items)
+        item.title = chosen[item.title];
+    return items;
+}
+
+// The part of a title with characters outside ASCII that its weights order: the ASCII it begins
+// with, less a lead at the end.
+std::string_view KnownLead(std::string_view title, const Collator::AsciiWeights& weights) {
+    std::size_t ascii = 0;
+    while (ascii < title.size() && static_cast<unsigned char>(title[ascii]) < 128)
+        ++ascii;
+    const std::string_view known = title.substr(0, ascii);
+    for (const std::string& lead : weights.leads) {
+        if (known.ends_with(lead))
+            return known.substr(0, known.size() - lead.size());
+    }
+    return known;
+}
+
+// Orders an ASCII title and another one by the weights of the other's known lead, where those
+// decide; nothing where only the collator can tell.
+std::optional<int> CompareLeads(std::string_view ascii, std::string_view known,
+                                const Collator::AsciiWeights& weights) {
+    auto weight = [&](char c) { return weights.weight[static_cast<unsigned char>(c)]; };
+    std::size_t i = 0;
+    std::size_t k = 0;
+    for (;;) {
+        while (i < ascii.size() && weight(ascii[i]) == 0)
+            ++i;
+        while (k < known.size() && weight(known[k]) == 0)
+            ++k;
+        if (k == known.size())
+            return std::nullopt;
+        if (i == ascii.size())
+            return -1; // all of ascii is a beginning of the other
+        if (weight(ascii[i]) != weight(known[k]))
+            return weight(ascii[i]) < weight(known[k]) ? -1 : 1;
+        ++i, ++k;
+    }
+}
+
+// The first sixteen weights of a known lead, packed as an item's pieces, and how many it has.
+struct LeadPieces {
+    std::uint64_t piece[2] = {0, 0};
+    std::size_t count = 0;
+};
+
+LeadPieces PiecesOf(std::string_view known, const Collator::AsciiWeights& weights) {
+    LeadPieces lead;
+    for (char c : known) {
+        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(c)];
+        if (weight == 0)
+            continue;
+        if (lead.count < 16)
+            lead.piece[lead.count / 8] |= std::uint64_t{weight} << (56 - 8 * (lead.count % 8));
+        ++lead.count;
+    }
+    return lead;
+}
+
+// CompareLeads by an item's pieces, without reading its title.
+std::optional<int> ComparePieces(const Item& item, const LeadPieces& lead) {
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::uint64_t differ = item.piece[half] ^ lead.piece[half];
+        if (differ == 0)
+            continue;
+        const int shift = 56 - (std::countl_zero(differ) & ~7);
+        if (half * 8 + (56 - shift) / 8 >= lead.count)
+            return std::nullopt;
+        return ((item.piece[half] >> shift) & 0xff) < ((lead.piece[half] >> shift) & 0xff) ? -1 : 1;
+    }
+    return std::nullopt;
+}
+
+// Merges the titles outside ASCII into the sorted ASCII ones.
+std::vector<std::uint32_t> Merge(const std::vector<std::string_view>& titles,
+                                 const std::vector<Item>& ascii, const std::vector<Item>& other,
+                                 const Collator& collator) {
+    const Collator::AsciiWeights& weights = *collator.asciiWeights();
+    std::vector<std::uint32_t> order;
+    order.reserve(ascii.size() + other.size());
+    auto next = ascii.begin();
+    for (const Item& item : other) {
+        const std::string_view title = titles[item.title];
+        const std::string_view known = KnownLead(title, weights);
+        const LeadPieces lead = PiecesOf(known, weights);
+        auto goesFirst = [&](const Item& a) {
+            std::optional<int> c = ComparePieces(a, lead);
+            if (!c)
+                c = CompareLeads(titles[a.title], known, weights);
+            if (!c)
+                c = collator.compare(titles[a.title], title);
+            return *c != 0 ? *c < 0 : a.title < item.title;
+        };
+        // Gallops ahead, then halves: few comparisons whether the runs mix or not.
+        const std::size_t remaining = static_cast<std::size_t>(ascii.end() - next);
+        std::size_t low = 0;
+        std::size_t high = 1;
+        while (high <= remaining && goesFirst(next[high - 1])) {
+            low = high;
+            high *= 2;
+        }
+        const auto place =
+            std::partition_point(next + low, next + std::min(high - 1, remaining), goesFirst);
+        for (; next != place; ++next)
+            order.push_back(next->title);
+        order.push_back(item.title);
+    }
+    for (; next != ascii.end(); ++next)
+        order.push_back(next->title);
+    return order;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& titles,
+                                          const Collator& collator) {
+    std::vector<Item> sorted;
+    std::vector<std::uint32_t> other;
+    if (const Collator::AsciiWeights* weights = collator.asciiWeights()) {
+        sorted = SortAscii(titles, *weights, other);
+    } else {
+        other.resize(titles.size());
+        std::iota(other.begin(), other.end(), 0);
+    }
+    std::vector<Item> rest;
+    if (!other.empty())
+        rest = SortByCollator(titles, other, collator);
+    other = {};
+    if (rest.empty() || sorted.empty()) {
+        std::vector<std::uint32_t> order;
+        order.reserve(titles.size());
+        for (const Item& item : rest.empty() ? sorted : rest)
+            order.push_back(item.title);
+        return order;
+    }
+    return Merge(titles, sorted, rest, collator);
+}

@@ -79,13 +79,17 @@ void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
         Run run;
         std::uint64_t piece[2];
     };
+    struct Pending {
+        Run run;
+        bool first; // whose pieces hold the beginnings of the keys
+    };
     std::vector<Beginning> reloaded;
-    std::vector<Run> runs = SpreadByFirstByte(items);
-    const std::size_t firstRuns = runs.size();
-    for (std::size_t done = 0; !runs.empty(); ++done) {
-        const Run run = runs.back();
+    std::vector<Pending> runs;
+    for (const Run& run : SpreadByFirstByte(items))
+        runs.push_back({run, true});
+    while (!runs.empty()) {
+        const auto [run, first] = runs.back();
         runs.pop_back();
-        const bool first = done < firstRuns;
         std::sort(items.begin() + run.begin, items.begin() + run.end, PiecesBefore);
         for (std::size_t begin = run.begin; begin < run.end;) {
             std::size_t end = begin + 1;
@@ -101,7 +105,7 @@ void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
                     fill(items[i], items[i].piece[0]);
                     fill(items[i], items[i].piece[1]);
                 }
-                runs.push_back({begin, end});
+                runs.push_back({{begin, end}, false});
             }
             begin = end;
         }

@@ -15,11 +15,13 @@ namespace {
 
 // Records and titles view the block read from the file; nothing is copied line by line.
 void FillLists(NoteStore& store, const FileBlock& block) {
-    std::vector<std::string_view> lines = SplitTextLines(block.view());
+    std::vector<std::string_view> lines;
     std::vector<std::string_view> titles;
-    titles.reserve(lines.size());
-    for (std::string_view line : lines)
+    // The title is taken while its line is fresh in the cache.
+    ForEachTextLine(block.view(), [&](std::string_view line) {
+        lines.push_back(line);
         titles.push_back(FieldView(line, 1));
+    });
     store.ListBox2.assign(std::move(titles), block.bytes);
     store.ListBox1.assign(std::move(lines), block.bytes);
 }

@@ -108,23 +108,8 @@ void ReadFileBytes(const std::string& path, std::string& out) {
 }
 
 std::vector<std::string_view> SplitTextLines(std::string_view bytes) {
-    const std::size_t eof = bytes.find('\x1a');
-    if (eof != std::string_view::npos)
-        bytes = bytes.substr(0, eof);
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const void* cr = std::memchr(bytes.data() + start, '\r', bytes.size() - start);
-        if (!cr) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        const std::size_t end = static_cast<const char*>(cr) - bytes.data();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-        if (start < bytes.size() && bytes[start] == '\n')
-            ++start;
-    }
+    ForEachTextLine(bytes, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 

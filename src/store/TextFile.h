@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ void ReadFileBlock(const std::string& path, FileBlock& block);
 // The lines of a text file: a line ends at CR LF or at a lone CR, a LF alone is an ordinary
 // character, a byte 26 ends the file, a last line needs no terminator.
 std::vector<std::string_view> SplitTextLines(std::string_view bytes);
+// Hands each of those lines to take(line), in order.
+template <class Take> void ForEachTextLine(std::string_view bytes, Take&& take);
 
 bool IsRegularFile(const std::string& path);
 
@@ -96,5 +99,23 @@ void WriteFileAtomically(const std::string& path, WriteLines&& writeLines, FileO
     } catch (...) {
         DiscardAtomically(target, writer);
         throw;
+    }
+}
+
+template <class Take> void ForEachTextLine(std::string_view bytes, Take&& take) {
+    bytes = bytes.substr(0, bytes.find('\x1a'));
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const void* cr = std::memchr(bytes.data() + start, '\r', bytes.size() - start);
+        if (!cr) {
+            take(bytes.substr(start));
+            return;
+        }
+        const std::size_t end =
+            static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data());
+        take(bytes.substr(start, end - start));
+        start = end + 1;
+        if (start < bytes.size() && bytes[start] == '\n')
+            ++start;
     }
 }

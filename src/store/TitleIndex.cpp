@@ -24,13 +24,19 @@ std::size_t TitleIndex::home(std::uint32_t tag) const {
     return tag >> (32 - std::countr_zero(slots_.size()));
 }
 
-std::size_t TitleIndex::find(const Lines& lines, std::string_view title, std::uint32_t tag) const {
+template <class Title>
+std::size_t TitleIndex::find(const Lines& lines, Title title, std::uint32_t tag) const {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = home(tag);; slot = (slot + 1) & mask) {
         const Slot& s = slots_[slot];
-        if (s.first == None || (s.tag == tag && TitleOf(lines, s.first) == title))
+        if (s.first == None || (s.tag == tag && TitleOf(lines, s.first) == title()))
             return slot;
     }
+}
+
+std::size_t TitleIndex::find(const Lines& lines, std::string_view title) const {
+    return find(
+        lines, [title] { return title; }, TagOf(title));
 }
 
 void TitleIndex::reserve(std::size_t titles) {
@@ -57,21 +63,27 @@ void TitleIndex::clear() {
     titles_ = 0;
 }
 
+// How many records ahead memory is asked for while indexing.
+constexpr std::size_t Ahead = 16;
+
 void TitleIndex::rebuild(const Lines& lines) {
     clear();
     reserve(lines.size());
     next_.assign(lines.size(), None);
     std::vector<std::uint32_t> tags(lines.size());
-    for (std::size_t index = 0; index < lines.size(); ++index)
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index + Ahead < lines.size())
+            __builtin_prefetch(lines[index + Ahead].data());
         tags[index] = TagOf(FieldView(lines[index], 1));
+    }
     // From the end, so that each record goes to the head of its title's chain. The slots are
     // asked for ahead, as they lie all over the table.
-    constexpr std::size_t Ahead = 16;
     for (std::size_t index = lines.size(); index-- > 0;) {
         if (index >= Ahead)
             __builtin_prefetch(&slots_[home(tags[index - Ahead])]);
         const std::uint32_t tag = tags[index];
-        Slot& s = slots_[find(lines, FieldView(lines[index], 1), tag)];
+        Slot& s = slots_[find(
+            lines, [&] { return FieldView(lines[index], 1); }, tag)];
         if (s.first == None) {
             s.tag = tag;
             ++titles_;
@@ -89,7 +101,8 @@ void TitleIndex::link(const Lines& lines, int index) {
     reserve(titles_ + 1);
     const std::string_view title = TitleOf(lines, record);
     const std::uint32_t tag = TagOf(title);
-    Slot& s = slots_[find(lines, title, tag)];
+    Slot& s = slots_[find(
+        lines, [title] { return title; }, tag)];
     next_[index] = None;
     if (s.first == None) {
         s = {tag, record};
@@ -109,7 +122,7 @@ void TitleIndex::unlink(const Lines& lines, int index) {
         return;
     const auto record = static_cast<std::uint32_t>(index + 1);
     const std::string_view title = TitleOf(lines, record);
-    const std::size_t slot = find(lines, title, TagOf(title));
+    const std::size_t slot = find(lines, title);
     std::uint32_t* link = &slots_[slot].first;
     while (*link != None && *link != record)
         link = &next_[*link - 1];
@@ -153,13 +166,13 @@ void TitleIndex::closeGap(int index) {
 int TitleIndex::first(const Lines& lines, std::string_view title) const {
     if (slots_.empty())
         return -1;
-    return static_cast<int>(slots_[find(lines, title, TagOf(title))].first) - 1;
+    return static_cast<int>(slots_[find(lines, title)].first) - 1;
 }
 
 int TitleIndex::last(const Lines& lines, std::string_view title) const {
     if (slots_.empty())
         return -1;
-    std::uint32_t record = slots_[find(lines, title, TagOf(title))].first;
+    std::uint32_t record = slots_[find(lines, title)].first;
     if (record == None)
         return -1;
     while (next_[record - 1] != None)

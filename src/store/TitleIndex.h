@@ -32,8 +32,11 @@ private:
 
     // The slot where a search for a tag starts.
     std::size_t home(std::uint32_t tag) const;
-    // The slot of title, or the free slot where it would go.
-    std::size_t find(const Lines& lines, std::string_view title, std::uint32_t tag) const;
+    // The slot of a title, or the free slot where it would go; title() gives the title, asked
+    // for only when a slot's tag is the title's own.
+    template <class Title>
+    std::size_t find(const Lines& lines, Title title, std::uint32_t tag) const;
+    std::size_t find(const Lines& lines, std::string_view title) const;
     void reserve(std::size_t titles);
     void erase(std::size_t slot);
 

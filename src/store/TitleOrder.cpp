@@ -87,10 +87,12 @@ void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
     std::vector<Pending> runs;
     for (const Run& run : SpreadByFirstByte(items))
         runs.push_back({run, true});
+    std::vector<std::size_t> refill; // the items of the runs just found, in one row
     while (!runs.empty()) {
         const auto [run, first] = runs.back();
         runs.pop_back();
         std::sort(items.begin() + run.begin, items.begin() + run.end, PiecesBefore);
+        refill.clear();
         for (std::size_t begin = run.begin; begin < run.end;) {
             std::size_t end = begin + 1;
             while (end < run.end && SamePieces(items[end], items[begin]))
@@ -99,15 +101,18 @@ void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
                 if (first)
                     reloaded.push_back(
                         {{begin, end}, {items[begin].piece[0], items[begin].piece[1]}});
-                for (std::size_t i = begin; i < end; ++i) {
-                    if (i + 2 * Ahead < end)
-                        prefetch(items[i + 2 * Ahead], items[i + Ahead]);
-                    fill(items[i], items[i].piece[0]);
-                    fill(items[i], items[i].piece[1]);
-                }
                 runs.push_back({{begin, end}, false});
+                for (std::size_t i = begin; i < end; ++i)
+                    refill.push_back(i);
             }
             begin = end;
+        }
+        for (std::size_t k = 0; k < refill.size(); ++k) {
+            if (k + 2 * Ahead < refill.size())
+                prefetch(items[refill[k + 2 * Ahead]], items[refill[k + Ahead]]);
+            Item& item = items[refill[k]];
+            fill(item, item.piece[0]);
+            fill(item, item.piece[1]);
         }
     }
     for (const Beginning& b : reloaded) {
@@ -140,6 +145,8 @@ std::vector<Item> SortAscii(const std::vector<std::string_view>& titles,
     std::vector<Item> items;
     items.reserve(titles.size());
     for (std::uint32_t i = 0; i < titles.size(); ++i) {
+        if (i + Ahead < titles.size())
+            __builtin_prefetch(titles[i + Ahead].data());
         if (!IsAscii(titles[i])) {
             other.push_back(i);
             continue;

@@ -13,18 +13,42 @@ std::string FileNameOf(const std::string& path) {
 
 namespace {
 
-// Records and titles view the block read from the file; nothing is copied line by line.
-void FillLists(NoteStore& store, const FileBlock& block) {
-    std::vector<std::string_view> lines;
-    std::vector<std::string_view> titles;
-    // The title is taken while its line is fresh in the cache.
-    ForEachTextLine(block.view(), [&](std::string_view line) {
-        lines.push_back(line);
-        titles.push_back(FieldView(line, 1));
-    });
-    store.ListBox2.assign(std::move(titles), block.bytes);
-    store.ListBox1.assign(std::move(lines), block.bytes);
-}
+// The records and the titles of a file that is being read: views of the bytes of its block,
+// taken as the bytes arrive.
+class Loading {
+public:
+    explicit Loading(NoteStore& store) : store_(store) {}
+
+    void arrived(const FileBlock& block) {
+        if (block.bytes.get() != seen_) { // the block moved: what was taken views the old one
+            lines_.clear();
+            titles_.clear();
+            splitter_ = {};
+            seen_ = block.bytes.get();
+        }
+        splitter_.split(block.view(), false, [this](std::string_view line) { take(line); });
+    }
+
+    // Takes the last line, then fills the lists.
+    void finish(const FileBlock& block) {
+        arrived(block);
+        splitter_.split(block.view(), true, [this](std::string_view line) { take(line); });
+        store_.ListBox2.assign(std::move(titles_), block.bytes);
+        store_.ListBox1.assign(std::move(lines_), block.bytes);
+    }
+
+private:
+    void take(std::string_view line) {
+        lines_.push_back(line);
+        titles_.push_back(FieldView(line, 1));
+    }
+
+    NoteStore& store_;
+    std::vector<std::string_view> lines_;
+    std::vector<std::string_view> titles_;
+    TextLineSplitter splitter_;
+    const char* seen_ = nullptr;
+};
 
 } // namespace
 
@@ -35,13 +59,14 @@ void LoadDatabase(NoteStore& store, const std::string& path) {
     store.ClearNotes();
     FileBlock block;
     try {
+        Loading loading(store);
         try {
-            ReadFileBlock(path, block);
+            ReadFileBlock(path, block, [&](const FileBlock& b) { loading.arrived(b); });
         } catch (const InOutError&) {
-            FillLists(store, block); // what was read before the failure stays
+            loading.finish(block); // what was read before the failure stays
             throw;
         }
-        FillLists(store, block);
+        loading.finish(block);
     } catch (const std::bad_alloc&) {
         throw PlatformError("Unable to insert a line");
     }

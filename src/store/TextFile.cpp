@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -16,6 +17,8 @@
 namespace {
 
 constexpr std::size_t BufferSize = 1 << 16;
+// Small enough that what was just read is still in the cache when it is split into lines.
+constexpr std::size_t ReadPiece = 1 << 20;
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -65,7 +68,8 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void ReadFileBlock(const std::string& path, FileBlock& block) {
+void ReadFileBlock(const std::string& path, FileBlock& block,
+                   const std::function<void(const FileBlock&)>& arrived) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw InOutError(errno);
@@ -81,7 +85,8 @@ void ReadFileBlock(const std::string& path, FileBlock& block) {
             std::memcpy(larger.get(), block.bytes.get(), block.size);
             block.bytes = std::move(larger);
         }
-        const ssize_t got = ::read(fd, block.bytes.get() + block.size, room - block.size);
+        const ssize_t got =
+            ::read(fd, block.bytes.get() + block.size, std::min(room - block.size, ReadPiece));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -92,6 +97,8 @@ void ReadFileBlock(const std::string& path, FileBlock& block) {
         if (got == 0)
             break;
         block.size += static_cast<std::size_t>(got);
+        if (arrived)
+            arrived(block);
     }
     ::close(fd);
 }

@@ -28,8 +28,12 @@ void TitleList::assign(std::vector<std::string_view> titles, std::shared_ptr<con
     {
         const std::vector<std::uint32_t> order = CollationOrder(titles, *collator_);
         sorted.reserve(titles.size());
-        for (std::uint32_t i : order)
-            sorted.push_back(titles[i]);
+        constexpr std::size_t ahead = 16; // the titles lie all over: ask for them early
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k + ahead < order.size())
+                __builtin_prefetch(&titles[order[k + ahead]]);
+            sorted.push_back(titles[order[k]]);
+        }
     }
     titles = {};
     observer_->beginReset();

@@ -36,7 +36,7 @@ bool SamePieces(const Item& a, const Item& b) {
 }
 
 // How many items ahead the memory of a title is asked for.
-constexpr std::size_t Ahead = 8;
+constexpr std::size_t Ahead = 16;
 
 struct Run {
     std::size_t begin, end;
@@ -276,7 +276,12 @@ std::vector<std::uint32_t> Merge(const std::vector<std::string_view>& titles,
     std::vector<std::uint32_t> order;
     order.reserve(ascii.size() + other.size());
     auto next = ascii.begin();
-    for (const Item& item : other) {
+    for (std::size_t k = 0; k < other.size(); ++k) {
+        if (k + 2 * Ahead < other.size()) {
+            __builtin_prefetch(&titles[other[k + 2 * Ahead].title]);
+            __builtin_prefetch(titles[other[k + Ahead].title].data());
+        }
+        const Item& item = other[k];
         const std::string_view title = titles[item.title];
         const std::string_view known = KnownLead(title, weights);
         const LeadPieces lead = PiecesOf(known, weights);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <future>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <type_traits>
 
 namespace {
 
@@ -68,13 +71,30 @@ std::vector<Run> SpreadByFirstByte(std::vector<Item>& items) {
     return runs;
 }
 
-// Sorts items, whose pieces hold the beginnings of their keys, by whole keys, then by title.
-// Only a run of items that the pieces don't tell apart loads further pieces, which costs a
-// visit to each title: fill(item, piece) loads the next eight bytes of item's key into one
-// piece, and prefetch(far, near) asks for the memory that loading far's and near's pieces
+// Below this many titles a second thread costs more than it saves.
+constexpr std::size_t WorthAThread = 20000;
+
+// Starts job on a thread of its own when worthIt and a thread can be had; get() on the result
+// waits for it, or runs it there and then.
+template <class Job>
+std::future<std::invoke_result_t<const Job&>> Meanwhile(const Job& job, bool worthIt) {
+    if (worthIt) {
+        try {
+            return std::async(std::launch::async, job);
+        } catch (const std::system_error&) {
+        }
+    }
+    return std::async(std::launch::deferred, job);
+}
+
+// Sorts the items of runs, whose pieces hold the beginnings of their keys, by whole keys, then
+// by title. Only a run of items that the pieces don't tell apart loads further pieces, which
+// costs a visit to each title: fill(item, piece) loads the next eight bytes of item's key into
+// one piece, and prefetch(far, near) asks for the memory that loading far's and near's pieces
 // will read. Each item ends with the beginning of its key in its pieces again.
 template <class Fill, class Prefetch>
-void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
+void SortRuns(std::vector<Item>& items, const std::vector<Run>& firstRuns, Fill fill,
+              Prefetch prefetch) {
     struct Beginning {
         Run run;
         std::uint64_t piece[2];
@@ -85,7 +105,7 @@ void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
     };
     std::vector<Beginning> reloaded;
     std::vector<Pending> runs;
-    for (const Run& run : SpreadByFirstByte(items))
+    for (const Run& run : firstRuns)
         runs.push_back({run, true});
     std::vector<std::size_t> refill; // the items of the runs just found, in one row
     while (!runs.empty()) {
@@ -121,27 +141,45 @@ void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
     }
 }
 
-// ASCII titles by the collator's weights, which make their keys; their places in titles go to
-// other.
-std::vector<Item> SortAscii(const std::vector<std::string_view>& titles,
-                            const Collator::AsciiWeights& weights,
-                            std::vector<std::uint32_t>& other) {
-    auto fill = [&](Item& item, std::uint64_t& piece) {
-        const std::string_view title = titles[item.title];
-        int filled = 0;
-        std::size_t at = item.used;
-        piece = 0;
-        for (; at < title.size() && filled < 8; ++at) {
-            const std::uint8_t weight = weights.weight[static_cast<unsigned char>(title[at])];
-            if (weight != 0) {
-                piece = piece << 8 | weight;
-                ++filled;
-            }
+// SortRuns for all items, spread first by the first byte of their keys; the two halves of the
+// spread sort side by side.
+template <class Fill, class Prefetch>
+void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
+    const std::vector<Run> runs = SpreadByFirstByte(items);
+    auto middle = runs.begin();
+    while (middle != runs.end() && middle->end <= items.size() / 2)
+        ++middle;
+    const std::vector<Run> low(runs.begin(), middle);
+    const std::vector<Run> high(middle, runs.end());
+    auto highSorted =
+        Meanwhile([&] { SortRuns(items, high, fill, prefetch); }, items.size() >= WorthAThread);
+    SortRuns(items, low, fill, prefetch);
+    highSorted.get();
+}
+
+// Loads the next eight weights of an ASCII title into piece.
+void FillFromWeights(std::string_view title, const Collator::AsciiWeights& weights, Item& item,
+                     std::uint64_t& piece) {
+    int filled = 0;
+    std::size_t at = item.used;
+    piece = 0;
+    for (; at < title.size() && filled < 8; ++at) {
+        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(title[at])];
+        if (weight != 0) {
+            piece = piece << 8 | weight;
+            ++filled;
         }
-        if (filled < 8)
-            piece <<= 8 * (8 - filled);
-        item.used = static_cast<std::uint32_t>(at);
-    };
+    }
+    if (filled < 8)
+        piece <<= 8 * (8 - filled);
+    item.used = static_cast<std::uint32_t>(at);
+}
+
+// The ASCII titles as items with their first pieces loaded; the places in titles of the others
+// go to other.
+std::vector<Item> AsciiItems(const std::vector<std::string_view>& titles,
+                             const Collator::AsciiWeights& weights,
+                             std::vector<std::uint32_t>& other) {
     std::vector<Item> items;
     items.reserve(titles.size());
     for (std::uint32_t i = 0; i < titles.size(); ++i) {
@@ -152,14 +190,23 @@ std::vector<Item> SortAscii(const std::vector<std::string_view>& titles,
             continue;
         }
         Item& item = items.emplace_back(Item{{0, 0}, i, 0});
-        fill(item, item.piece[0]);
-        fill(item, item.piece[1]);
+        FillFromWeights(titles[i], weights, item, item.piece[0]);
+        FillFromWeights(titles[i], weights, item, item.piece[1]);
     }
-    SortByKeys(items, fill, [&](const Item& far, const Item& near) {
-        __builtin_prefetch(&titles[far.title]);
-        __builtin_prefetch(titles[near.title].data() + near.used);
-    });
     return items;
+}
+
+void SortAscii(const std::vector<std::string_view>& titles, const Collator::AsciiWeights& weights,
+               std::vector<Item>& items) {
+    SortByKeys(
+        items,
+        [&](Item& item, std::uint64_t& piece) {
+            FillFromWeights(titles[item.title], weights, item, piece);
+        },
+        [&](const Item& far, const Item& near) {
+            __builtin_prefetch(&titles[far.title]);
+            __builtin_prefetch(titles[near.title].data() + near.used);
+        });
 }
 
 // Other titles by the collator's sort keys, kept end to end in one text.
@@ -316,24 +363,27 @@ std::vector<std::uint32_t> Merge(const std::vector<std::string_view>& titles,
 
 std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& titles,
                                           const Collator& collator) {
+    const Collator::AsciiWeights* weights = collator.asciiWeights();
     std::vector<Item> sorted;
     std::vector<std::uint32_t> other;
-    if (const Collator::AsciiWeights* weights = collator.asciiWeights()) {
-        sorted = SortAscii(titles, *weights, other);
+    if (weights) {
+        sorted = AsciiItems(titles, *weights, other);
     } else {
         other.resize(titles.size());
         std::iota(other.begin(), other.end(), 0);
     }
-    std::vector<Item> rest;
-    if (!other.empty())
-        rest = SortByCollator(titles, other, collator);
-    other = {};
-    if (rest.empty() || sorted.empty()) {
+    // The titles outside ASCII go to their places on a thread of their own meanwhile.
+    auto rest = Meanwhile([&] { return SortByCollator(titles, other, collator); },
+                          other.size() * 10 >= WorthAThread && !sorted.empty());
+    if (!sorted.empty())
+        SortAscii(titles, *weights, sorted);
+    const std::vector<Item> placed = rest.get();
+    if (placed.empty() || sorted.empty()) {
         std::vector<std::uint32_t> order;
         order.reserve(titles.size());
-        for (const Item& item : rest.empty() ? sorted : rest)
+        for (const Item& item : placed.empty() ? sorted : placed)
             order.push_back(item.title);
         return order;
     }
-    return Merge(titles, sorted, rest, collator);
+    return Merge(titles, sorted, placed, collator);
 }

@@ -113,6 +113,13 @@ TEST(TitleOrder, RandomTitlesSortAsThePlainWayInManyLocales) {
     }
 }
 
+TEST(TitleOrder, ManyTitlesSortAsThePlainWay) {
+    // Enough titles, in ASCII and outside it, that their parts sort side by side.
+    const auto collator = MakeCollator("");
+    std::mt19937 random(13);
+    ExpectPlainOrder(RandomTitles(random, 60000), *collator, "many");
+}
+
 TEST(TitleOrder, AsciiWeightsOnlyWhereTheyHold) {
     EXPECT_NE(MakeCollator("")->asciiWeights(), nullptr);
     EXPECT_NE(MakeCollator("de")->asciiWeights(), nullptr);

@@ -2,13 +2,12 @@
 
 #include "RecordLine.h"
 
-#include <algorithm>
-#include <bit>
+#include <array>
 #include <functional>
 
 namespace {
 
-// The high 32 bits of a well-mixed hash: the high bits of the tag choose the slot.
+// The high 32 bits of a well-mixed hash, which also choose the slot.
 std::uint32_t TagOf(std::string_view title) {
     const std::uint64_t hash = std::hash<std::string_view>{}(title)*0x9e3779b97f4a7c15ULL;
     return static_cast<std::uint32_t>(hash >> 32);
@@ -21,13 +20,16 @@ std::string_view TitleOf(const TitleIndex::Lines& lines, std::uint32_t record) {
 } // namespace
 
 std::size_t TitleIndex::home(std::uint32_t tag) const {
-    return tag >> (32 - std::countr_zero(slots_.size()));
+    return static_cast<std::size_t>((std::uint64_t{tag} * slots_.size()) >> 32);
+}
+
+std::size_t TitleIndex::after(std::size_t slot) const {
+    return slot + 1 == slots_.size() ? 0 : slot + 1;
 }
 
 template <class Title>
 std::size_t TitleIndex::find(const Lines& lines, Title title, std::uint32_t tag) const {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t slot = home(tag);; slot = (slot + 1) & mask) {
+    for (std::size_t slot = home(tag);; slot = after(slot)) {
         const Slot& s = slots_[slot];
         if (s.first == None || (s.tag == tag && TitleOf(lines, s.first) == title()))
             return slot;
@@ -40,19 +42,18 @@ std::size_t TitleIndex::find(const Lines& lines, std::string_view title) const {
 }
 
 void TitleIndex::reserve(std::size_t titles) {
-    // Half the slots stay free, so that a search meets few others before a free one.
-    const std::size_t wanted = std::bit_ceil(std::max<std::size_t>(16, titles * 2));
-    if (wanted <= slots_.size())
+    // A quarter of the slots or more stay free, so that a search meets few others before a
+    // free one; a table that grows gets a third free.
+    if (titles * 4 <= slots_.size() * 3)
         return;
-    std::vector<Slot> old(wanted);
+    std::vector<Slot> old(titles + titles / 2 + 16);
     old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
     for (const Slot& s : old) {
         if (s.first == None)
             continue;
         std::size_t slot = home(s.tag);
         while (slots_[slot].first != None)
-            slot = (slot + 1) & mask;
+            slot = after(slot);
         slots_[slot] = s;
     }
 }
@@ -63,25 +64,27 @@ void TitleIndex::clear() {
     titles_ = 0;
 }
 
-// How many records ahead memory is asked for while indexing.
-constexpr std::size_t Ahead = 16;
-
 void TitleIndex::rebuild(const Lines& lines) {
     clear();
     reserve(lines.size());
     next_.assign(lines.size(), None);
-    std::vector<std::uint32_t> tags(lines.size());
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (index + Ahead < lines.size())
-            __builtin_prefetch(lines[index + Ahead].data());
-        tags[index] = TagOf(FieldView(lines[index], 1));
-    }
-    // From the end, so that each record goes to the head of its title's chain. The slots are
-    // asked for ahead, as they lie all over the table.
-    for (std::size_t index = lines.size(); index-- > 0;) {
+    // From the end, so that each record goes to the head of its title's chain. Tags are worked
+    // out, and their slots asked for, some records ahead, as the slots lie all over.
+    constexpr std::size_t Ahead = 16;
+    std::array<std::uint32_t, Ahead> tags;
+    auto lookAhead = [&](std::size_t index) {
+        const std::uint32_t tag = TagOf(FieldView(lines[index], 1));
+        tags[index % Ahead] = tag;
+        __builtin_prefetch(&slots_[home(tag)]);
         if (index >= Ahead)
-            __builtin_prefetch(&slots_[home(tags[index - Ahead])]);
-        const std::uint32_t tag = tags[index];
+            __builtin_prefetch(lines[index - Ahead].data());
+    };
+    for (std::size_t k = 1; k <= Ahead && k <= lines.size(); ++k)
+        lookAhead(lines.size() - k);
+    for (std::size_t index = lines.size(); index-- > 0;) {
+        const std::uint32_t tag = tags[index % Ahead];
+        if (index >= Ahead)
+            lookAhead(index - Ahead);
         Slot& s = slots_[find(
             lines, [&] { return FieldView(lines[index], 1); }, tag)];
         if (s.first == None) {
@@ -136,12 +139,11 @@ void TitleIndex::unlink(const Lines& lines, int index) {
 
 void TitleIndex::erase(std::size_t slot) {
     // Moves back every later entry of the run whose home lies at or before the freed slot.
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t size = slots_.size();
+    auto distance = [size](std::size_t from, std::size_t to) { return (to + size - from) % size; };
     std::size_t hole = slot;
-    for (std::size_t next = (hole + 1) & mask; slots_[next].first != None;
-         next = (next + 1) & mask) {
-        const std::size_t want = home(slots_[next].tag);
-        if (((next - want) & mask) >= ((next - hole) & mask)) {
+    for (std::size_t next = after(hole); slots_[next].first != None; next = after(next)) {
+        if (distance(home(slots_[next].tag), next) >= distance(hole, next)) {
             slots_[hole] = slots_[next];
             hole = next;
         }

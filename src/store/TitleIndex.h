@@ -30,8 +30,9 @@ private:
         std::uint32_t first = 0; // record index + 1, None when the slot is free
     };
 
-    // The slot where a search for a tag starts.
+    // The slot where a search for a tag starts, and the slot after a slot.
     std::size_t home(std::uint32_t tag) const;
+    std::size_t after(std::size_t slot) const;
     // The slot of a title, or the free slot where it would go; title() gives the title, asked
     // for only when a slot's tag is the title's own.
     template <class Title>

@@ -203,14 +203,13 @@ std::vector<Item> AsciiItems(const Titles& titles, const Collator::AsciiWeights&
     for (std::uint32_t i = 0; i < titles.size(); ++i) {
         if (i + Ahead < titles.size())
             titles.prefetchBytes(i + Ahead);
-        const std::string_view title = titles[i];
-        if (!IsAscii(title)) {
+        if (!IsAscii(titles[i])) {
             other.push_back(i);
             continue;
         }
         Item& item = items.emplace_back(Item{{0, 0}, i, 0});
-        FillFromWeights(title, weights, item, item.piece[0]);
-        FillFromWeights(title, weights, item, item.piece[1]);
+        FillFromWeights(titles[i], weights, item, item.piece[0]);
+        FillFromWeights(titles[i], weights, item, item.piece[1]);
     }
     return items;
 }

@@ -13,8 +13,8 @@ std::string FileNameOf(const std::string& path) {
 
 namespace {
 
-// The record lines of a file that is being read: views of the bytes of its block, taken as the
-// bytes arrive.
+// The records and the titles of a file that is being read: views of the bytes of its block,
+// taken as the bytes arrive.
 class Loading {
 public:
     explicit Loading(NoteStore& store) : store_(store) {}
@@ -22,6 +22,7 @@ public:
     void arrived(const FileBlock& block) {
         if (block.bytes.get() != seen_) { // the block moved: what was taken views the old one
             lines_.clear();
+            titles_.clear();
             splitter_ = {};
             seen_ = block.bytes.get();
         }
@@ -32,15 +33,19 @@ public:
     void finish(const FileBlock& block) {
         arrived(block);
         splitter_.split(block.view(), true, [this](std::string_view line) { take(line); });
-        store_.ListBox2.assign(lines_, block.bytes);
+        store_.ListBox2.assign(std::move(titles_), block.bytes);
         store_.ListBox1.assign(std::move(lines_), block.bytes);
     }
 
 private:
-    void take(std::string_view line) { lines_.push_back(line); }
+    void take(std::string_view line) {
+        lines_.push_back(line);
+        titles_.push_back(FieldView(line, 1));
+    }
 
     NoteStore& store_;
     std::vector<std::string_view> lines_;
+    std::vector<std::string_view> titles_;
     TextLineSplitter splitter_;
     const char* seen_ = nullptr;
 };

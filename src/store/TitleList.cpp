@@ -1,6 +1,5 @@
 #include "TitleList.h"
 
-#include "RecordLine.h"
 #include "TitleOrder.h"
 
 #include <algorithm>
@@ -24,21 +23,19 @@ int TitleList::add(std::string_view title) {
     return position;
 }
 
-void TitleList::assign(const std::vector<std::string_view>& lines,
-                       std::shared_ptr<const char[]> block) {
+void TitleList::assign(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block) {
     std::vector<std::string_view> sorted;
     {
-        const std::vector<std::uint32_t> order = CollationOrder(lines, *collator_);
-        sorted.reserve(lines.size());
-        constexpr std::size_t ahead = 16; // the lines lie all over: ask for them early
+        const std::vector<std::uint32_t> order = CollationOrder(titles, *collator_);
+        sorted.reserve(titles.size());
+        constexpr std::size_t ahead = 16; // the titles lie all over: ask for them early
         for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k + 2 * ahead < order.size())
-                __builtin_prefetch(&lines[order[k + 2 * ahead]]);
             if (k + ahead < order.size())
-                __builtin_prefetch(lines[order[k + ahead]].data());
-            sorted.push_back(FieldView(lines[order[k]], 1));
+                __builtin_prefetch(&titles[order[k + ahead]]);
+            sorted.push_back(titles[order[k]]);
         }
     }
+    titles = {};
     observer_->beginReset();
     entries_ = std::move(sorted);
     text_.clear();

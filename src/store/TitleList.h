@@ -33,9 +33,9 @@ public:
 
     // Puts title at its sorted place, after any entries equal to it; returns that place.
     int add(std::string_view title);
-    // Replaces the whole list by the titles (field 1) of record lines, which view bytes that
-    // block holds, sorted once; equal titles keep the order of their lines.
-    void assign(const std::vector<std::string_view>& lines, std::shared_ptr<const char[]> block);
+    // Replaces the whole list by titles, which view bytes that block holds, sorted once;
+    // equal titles keep their order.
+    void assign(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block);
     void rename(int position, std::string_view title);
     void erase(int position);
     void clear();

@@ -1,7 +1,5 @@
 #include "TitleOrder.h"
 
-#include "RecordLine.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -13,23 +11,6 @@
 #include <type_traits>
 
 namespace {
-
-// The titles of record lines, field 1 of each, read where they stand in the lines.
-class Titles {
-public:
-    explicit Titles(const std::vector<std::string_view>& lines) : lines_(lines) {}
-    std::size_t size() const { return lines_.size(); }
-    std::string_view operator[](std::size_t i) const { return FieldView(lines_[i], 1); }
-    // Asks for the memory that reading the title of line i takes: first the line's place, then
-    // the title's bytes.
-    void prefetchPlace(std::size_t i) const { __builtin_prefetch(&lines_[i]); }
-    void prefetchBytes(std::size_t i, std::size_t from = 0) const {
-        __builtin_prefetch(lines_[i].data() + from);
-    }
-
-private:
-    const std::vector<std::string_view>& lines_;
-};
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
@@ -196,13 +177,14 @@ void FillFromWeights(std::string_view title, const Collator::AsciiWeights& weigh
 
 // The ASCII titles as items with their first pieces loaded; the places in titles of the others
 // go to other.
-std::vector<Item> AsciiItems(const Titles& titles, const Collator::AsciiWeights& weights,
+std::vector<Item> AsciiItems(const std::vector<std::string_view>& titles,
+                             const Collator::AsciiWeights& weights,
                              std::vector<std::uint32_t>& other) {
     std::vector<Item> items;
     items.reserve(titles.size());
     for (std::uint32_t i = 0; i < titles.size(); ++i) {
         if (i + Ahead < titles.size())
-            titles.prefetchBytes(i + Ahead);
+            __builtin_prefetch(titles[i + Ahead].data());
         if (!IsAscii(titles[i])) {
             other.push_back(i);
             continue;
@@ -214,7 +196,7 @@ std::vector<Item> AsciiItems(const Titles& titles, const Collator::AsciiWeights&
     return items;
 }
 
-void SortAscii(const Titles& titles, const Collator::AsciiWeights& weights,
+void SortAscii(const std::vector<std::string_view>& titles, const Collator::AsciiWeights& weights,
                std::vector<Item>& items) {
     SortByKeys(
         items,
@@ -222,13 +204,14 @@ void SortAscii(const Titles& titles, const Collator::AsciiWeights& weights,
             FillFromWeights(titles[item.title], weights, item, piece);
         },
         [&](const Item& far, const Item& near) {
-            titles.prefetchPlace(far.title);
-            titles.prefetchBytes(near.title, near.used);
+            __builtin_prefetch(&titles[far.title]);
+            __builtin_prefetch(titles[near.title].data() + near.used);
         });
 }
 
 // Other titles by the collator's sort keys, kept end to end in one text.
-std::vector<Item> SortByCollator(const Titles& titles, const std::vector<std::uint32_t>& chosen,
+std::vector<Item> SortByCollator(const std::vector<std::string_view>& titles,
+                                 const std::vector<std::uint32_t>& chosen,
                                  const Collator& collator) {
     std::string keys;
     std::vector<std::size_t> starts;
@@ -333,16 +316,17 @@ std::optional<int> ComparePieces(const Item& item, const LeadPieces& lead) {
 }
 
 // Merges the titles outside ASCII into the sorted ASCII ones.
-std::vector<std::uint32_t> Merge(const Titles& titles, const std::vector<Item>& ascii,
-                                 const std::vector<Item>& other, const Collator& collator) {
+std::vector<std::uint32_t> Merge(const std::vector<std::string_view>& titles,
+                                 const std::vector<Item>& ascii, const std::vector<Item>& other,
+                                 const Collator& collator) {
     const Collator::AsciiWeights& weights = *collator.asciiWeights();
     std::vector<std::uint32_t> order;
     order.reserve(ascii.size() + other.size());
     auto next = ascii.begin();
     for (std::size_t k = 0; k < other.size(); ++k) {
         if (k + 2 * Ahead < other.size()) {
-            titles.prefetchPlace(other[k + 2 * Ahead].title);
-            titles.prefetchBytes(other[k + Ahead].title);
+            __builtin_prefetch(&titles[other[k + 2 * Ahead].title]);
+            __builtin_prefetch(titles[other[k + Ahead].title].data());
         }
         const Item& item = other[k];
         const std::string_view title = titles[item.title];
@@ -377,9 +361,8 @@ std::vector<std::uint32_t> Merge(const Titles& titles, const std::vector<Item>& 
 
 } // namespace
 
-std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& lines,
+std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& titles,
                                           const Collator& collator) {
-    const Titles titles(lines);
     const Collator::AsciiWeights* weights = collator.asciiWeights();
     std::vector<Item> sorted;
     std::vector<std::uint32_t> other;

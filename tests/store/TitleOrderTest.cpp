@@ -1,5 +1,4 @@
 #include "TitleOrder.h"
-#include "RecordLine.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +9,13 @@
 
 namespace {
 
-// The plain way: a stable sort of the lines that asks the collator about every pair of titles.
-std::vector<std::uint32_t> PlainOrder(const std::vector<std::string_view>& lines,
+// The plain way: a stable sort that asks the collator about every pair.
+std::vector<std::uint32_t> PlainOrder(const std::vector<std::string_view>& titles,
                                       const Collator& collator) {
-    std::vector<std::uint32_t> order(lines.size());
+    std::vector<std::uint32_t> order(titles.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return collator.compare(FieldView(lines[a], 1), FieldView(lines[b], 1)) < 0;
+        return collator.compare(titles[a], titles[b]) < 0;
     });
     return order;
 }
@@ -97,7 +96,7 @@ TEST(TitleOrder, TablesSortAsThePlainWay) {
          "Meeting notes about the gardens"},
         {"\xff", "\xff\xfe", "a\xff", "a", "\xc3", "\xc3\xa9", "e"},
         {"\xd0\x96", "\xe4\xb8\xad", "z", "Z", "\xd0\xb6", "a"},
-        {"x~y", "x", "x^y", "x-y", "xy", "x y", "x~a~b~", "~x", "y~x"}, // titles end at "~"
+        {"x~y", "x", "x^y", "x-y", "xy", "x y"},
     };
     for (const std::vector<std::string>& titles : tables)
         ExpectPlainOrder(titles, *collator, testing::PrintToString(titles));

@@ -185,13 +185,14 @@ std::vector<Item> AsciiItems(const std::vector<std::string_view>& titles,
     for (std::uint32_t i = 0; i < titles.size(); ++i) {
         if (i + Ahead < titles.size())
             __builtin_prefetch(titles[i + Ahead].data());
-        if (!IsAscii(titles[i])) {
+        const std::string_view title = titles[i];
+        if (!IsAscii(title)) {
             other.push_back(i);
             continue;
         }
         Item& item = items.emplace_back(Item{{0, 0}, i, 0});
-        FillFromWeights(titles[i], weights, item, item.piece[0]);
-        FillFromWeights(titles[i], weights, item, item.piece[1]);
+        FillFromWeights(title, weights, item, item.piece[0]);
+        FillFromWeights(title, weights, item, item.piece[1]);
     }
     return items;
 }

@@ -3,6 +3,7 @@
 #include "Errors.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,8 +11,11 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -38,6 +42,31 @@ std::string ResolveLinks(std::string path) {
         path = (next.front() == '/') ? next : FolderOf(path) + "/" + next;
     }
     throw InOutError(ELOOP);
+}
+
+// Below this size, making the memory ready on a thread of its own costs more than it saves.
+constexpr std::size_t WorthPreparing = 8 << 20;
+
+// Makes the pages of a block ready to be written, ahead of the reads that fill it: on a second
+// core, that takes the cost of touching them first off the reading thread. Leaves the bytes as
+// they are. The result's destructor waits for the work to end.
+std::future<void> PrepareMemory(char* data, std::size_t size) {
+#if defined(MADV_POPULATE_WRITE)
+    if (size >= WorthPreparing) {
+        try {
+            return std::async(std::launch::async, [data, size] {
+                const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+                const auto start = reinterpret_cast<std::uintptr_t>(data);
+                const std::uintptr_t begin = (start + page - 1) / page * page;
+                const std::uintptr_t end = (start + size) / page * page;
+                if (end > begin) // a kernel that can't do it says so, and nothing is lost
+                    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+#endif
+    return {};
 }
 
 } // namespace
@@ -78,8 +107,11 @@ void ReadFileBlock(const std::string& path, FileBlock& block,
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
         room = static_cast<std::size_t>(info.st_size) + 1; // one more byte sees the end
     block = {std::make_shared_for_overwrite<char[]>(room), 0};
+    std::future<void> prepared = PrepareMemory(block.bytes.get(), room);
     for (;;) {
         if (block.size == room) { // the file has grown since it was measured
+            if (prepared.valid())
+                prepared.get();
             room *= 2;
             std::shared_ptr<char[]> larger = std::make_shared_for_overwrite<char[]>(room);
             std::memcpy(larger.get(), block.bytes.get(), block.size);

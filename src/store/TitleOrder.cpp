@@ -170,7 +170,7 @@ void FillFromWeights(std::string_view title, const Collator::AsciiWeights& weigh
             ++filled;
         }
     }
-    if (filled < 8)
+    if (filled > 0 && filled < 8)
         piece <<= 8 * (8 - filled);
     item.used = static_cast<std::uint32_t>(at);
 }
@@ -228,7 +228,7 @@ std::vector<Item> SortByCollator(const std::vector<std::string_view>& titles,
         piece = 0;
         for (std::size_t k = 0; k < length; ++k)
             piece = piece << 8 | static_cast<unsigned char>(keys[start + k]);
-        if (length < 8)
+        if (length > 0 && length < 8)
             piece <<= 8 * (8 - length);
         item.used += static_cast<std::uint32_t>(length);
     };

@@ -2,8 +2,10 @@
 
 #include <unicode/ucol.h>
 #include <unicode/uloc.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -11,19 +13,62 @@
 
 namespace {
 
+std::string SortKeyOf(const UCollator* collator, const UChar* text, int32_t length) {
+    std::string key(static_cast<std::size_t>(length) * 4 + 16, '\0');
+    for (;;) {
+        const int32_t needed =
+            ucol_getSortKey(collator, text, length, reinterpret_cast<uint8_t*>(key.data()),
+                            static_cast<int32_t>(key.size()));
+        if (needed <= static_cast<int32_t>(key.size())) {
+            key.resize(needed > 0 ? needed - 1 : 0); // drop the terminating zero
+            return key;
+        }
+        key.resize(needed);
+    }
+}
+
+// The strings of a set, each as UTF-16.
+std::vector<std::u16string> StringsOf(const USet* set) {
+    std::vector<std::u16string> strings;
+    std::vector<UChar> item(64);
+    for (int32_t i = 0; i < uset_getItemCount(set); ++i) {
+        UErrorCode status = U_ZERO_ERROR;
+        UChar32 start = 0;
+        UChar32 end = 0;
+        int32_t length = uset_getItem(set, i, &start, &end, item.data(),
+                                      static_cast<int32_t>(item.size()), &status);
+        if (status == U_BUFFER_OVERFLOW_ERROR) {
+            item.resize(length);
+            status = U_ZERO_ERROR;
+            length = uset_getItem(set, i, &start, &end, item.data(),
+                                  static_cast<int32_t>(item.size()), &status);
+        }
+        if (length > 0) {
+            strings.emplace_back(item.begin(), item.begin() + length);
+            continue;
+        }
+        for (UChar32 c = start; c <= end && c < 128; ++c) // single characters; ASCII matters
+            strings.emplace_back(1, static_cast<char16_t>(c));
+    }
+    return strings;
+}
+
+std::size_t LeadingAscii(const std::u16string& text) {
+    std::size_t n = 0;
+    while (n < text.size() && text[n] < 128)
+        ++n;
+    return n;
+}
+
 class IcuCollator final : public Collator {
 public:
-    IcuCollator() {
+    explicit IcuCollator(const char* locale) {
         UErrorCode status = U_ZERO_ERROR;
-        // The POSIX locale's tailoring orders all capitals before small letters, which is no
-        // case-insensitive order; the root collation is what such a user expects instead.
-        const char* locale = uloc_getDefault();
-        if (std::strncmp(locale, "en_US_POSIX", 11) == 0 || std::strcmp(locale, "c") == 0)
-            locale = "";
         collator_ = ucol_open(locale, &status);
         if (U_FAILURE(status))
             throw std::runtime_error(std::string("collator: ") + u_errorName(status));
         ucol_setStrength(collator_, UCOL_SECONDARY);
+        hasAsciiWeights_ = findAsciiWeights();
     }
     ~IcuCollator() override { ucol_close(collator_); }
     IcuCollator(const IcuCollator&) = delete;
@@ -49,25 +94,93 @@ public:
                              static_cast<int32_t>(text.size()), 0xFFFD, &substitutions, &status);
         if (U_FAILURE(status))
             throw std::bad_alloc();
-        std::string key(length * 4 + 16, '\0');
-        for (;;) {
-            const int32_t needed = ucol_getSortKey(collator_, utf16.data(), length,
-                                                   reinterpret_cast<uint8_t*>(key.data()),
-                                                   static_cast<int32_t>(key.size()));
-            if (needed <= static_cast<int32_t>(key.size())) {
-                key.resize(needed > 0 ? needed - 1 : 0); // drop the terminating zero
-                return key;
-            }
-            key.resize(needed);
-        }
+        return SortKeyOf(collator_, utf16.data(), length);
+    }
+
+    const AsciiWeights* asciiWeights() const override {
+        return hasAsciiWeights_ ? &asciiWeights_ : nullptr;
     }
 
 private:
+    // Ranks the 128 ASCII characters by their keys. The ranks order ASCII texts as the
+    // collator does only when every character is one collation element of its own whose
+    // secondary weight is the common one, so that texts differ first in their letters.
+    bool findAsciiWeights() {
+        UErrorCode status = U_ZERO_ERROR;
+        if (ucol_getAttribute(collator_, UCOL_NUMERIC_COLLATION, &status) != UCOL_OFF ||
+            U_FAILURE(status))
+            return false;
+        // A sequence that is one element in this order: all ASCII, it breaks the weights; with
+        // ASCII before other characters, that ASCII is a lead.
+        USet* contractions = uset_openEmpty();
+        USet* expansions = uset_openEmpty();
+        ucol_getContractionsAndExpansions(collator_, contractions, expansions, true, &status);
+        bool composite = U_FAILURE(status);
+        for (const USet* set : {contractions, expansions}) {
+            for (const std::u16string& sequence : StringsOf(set)) {
+                const std::size_t ascii = LeadingAscii(sequence);
+                composite = composite || ascii == sequence.size();
+                if (ascii > 0)
+                    asciiWeights_.leads.emplace_back(sequence.begin(), sequence.begin() + ascii);
+            }
+        }
+        uset_close(contractions);
+        uset_close(expansions);
+        if (composite)
+            return false;
+        std::sort(asciiWeights_.leads.begin(), asciiWeights_.leads.end());
+        asciiWeights_.leads.erase(
+            std::unique(asciiWeights_.leads.begin(), asciiWeights_.leads.end()),
+            asciiWeights_.leads.end());
+
+        UCollator* primary = ucol_clone(collator_, &status);
+        if (U_FAILURE(status))
+            return false;
+        ucol_setStrength(primary, UCOL_PRIMARY);
+        struct Char {
+            std::string key, primaryKey;
+            UChar code;
+        };
+        std::vector<Char> chars;
+        for (UChar code = 0; code < 128; ++code)
+            chars.push_back({SortKeyOf(collator_, &code, 1), SortKeyOf(primary, &code, 1), code});
+        const std::string ignorable = SortKeyOf(collator_, nullptr, 0);
+        const std::string primaryIgnorable = SortKeyOf(primary, nullptr, 0);
+        ucol_close(primary);
+
+        std::sort(chars.begin(), chars.end(),
+                  [](const Char& a, const Char& b) { return a.key < b.key; });
+        std::uint8_t rank = 0;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            const Char& c = chars[i];
+            const bool newKey = i == 0 || c.key != chars[i - 1].key;
+            const bool newPrimary = i == 0 || c.primaryKey != chars[i - 1].primaryKey;
+            if (newKey != newPrimary || (c.key == ignorable) != (c.primaryKey == primaryIgnorable))
+                return false;
+            if (c.key == ignorable)
+                asciiWeights_.weight[c.code] = 0;
+            else
+                asciiWeights_.weight[c.code] = newKey ? ++rank : rank;
+        }
+        return true;
+    }
+
     UCollator* collator_ = nullptr;
+    AsciiWeights asciiWeights_{};
+    bool hasAsciiWeights_ = false;
 };
 
 } // namespace
 
+std::unique_ptr<Collator> MakeCollator(const char* locale) {
+    return std::make_unique<IcuCollator>(locale);
+}
+
 std::unique_ptr<Collator> MakeLocaleCollator() {
-    return std::make_unique<IcuCollator>();
+    // The POSIX locale's tailoring orders all capitals before small letters, which is no
+    // case-insensitive order; the root collation is what such a user expects instead.
+    const char* locale = uloc_getDefault();
+    if (std::strncmp(locale, "en_US_POSIX", 11) == 0 || std::strcmp(locale, "c") == 0)
+        locale = "";
+    return MakeCollator(locale);
 }

@@ -1,19 +1,39 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Orders titles the way the user's locale does, ignoring the case of letters.
 class Collator {
 public:
+    // How the collator orders ASCII: a weight per byte below 128, 0 for a byte that the order
+    // ignores. Comparing the sequences of non-zero weights orders two ASCII texts exactly as
+    // compare() does, and orders any two texts as compare() does where the weights of their
+    // leading ASCII parts differ. A lead ("l" of "l·") may combine with the character outside
+    // ASCII that follows it: at the end of a leading ASCII part it doesn't count.
+    struct AsciiWeights {
+        std::array<std::uint8_t, 128> weight{};
+        std::vector<std::string> leads;
+    };
+
     virtual ~Collator() = default;
     // Negative, zero or positive, like strcmp.
     virtual int compare(std::string_view a, std::string_view b) const = 0;
-    // Bytes whose plain byte order is the collation order; equal keys mean equal titles.
+    // Bytes whose plain byte order is the collation order; equal keys mean equal titles. A key
+    // holds no zero byte.
     virtual std::string sortKey(std::string_view text) const = 0;
+    // Null when the locale's order of ASCII texts is not that simple (contractions, expansions,
+    // numeric order, differences below the letters' own).
+    virtual const AsciiWeights* asciiWeights() const { return nullptr; }
 };
 
 // The collator of the user's locale (LC_ALL, LC_COLLATE, LANG), case-insensitive. Texts are
 // UTF-8; bytes that are not valid UTF-8 sort as replacement characters.
 std::unique_ptr<Collator> MakeLocaleCollator();
+
+// The same for a named ICU locale ("de", "cs", "tr", ...).
+std::unique_ptr<Collator> MakeCollator(const char* locale);

@@ -13,17 +13,42 @@ std::string FileNameOf(const std::string& path) {
 
 namespace {
 
-void FillLists(NoteStore& store, std::string_view bytes) {
-    const std::vector<std::string_view> lines = SplitTextLines(bytes);
-    std::vector<std::string> titles;
-    titles.reserve(lines.size());
-    store.ListBox1.reserve(lines.size());
-    for (std::string_view line : lines) {
-        store.ListBox1.append(line);
-        titles.emplace_back(FieldView(line, 1));
+// The records and the titles of a file that is being read: views of the bytes of its block,
+// taken as the bytes arrive.
+class Loading {
+public:
+    explicit Loading(NoteStore& store) : store_(store) {}
+
+    void arrived(const FileBlock& block) {
+        if (block.bytes.get() != seen_) { // the block moved: what was taken views the old one
+            lines_.clear();
+            titles_.clear();
+            splitter_ = {};
+            seen_ = block.bytes.get();
+        }
+        splitter_.split(block.view(), false, [this](std::string_view line) { take(line); });
     }
-    store.ListBox2.assign(std::move(titles));
-}
+
+    // Takes the last line, then fills the lists.
+    void finish(const FileBlock& block) {
+        arrived(block);
+        splitter_.split(block.view(), true, [this](std::string_view line) { take(line); });
+        store_.ListBox2.assign(std::move(titles_), block.bytes);
+        store_.ListBox1.assign(std::move(lines_), block.bytes);
+    }
+
+private:
+    void take(std::string_view line) {
+        lines_.push_back(line);
+        titles_.push_back(FieldView(line, 1));
+    }
+
+    NoteStore& store_;
+    std::vector<std::string_view> lines_;
+    std::vector<std::string_view> titles_;
+    TextLineSplitter splitter_;
+    const char* seen_ = nullptr;
+};
 
 } // namespace
 
@@ -32,15 +57,16 @@ void LoadDatabase(NoteStore& store, const std::string& path) {
         return;
     store.views().setViewerText({});
     store.ClearNotes();
-    std::string bytes;
+    FileBlock block;
     try {
+        Loading loading(store);
         try {
-            ReadFileBytes(path, bytes);
+            ReadFileBlock(path, block, [&](const FileBlock& b) { loading.arrived(b); });
         } catch (const InOutError&) {
-            FillLists(store, bytes); // what was read before the failure stays
+            loading.finish(block); // what was read before the failure stays
             throw;
         }
-        FillLists(store, bytes);
+        loading.finish(block);
     } catch (const std::bad_alloc&) {
         throw PlatformError("Unable to insert a line");
     }
@@ -48,7 +74,7 @@ void LoadDatabase(NoteStore& store, const std::string& path) {
         store.ListBox2.select(0);
     store.UpdateCounter();
     if (store.ListBox2.selected() >= 0)
-        store.ShowNote(std::string(store.ListBox2[store.ListBox2.selected()]));
+        store.ShowNote(store.ListBox2[store.ListBox2.selected()]);
     store.views().setStatusText(0, FileNameOf(path));
 }
 

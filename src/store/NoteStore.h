@@ -33,6 +33,3 @@ public:
 private:
     NoteViews& views_;
 };
-
-// Whether the upper-cased record line holds needle, which is upper-case already (a to z).
-bool ContainsUpperAscii(std::string_view line, std::string_view needle);

@@ -81,15 +81,23 @@ std::string_view TrimBlanks(std::string_view text) {
 
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : out)
+        c = UpperAsciiChar(c);
     return out;
 }
 
 std::string NormaliseTitle(std::string_view title) {
     return UpperAscii(TrimBlanks(title));
+}
+
+bool EqualsUpperAscii(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (UpperAsciiChar(text[i]) != upper[i])
+            return false;
+    }
+    return true;
 }
 
 bool IsStorableNote(std::string_view title, std::string_view body) {

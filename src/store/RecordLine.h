@@ -28,5 +28,10 @@ bool IsStorableNote(std::string_view title, std::string_view body);
 
 // Bytes 0 to 32 count as blanks at either end; only a to z change case.
 std::string_view TrimBlanks(std::string_view text);
+constexpr char UpperAsciiChar(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 std::string UpperAscii(std::string_view text);
 std::string NormaliseTitle(std::string_view title);
+// Whether UpperAscii(text) equals upper, without making the copy.
+bool EqualsUpperAscii(std::string_view text, std::string_view upper);

@@ -3,19 +3,26 @@
 #include "Errors.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <system_error>
 #include <utility>
 
 namespace {
 
 constexpr std::size_t BufferSize = 1 << 16;
+// Small enough that what was just read is still in the cache when it is split into lines.
+constexpr std::size_t ReadPiece = 1 << 20;
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -35,6 +42,31 @@ std::string ResolveLinks(std::string path) {
         path = (next.front() == '/') ? next : FolderOf(path) + "/" + next;
     }
     throw InOutError(ELOOP);
+}
+
+// Below this size, making the memory ready on a thread of its own costs more than it saves.
+constexpr std::size_t WorthPreparing = 8 << 20;
+
+// Makes the pages of a block ready to be written, ahead of the reads that fill it: on a second
+// core, that takes the cost of touching them first off the reading thread. Leaves the bytes as
+// they are. The result's destructor waits for the work to end.
+std::future<void> PrepareMemory(char* data, std::size_t size) {
+#if defined(MADV_POPULATE_WRITE)
+    if (size >= WorthPreparing) {
+        try {
+            return std::async(std::launch::async, [data, size] {
+                const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+                const auto start = reinterpret_cast<std::uintptr_t>(data);
+                const std::uintptr_t begin = (start + page - 1) / page * page;
+                const std::uintptr_t end = (start + size) / page * page;
+                if (end > begin) // a kernel that can't do it says so, and nothing is lost
+                    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+            });
+        } catch (const std::system_error&) {
+        }
+    }
+#endif
+    return {};
 }
 
 } // namespace
@@ -65,16 +97,28 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void ReadFileBytes(const std::string& path, std::string& out) {
+void ReadFileBlock(const std::string& path, FileBlock& block,
+                   const std::function<void(const FileBlock&)>& arrived) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw InOutError(errno);
     struct stat info {};
+    std::size_t room = BufferSize;
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        out.reserve(out.size() + static_cast<std::size_t>(info.st_size));
-    char block[BufferSize];
+        room = static_cast<std::size_t>(info.st_size) + 1; // one more byte sees the end
+    block = {std::make_shared_for_overwrite<char[]>(room), 0};
+    std::future<void> prepared = PrepareMemory(block.bytes.get(), room);
     for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
+        if (block.size == room) { // the file has grown since it was measured
+            if (prepared.valid())
+                prepared.get();
+            room *= 2;
+            std::shared_ptr<char[]> larger = std::make_shared_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), block.bytes.get(), block.size);
+            block.bytes = std::move(larger);
+        }
+        const ssize_t got =
+            ::read(fd, block.bytes.get() + block.size, std::min(room - block.size, ReadPiece));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -84,29 +128,27 @@ void ReadFileBytes(const std::string& path, std::string& out) {
         }
         if (got == 0)
             break;
-        out.append(block, static_cast<std::size_t>(got));
+        block.size += static_cast<std::size_t>(got);
+        if (arrived)
+            arrived(block);
     }
     ::close(fd);
 }
 
-std::vector<std::string_view> SplitTextLines(std::string_view bytes) {
-    const std::size_t eof = bytes.find('\x1a');
-    if (eof != std::string_view::npos)
-        bytes = bytes.substr(0, eof);
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const void* cr = std::memchr(bytes.data() + start, '\r', bytes.size() - start);
-        if (!cr) {
-            lines.push_back(bytes.substr(start));
-            break;
-        }
-        const std::size_t end = static_cast<const char*>(cr) - bytes.data();
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 1;
-        if (start < bytes.size() && bytes[start] == '\n')
-            ++start;
+void ReadFileBytes(const std::string& path, std::string& out) {
+    FileBlock block;
+    try {
+        ReadFileBlock(path, block);
+    } catch (const InOutError&) {
+        out.append(block.view());
+        throw;
     }
+    out.append(block.view());
+}
+
+std::vector<std::string_view> SplitTextLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    ForEachTextLine(bytes, [&](std::string_view line) { lines.push_back(line); });
     return lines;
 }
 

@@ -3,6 +3,9 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,9 +27,37 @@ FileOps& SystemFileOps();
 // was read before a failure stays in out.
 void ReadFileBytes(const std::string& path, std::string& out);
 
+// A file's bytes read at once into one block, which views of them can share.
+struct FileBlock {
+    std::shared_ptr<char[]> bytes;
+    std::size_t size = 0;
+    std::string_view view() const { return {bytes.get(), size}; }
+};
+// Reads the whole of a regular file into block, a piece at a time, calling arrived(block)
+// after each piece. Throws InOutError; what was read before a failure stays in block. Should
+// the file grow while it is read, block moves to a larger place.
+void ReadFileBlock(const std::string& path, FileBlock& block,
+                   const std::function<void(const FileBlock&)>& arrived = {});
+
 // The lines of a text file: a line ends at CR LF or at a lone CR, a LF alone is an ordinary
 // character, a byte 26 ends the file, a last line needs no terminator.
 std::vector<std::string_view> SplitTextLines(std::string_view bytes);
+// Hands each of those lines to take(line), in order.
+template <class Take> void ForEachTextLine(std::string_view bytes, Take&& take);
+
+// Splits a text file into those lines while its bytes arrive, so that each line is taken
+// while it is fresh in the cache.
+class TextLineSplitter {
+public:
+    // bytes: all of the file so far, at one place; more follows unless atEnd. Hands on the
+    // lines that bytes completes.
+    template <class Take> void split(std::string_view bytes, bool atEnd, Take&& take);
+
+private:
+    std::size_t next_ = 0;     // where the next line starts
+    std::size_t searched_ = 0; // bytes before this hold no CR that ends a line, and no byte 26
+    bool ended_ = false;       // a byte 26 was met
+};
 
 bool IsRegularFile(const std::string& path);
 
@@ -86,4 +117,42 @@ void WriteFileAtomically(const std::string& path, WriteLines&& writeLines, FileO
         DiscardAtomically(target, writer);
         throw;
     }
+}
+
+template <class Take>
+void TextLineSplitter::split(std::string_view bytes, bool atEnd, Take&& take) {
+    if (ended_)
+        return;
+    const std::size_t eof = bytes.find('\x1a', searched_);
+    if (eof != std::string_view::npos) {
+        bytes = bytes.substr(0, eof);
+        atEnd = ended_ = true;
+    }
+    for (;;) {
+        const void* cr = searched_ < bytes.size()
+                             ? std::memchr(bytes.data() + searched_, '\r', bytes.size() - searched_)
+                             : nullptr;
+        if (!cr) {
+            searched_ = bytes.size();
+            if (atEnd && next_ < bytes.size())
+                take(bytes.substr(next_));
+            if (atEnd)
+                next_ = bytes.size();
+            return;
+        }
+        const auto end = static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data());
+        if (end + 1 == bytes.size() && !atEnd) { // a LF may follow
+            searched_ = end;
+            return;
+        }
+        take(bytes.substr(next_, end - next_));
+        next_ = end + 1;
+        if (next_ < bytes.size() && bytes[next_] == '\n')
+            ++next_;
+        searched_ = next_;
+    }
+}
+
+template <class Take> void ForEachTextLine(std::string_view bytes, Take&& take) {
+    TextLineSplitter().split(bytes, true, take);
 }

@@ -1,7 +1,8 @@
 #include "TitleList.h"
 
+#include "TitleOrder.h"
+
 #include <algorithm>
-#include <numeric>
 
 TitleList::TitleList(std::unique_ptr<Collator> collator) : collator_(std::move(collator)) {}
 
@@ -10,50 +11,50 @@ void TitleList::setObserver(TitleListObserver* observer) {
 }
 
 int TitleList::add(std::string_view title) {
-    // Binary search for the first entry that sorts after title.
-    int low = 0;
-    int high = count();
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (collator_->compare(entries_[mid], title) <= 0)
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    observer_->beginInsert(low);
-    entries_.emplace(entries_.begin() + low, title);
-    if (selected_ >= low)
+    const auto place = std::upper_bound(
+        entries_.begin(), entries_.end(), title,
+        [&](std::string_view a, std::string_view b) { return collator_->compare(a, b) < 0; });
+    const int position = static_cast<int>(place - entries_.begin());
+    observer_->beginInsert(position);
+    entries_.insert(place, text_.keep(title));
+    if (selected_ >= position)
         ++selected_;
     observer_->endInsert();
-    return low;
+    return position;
 }
 
-void TitleList::assign(std::vector<std::string> titles) {
-    std::vector<std::string> keys;
-    keys.reserve(titles.size());
-    for (const std::string& title : titles)
-        keys.push_back(collator_->sortKey(title));
-    std::vector<std::size_t> order(titles.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    keys.clear();
-    keys.shrink_to_fit();
-
-    std::vector<std::string> sorted;
-    sorted.reserve(titles.size());
-    for (std::size_t i : order)
-        sorted.push_back(std::move(titles[i]));
-
+void TitleList::assign(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block) {
+    std::vector<std::string_view> sorted;
+    {
+        const std::vector<std::uint32_t> order = CollationOrder(titles, *collator_);
+        sorted.reserve(titles.size());
+        constexpr std::size_t ahead = 16; // the titles lie all over: ask for them early
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            if (k + ahead < order.size())
+                __builtin_prefetch(&titles[order[k + ahead]]);
+            sorted.push_back(titles[order[k]]);
+        }
+    }
+    titles = {};
     observer_->beginReset();
     entries_ = std::move(sorted);
+    text_.clear();
+    text_.share(std::move(block));
+    inOrder_ = true;
     selected_ = -1;
     observer_->endReset();
     observer_->selectionChanged(-1);
 }
 
 void TitleList::rename(int position, std::string_view title) {
-    entries_[position].assign(title);
+    if (inOrder_) {
+        const bool afterPrevious =
+            position == 0 || collator_->compare(entries_[position - 1], title) <= 0;
+        const bool beforeNext =
+            position + 1 >= count() || collator_->compare(title, entries_[position + 1]) <= 0;
+        inOrder_ = afterPrevious && beforeNext;
+    }
+    entries_[position] = text_.keep(title);
     observer_->entryChanged(position);
 }
 
@@ -72,7 +73,9 @@ void TitleList::erase(int position) {
 
 void TitleList::clear() {
     observer_->beginReset();
-    entries_.clear();
+    entries_ = {};
+    text_.clear();
+    inOrder_ = true;
     selected_ = -1;
     observer_->endReset();
     observer_->selectionChanged(-1);
@@ -81,4 +84,25 @@ void TitleList::clear() {
 void TitleList::select(int position) {
     selected_ = (position >= 0 && position < count()) ? position : -1;
     observer_->selectionChanged(selected_);
+}
+
+std::vector<int> TitleList::positionsOf(std::string_view title) const {
+    // Equal titles collate equal, so in order they all lie in the run of titles that collate
+    // equal to title.
+    int begin = 0;
+    int end = count();
+    if (inOrder_) {
+        auto less = [&](std::string_view a, std::string_view b) {
+            return collator_->compare(a, b) < 0;
+        };
+        const auto range = std::equal_range(entries_.begin(), entries_.end(), title, less);
+        begin = static_cast<int>(range.first - entries_.begin());
+        end = static_cast<int>(range.second - entries_.begin());
+    }
+    std::vector<int> positions;
+    for (int position = begin; position < end; ++position) {
+        if (entries_[position] == title)
+            positions.push_back(position);
+    }
+    return positions;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Collator.h"
+#include "TextStore.h"
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,19 +33,26 @@ public:
 
     // Puts title at its sorted place, after any entries equal to it; returns that place.
     int add(std::string_view title);
-    // Replaces the whole list by titles, sorted once; equal titles keep their order.
-    void assign(std::vector<std::string> titles);
+    // Replaces the whole list by titles, which view bytes that block holds, sorted once;
+    // equal titles keep their order.
+    void assign(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block);
     void rename(int position, std::string_view title);
     void erase(int position);
     void clear();
     // Selects position, or nothing when it lies outside the list.
     void select(int position);
 
+    // The positions of the entries exactly equal to title, first to last.
+    std::vector<int> positionsOf(std::string_view title) const;
+
     void setObserver(TitleListObserver* observer);
 
 private:
     std::unique_ptr<Collator> collator_;
-    std::vector<std::string> entries_;
+    std::vector<std::string_view> entries_;
+    TextStore text_;
+    // True while the entries are in collation order, so that equal ones lie side by side.
+    bool inOrder_ = true;
     int selected_ = -1;
     TitleListObserver nobody_;
     TitleListObserver* observer_ = &nobody_;

@@ -118,6 +118,34 @@ TEST_F(Database, LoadFollowsTheTextFileRules) {
     }
 }
 
+TEST_F(Database, ALargeFileLoadsWholeAndSavesTheSame) {
+    // Ten megabytes: read a piece at a time, with a CR LF split between two pieces.
+    constexpr std::size_t piece = 1 << 20;
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int i = 0; bytes.size() < (10u << 20); ++i) {
+        lines.push_back("Note " + std::to_string(i % 9973) + "~01/01/2001 - 00:00:00~body " +
+                        std::to_string(i) + "^second line~");
+        bytes += lines.back() + "\r\n";
+    }
+    const std::size_t cr = bytes.rfind('\r', piece - 1);
+    lines[0].insert(lines[0].size() - 1, piece - 1 - cr, '.'); // the first body moves the CR
+    bytes.insert(lines[0].size() - 1 - (piece - 1 - cr), piece - 1 - cr, '.');
+    ASSERT_EQ(bytes[piece - 1], '\r');
+    const std::size_t lastOfFirstTitle = (lines.size() - 1) / 9973 * 9973;
+    WriteAll(dir / "large.jw", bytes);
+
+    LoadDatabase(store, path("large.jw"));
+    EXPECT_EQ(records(), lines);
+    ASSERT_EQ(store.ListBox2.count(), static_cast<int>(lines.size()));
+    EXPECT_EQ(store.ListBox2[0], "Note 0");
+    EXPECT_EQ(store.ListBox2[store.ListBox2.count() - 1], "Note 999");
+    EXPECT_EQ(views.viewer, "body " + std::to_string(lastOfFirstTitle) + "\r\nsecond line")
+        << "the last record of the first title";
+    SaveDatabase(store, path("large.jw"));
+    EXPECT_EQ(ReadAll(dir / "large.jw"), bytes);
+}
+
 TEST_F(Database, LoadShowsTheFirstSortedNote) {
     WriteAll(dir / "notes.jw", "Bank~04/04/2003 - 18:30:00~ask about the fees~\r\n"
                                "apple~03/04/2003 - 09:05:07~milk^bread~\r\n");

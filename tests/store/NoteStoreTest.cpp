@@ -34,8 +34,8 @@ TEST_F(Store, TitlesSortCaseInsensitivelyAndEqualOnesGoAfter) {
         store.ListBox2.add(title);
     EXPECT_EQ(titles(), (Titles{"", "  lead", "Apple", "apple", "APPLE", "banana", "cherry"}));
 
-    std::vector<std::string> loaded{"b", "B", "a", "\xc3\xa9t\xc3\xa9", "ete", "A", "z"};
-    store.ListBox2.assign(loaded);
+    const std::vector<std::string> loaded{"b", "B", "a", "\xc3\xa9t\xc3\xa9", "ete", "A", "z"};
+    store.ListBox2.assign({loaded.begin(), loaded.end()}, nullptr);
     EXPECT_EQ(titles(), (Titles{"a", "A", "b", "B", "ete", "\xc3\xa9t\xc3\xa9", "z"}));
     EXPECT_EQ(store.ListBox2.selected(), -1);
 }
@@ -137,23 +137,6 @@ TEST_F(Store, SearchLooksAtTheWholeRecordLineAndShowsTheLastMatch) {
     views.viewer = "unchanged";
     EXPECT_FALSE(store.SearchNotes("NOTHING"));
     EXPECT_EQ(views.viewer, "unchanged");
-}
-
-TEST(Search, ContainsFoldsOnlyAsciiLetters) {
-    struct Case {
-        const char* line;
-        const char* needle;
-        bool found;
-    } cases[] = {{"abc", "ABC", true},
-                 {"xabcx", "BC", true},
-                 {"ab", "ABC", false},
-                 {"", "A", false},
-                 {"\xc3\xa9", "\xc3\x89", false},
-                 {"\xc3\xa9x", "\xc3\xa9X", true},
-                 {"a~b", "~", true},
-                 {"aab", "AB", true}};
-    for (const Case& c : cases)
-        EXPECT_EQ(ContainsUpperAscii(c.line, c.needle), c.found) << c.line << " / " << c.needle;
 }
 
 TEST_F(Store, CounterShowsSelectedPositionAndRecordCount) {

@@ -33,6 +33,16 @@ TEST(TextFile, LinesEndAtCrLfOrALoneCr) {
     for (const Case& c : cases) {
         const std::vector<std::string_view> got = SplitTextLines(c.bytes);
         EXPECT_EQ(Lines(got.begin(), got.end()), c.lines) << testing::PrintToString(c.bytes);
+        // The same bytes arriving a few at a time give the same lines.
+        for (std::size_t piece = 1; piece <= 4; ++piece) {
+            Lines taken;
+            TextLineSplitter splitter;
+            auto take = [&](std::string_view line) { taken.emplace_back(line); };
+            for (std::size_t size = piece; size < c.bytes.size(); size += piece)
+                splitter.split(std::string_view(c.bytes).substr(0, size), false, take);
+            splitter.split(c.bytes, true, take);
+            EXPECT_EQ(taken, c.lines) << testing::PrintToString(c.bytes) << " by " << piece;
+        }
     }
 }
 

@@ -1,0 +1,107 @@
+#include "Database.h"
+#include "NoteGenerator.h"
+#include "NoteStore.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct NoViews : NoteViews {
+    void setViewerText(std::string_view text) override { benchmark::DoNotOptimize(text); }
+    void setTitleEditorText(std::string_view text) override { benchmark::DoNotOptimize(text); }
+    void setBodyEditorText(std::string_view text) override { benchmark::DoNotOptimize(text); }
+    void setStatusText(int, std::string_view text) override { benchmark::DoNotOptimize(text); }
+};
+
+// The folder of the generated databases: JOTWELL_BENCH_DIR, or one in the temporary folder.
+std::filesystem::path BenchDir() {
+    const char* dir = std::getenv("JOTWELL_BENCH_DIR");
+    std::filesystem::path path =
+        dir ? dir : std::filesystem::temp_directory_path() / "jotwell-bench";
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+// notes-COUNT.jw in the bench folder, generated when it isn't there yet.
+std::string Database(int count) {
+    const std::filesystem::path path = BenchDir() / ("notes-" + std::to_string(count) + ".jw");
+    if (!std::filesystem::exists(path)) {
+        const std::filesystem::path partial = path.string() + ".partial";
+        WriteGeneratedDatabase(partial.string(), count);
+        std::filesystem::rename(partial, path);
+    }
+    return path.string();
+}
+
+struct Loaded {
+    NoViews views;
+    NoteStore store{views, MakeLocaleCollator()};
+    explicit Loaded(int count) { LoadDatabase(store, Database(count)); }
+    std::string lastTitle() const {
+        return std::string(store.ListBox2[store.ListBox2.count() - 1]);
+    }
+};
+
+void BM_LoadDatabase(benchmark::State& state) {
+    const std::string path = Database(static_cast<int>(state.range(0)));
+    NoViews views;
+    NoteStore store(views, MakeLocaleCollator());
+    for (auto _ : state)
+        LoadDatabase(store, path);
+    state.counters["notes"] = store.ListBox1.count();
+}
+
+void BM_SaveDatabase(benchmark::State& state) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    const std::string path = (BenchDir() / "saved.jw").string();
+    SaveDatabase(loaded.store, path); // so that every timed save makes a backup
+    for (auto _ : state)
+        SaveDatabase(loaded.store, path);
+}
+
+void Search(benchmark::State& state, const char* needle, bool found) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        if (loaded.store.SearchNotes(needle) != found)
+            state.SkipWithError("the search found the wrong thing");
+    }
+}
+void BM_SearchNotesNowhere(benchmark::State& state) {
+    Search(state, NeedleNowhere, false);
+}
+void BM_SearchNotesEverywhere(benchmark::State& state) {
+    Search(state, NeedleEverywhere, true);
+}
+
+void BM_ShowNote(benchmark::State& state) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    const std::string title = loaded.lastTitle();
+    for (auto _ : state)
+        loaded.store.ShowNote(title);
+}
+
+void BM_LoadNoteIntoEditor(benchmark::State& state) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    const std::string title = loaded.lastTitle();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loaded.store.LoadNoteIntoEditor(title));
+}
+
+void Sizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadDatabase)->Apply(Sizes);
+BENCHMARK(BM_SaveDatabase)->Apply(Sizes);
+BENCHMARK(BM_SearchNotesNowhere)->Apply(Sizes);
+BENCHMARK(BM_SearchNotesEverywhere)->Apply(Sizes);
+BENCHMARK(BM_ShowNote)->Apply(Sizes);
+BENCHMARK(BM_LoadNoteIntoEditor)->Apply(Sizes);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,183 @@
+#include "TitleIndex.h"
+
+#include "RecordLine.h"
+
+#include <array>
+#include <functional>
+
+namespace {
+
+// The high 32 bits of a well-mixed hash, which also choose the slot.
+std::uint32_t TagOf(std::string_view title) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(title)*0x9e3779b97f4a7c15ULL;
+    return static_cast<std::uint32_t>(hash >> 32);
+}
+
+std::string_view TitleOf(const TitleIndex::Lines& lines, std::uint32_t record) {
+    return FieldView(lines[record - 1], 1);
+}
+
+} // namespace
+
+std::size_t TitleIndex::home(std::uint32_t tag) const {
+    return static_cast<std::size_t>((std::uint64_t{tag} * slots_.size()) >> 32);
+}
+
+std::size_t TitleIndex::after(std::size_t slot) const {
+    return slot + 1 == slots_.size() ? 0 : slot + 1;
+}
+
+template <class Title>
+std::size_t TitleIndex::find(const Lines& lines, Title title, std::uint32_t tag) const {
+    for (std::size_t slot = home(tag);; slot = after(slot)) {
+        const Slot& s = slots_[slot];
+        if (s.first == None || (s.tag == tag && TitleOf(lines, s.first) == title()))
+            return slot;
+    }
+}
+
+std::size_t TitleIndex::find(const Lines& lines, std::string_view title) const {
+    return find(
+        lines, [title] { return title; }, TagOf(title));
+}
+
+void TitleIndex::reserve(std::size_t titles) {
+    // A quarter of the slots or more stay free, so that a search meets few others before a
+    // free one; a table that grows gets a third free.
+    if (titles * 4 <= slots_.size() * 3)
+        return;
+    std::vector<Slot> old(titles + titles / 2 + 16);
+    old.swap(slots_);
+    for (const Slot& s : old) {
+        if (s.first == None)
+            continue;
+        std::size_t slot = home(s.tag);
+        while (slots_[slot].first != None)
+            slot = after(slot);
+        slots_[slot] = s;
+    }
+}
+
+void TitleIndex::clear() {
+    slots_ = {};
+    next_ = {};
+    titles_ = 0;
+}
+
+void TitleIndex::rebuild(const Lines& lines) {
+    clear();
+    reserve(lines.size());
+    next_.assign(lines.size(), None);
+    // From the end, so that each record goes to the head of its title's chain. Tags are worked
+    // out, and their slots asked for, some records ahead, as the slots lie all over.
+    constexpr std::size_t Ahead = 16;
+    std::array<std::uint32_t, Ahead> tags;
+    auto lookAhead = [&](std::size_t index) {
+        const std::uint32_t tag = TagOf(FieldView(lines[index], 1));
+        tags[index % Ahead] = tag;
+        __builtin_prefetch(&slots_[home(tag)]);
+        if (index >= Ahead)
+            __builtin_prefetch(lines[index - Ahead].data());
+    };
+    for (std::size_t k = 1; k <= Ahead && k <= lines.size(); ++k)
+        lookAhead(lines.size() - k);
+    for (std::size_t index = lines.size(); index-- > 0;) {
+        const std::uint32_t tag = tags[index % Ahead];
+        if (index >= Ahead)
+            lookAhead(index - Ahead);
+        Slot& s = slots_[find(
+            lines, [&] { return FieldView(lines[index], 1); }, tag)];
+        if (s.first == None) {
+            s.tag = tag;
+            ++titles_;
+        } else {
+            next_[index] = s.first;
+        }
+        s.first = static_cast<std::uint32_t>(index + 1);
+    }
+}
+
+void TitleIndex::link(const Lines& lines, int index) {
+    const auto record = static_cast<std::uint32_t>(index + 1);
+    if (next_.size() < lines.size())
+        next_.resize(lines.size(), None);
+    reserve(titles_ + 1);
+    const std::string_view title = TitleOf(lines, record);
+    const std::uint32_t tag = TagOf(title);
+    Slot& s = slots_[find(
+        lines, [title] { return title; }, tag)];
+    next_[index] = None;
+    if (s.first == None) {
+        s = {tag, record};
+        ++titles_;
+        return;
+    }
+    // The chain runs in record order.
+    std::uint32_t* link = &s.first;
+    while (*link != None && *link < record)
+        link = &next_[*link - 1];
+    next_[index] = *link;
+    *link = record;
+}
+
+void TitleIndex::unlink(const Lines& lines, int index) {
+    if (slots_.empty())
+        return;
+    const auto record = static_cast<std::uint32_t>(index + 1);
+    const std::string_view title = TitleOf(lines, record);
+    const std::size_t slot = find(lines, title);
+    std::uint32_t* link = &slots_[slot].first;
+    while (*link != None && *link != record)
+        link = &next_[*link - 1];
+    if (*link == None)
+        return;
+    *link = next_[index];
+    next_[index] = None;
+    if (slots_[slot].first == None)
+        erase(slot);
+}
+
+void TitleIndex::erase(std::size_t slot) {
+    // Moves back every later entry of the run whose home lies at or before the freed slot.
+    const std::size_t size = slots_.size();
+    auto distance = [size](std::size_t from, std::size_t to) { return (to + size - from) % size; };
+    std::size_t hole = slot;
+    for (std::size_t next = after(hole); slots_[next].first != None; next = after(next)) {
+        if (distance(home(slots_[next].tag), next) >= distance(hole, next)) {
+            slots_[hole] = slots_[next];
+            hole = next;
+        }
+    }
+    slots_[hole] = {};
+    --titles_;
+}
+
+void TitleIndex::closeGap(int index) {
+    const auto gone = static_cast<std::uint32_t>(index + 1);
+    auto shift = [gone](std::uint32_t& record) {
+        if (record > gone)
+            --record;
+    };
+    for (Slot& s : slots_)
+        shift(s.first);
+    next_.erase(next_.begin() + index);
+    for (std::uint32_t& record : next_)
+        shift(record);
+}
+
+int TitleIndex::first(const Lines& lines, std::string_view title) const {
+    if (slots_.empty())
+        return -1;
+    return static_cast<int>(slots_[find(lines, title)].first) - 1;
+}
+
+int TitleIndex::last(const Lines& lines, std::string_view title) const {
+    if (slots_.empty())
+        return -1;
+    std::uint32_t record = slots_[find(lines, title)].first;
+    if (record == None)
+        return -1;
+    while (next_[record - 1] != None)
+        record = next_[record - 1];
+    return static_cast<int>(record) - 1;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Finds the records of a title without walking the record list: a hash table from each title
+// to its first record, and for every record the next record of the same title.
+class TitleIndex {
+public:
+    using Lines = std::vector<std::string_view>;
+
+    // Indexes every line afresh.
+    void rebuild(const Lines& lines);
+    void clear();
+    // Takes in, or leaves out, the record at index, whose line is lines[index].
+    void link(const Lines& lines, int index);
+    void unlink(const Lines& lines, int index);
+    // After the record at index, left out before, has been removed from lines.
+    void closeGap(int index);
+
+    // The first or the last record whose title is title, or -1.
+    int first(const Lines& lines, std::string_view title) const;
+    int last(const Lines& lines, std::string_view title) const;
+
+private:
+    static constexpr std::uint32_t None = 0;
+    struct Slot {
+        std::uint32_t tag = 0;   // the high half of the title's hash
+        std::uint32_t first = 0; // record index + 1, None when the slot is free
+    };
+
+    // The slot where a search for a tag starts, and the slot after a slot.
+    std::size_t home(std::uint32_t tag) const;
+    std::size_t after(std::size_t slot) const;
+    // The slot of a title, or the free slot where it would go; title() gives the title, asked
+    // for only when a slot's tag is the title's own.
+    template <class Title>
+    std::size_t find(const Lines& lines, Title title, std::uint32_t tag) const;
+    std::size_t find(const Lines& lines, std::string_view title) const;
+    void reserve(std::size_t titles);
+    void erase(std::size_t slot);
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> next_; // per record: index + 1 of the next one of its title
+    std::size_t titles_ = 0;
+};

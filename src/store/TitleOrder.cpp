@@ -1,0 +1,390 @@
+#include "TitleOrder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <future>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <type_traits>
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 128; });
+}
+
+// A title on its way to its place: the next sixteen bytes of its key in two pieces, packed so
+// that comparing pieces compares keys; the title's place in the input; how much of the key the
+// pieces used up. A key holds no zero byte, so a piece that ends in zero holds the end of it.
+struct Item {
+    std::uint64_t piece[2];
+    std::uint32_t title;
+    std::uint32_t used;
+};
+
+bool PiecesBefore(const Item& a, const Item& b) {
+    if (a.piece[0] != b.piece[0])
+        return a.piece[0] < b.piece[0];
+    if (a.piece[1] != b.piece[1])
+        return a.piece[1] < b.piece[1];
+    return a.title < b.title;
+}
+
+bool SamePieces(const Item& a, const Item& b) {
+    return a.piece[0] == b.piece[0] && a.piece[1] == b.piece[1];
+}
+
+// How many items ahead the memory of a title is asked for.
+constexpr std::size_t Ahead = 16;
+
+struct Run {
+    std::size_t begin, end;
+};
+
+// Puts items in order of the first byte of their keys, in place; returns the runs of each byte.
+std::vector<Run> SpreadByFirstByte(std::vector<Item>& items) {
+    auto bucket = [](const Item& item) { return static_cast<std::size_t>(item.piece[0] >> 56); };
+    std::array<std::size_t, 257> start{};
+    for (const Item& item : items)
+        ++start[bucket(item) + 1];
+    for (std::size_t b = 0; b < 256; ++b)
+        start[b + 1] += start[b];
+    std::array<std::size_t, 256> next;
+    std::copy(start.begin(), start.end() - 1, next.begin());
+    for (std::size_t b = 0; b < 256; ++b) {
+        while (next[b] < start[b + 1]) {
+            Item item = items[next[b]];
+            for (std::size_t to = bucket(item); to != b; to = bucket(item))
+                std::swap(item, items[next[to]++]);
+            items[next[b]++] = item;
+        }
+    }
+    std::vector<Run> runs;
+    for (std::size_t b = 0; b < 256; ++b) {
+        if (start[b + 1] > start[b])
+            runs.push_back({start[b], start[b + 1]});
+    }
+    return runs;
+}
+
+// Below this many titles a second thread costs more than it saves.
+constexpr std::size_t WorthAThread = 20000;
+
+// Starts job on a thread of its own when worthIt and a thread can be had; get() on the result
+// waits for it, or runs it there and then.
+template <class Job>
+std::future<std::invoke_result_t<const Job&>> Meanwhile(const Job& job, bool worthIt) {
+    if (worthIt) {
+        try {
+            return std::async(std::launch::async, job);
+        } catch (const std::system_error&) {
+        }
+    }
+    return std::async(std::launch::deferred, job);
+}
+
+// Sorts the items of runs, whose pieces hold the beginnings of their keys, by whole keys, then
+// by title. Only a run of items that the pieces don't tell apart loads further pieces, which
+// costs a visit to each title: fill(item, piece) loads the next eight bytes of item's key into
+// one piece, and prefetch(far, near) asks for the memory that loading far's and near's pieces
+// will read. Each item ends with the beginning of its key in its pieces again.
+template <class Fill, class Prefetch>
+void SortRuns(std::vector<Item>& items, const std::vector<Run>& firstRuns, Fill fill,
+              Prefetch prefetch) {
+    struct Beginning {
+        Run run;
+        std::uint64_t piece[2];
+    };
+    struct Pending {
+        Run run;
+        bool first; // whose pieces hold the beginnings of the keys
+    };
+    std::vector<Beginning> reloaded;
+    std::vector<Pending> runs;
+    for (const Run& run : firstRuns)
+        runs.push_back({run, true});
+    std::vector<std::size_t> refill; // the items of the runs just found, in one row
+    while (!runs.empty()) {
+        const auto [run, first] = runs.back();
+        runs.pop_back();
+        std::sort(items.begin() + run.begin, items.begin() + run.end, PiecesBefore);
+        refill.clear();
+        for (std::size_t begin = run.begin; begin < run.end;) {
+            std::size_t end = begin + 1;
+            while (end < run.end && SamePieces(items[end], items[begin]))
+                ++end;
+            if (end - begin > 1 && (items[begin].piece[1] & 0xff) != 0) {
+                if (first)
+                    reloaded.push_back(
+                        {{begin, end}, {items[begin].piece[0], items[begin].piece[1]}});
+                runs.push_back({{begin, end}, false});
+                for (std::size_t i = begin; i < end; ++i)
+                    refill.push_back(i);
+            }
+            begin = end;
+        }
+        for (std::size_t k = 0; k < refill.size(); ++k) {
+            if (k + 2 * Ahead < refill.size())
+                prefetch(items[refill[k + 2 * Ahead]], items[refill[k + Ahead]]);
+            Item& item = items[refill[k]];
+            fill(item, item.piece[0]);
+            fill(item, item.piece[1]);
+        }
+    }
+    for (const Beginning& b : reloaded) {
+        for (std::size_t i = b.run.begin; i < b.run.end; ++i)
+            std::copy(b.piece, b.piece + 2, items[i].piece);
+    }
+}
+
+// SortRuns for all items, spread first by the first byte of their keys; the two halves of the
+// spread sort side by side.
+template <class Fill, class Prefetch>
+void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
+    const std::vector<Run> runs = SpreadByFirstByte(items);
+    auto middle = runs.begin();
+    while (middle != runs.end() && middle->end <= items.size() / 2)
+        ++middle;
+    const std::vector<Run> low(runs.begin(), middle);
+    const std::vector<Run> high(middle, runs.end());
+    auto highSorted =
+        Meanwhile([&] { SortRuns(items, high, fill, prefetch); }, items.size() >= WorthAThread);
+    SortRuns(items, low, fill, prefetch);
+    highSorted.get();
+}
+
+// Loads the next eight weights of an ASCII title into piece.
+void FillFromWeights(std::string_view title, const Collator::AsciiWeights& weights, Item& item,
+                     std::uint64_t& piece) {
+    int filled = 0;
+    std::size_t at = item.used;
+    piece = 0;
+    for (; at < title.size() && filled < 8; ++at) {
+        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(title[at])];
+        if (weight != 0) {
+            piece = piece << 8 | weight;
+            ++filled;
+        }
+    }
+    if (filled > 0 && filled < 8)
+        piece <<= 8 * (8 - filled);
+    item.used = static_cast<std::uint32_t>(at);
+}
+
+// The ASCII titles as items with their first pieces loaded; the places in titles of the others
+// go to other.
+std::vector<Item> AsciiItems(const std::vector<std::string_view>& titles,
+                             const Collator::AsciiWeights& weights,
+                             std::vector<std::uint32_t>& other) {
+    std::vector<Item> items;
+    items.reserve(titles.size());
+    for (std::uint32_t i = 0; i < titles.size(); ++i) {
+        if (i + Ahead < titles.size())
+            __builtin_prefetch(titles[i + Ahead].data());
+        const std::string_view title = titles[i];
+        if (!IsAscii(title)) {
+            other.push_back(i);
+            continue;
+        }
+        Item& item = items.emplace_back(Item{{0, 0}, i, 0});
+        FillFromWeights(title, weights, item, item.piece[0]);
+        FillFromWeights(title, weights, item, item.piece[1]);
+    }
+    return items;
+}
+
+void SortAscii(const std::vector<std::string_view>& titles, const Collator::AsciiWeights& weights,
+               std::vector<Item>& items) {
+    SortByKeys(
+        items,
+        [&](Item& item, std::uint64_t& piece) {
+            FillFromWeights(titles[item.title], weights, item, piece);
+        },
+        [&](const Item& far, const Item& near) {
+            __builtin_prefetch(&titles[far.title]);
+            __builtin_prefetch(titles[near.title].data() + near.used);
+        });
+}
+
+// Other titles by the collator's sort keys, kept end to end in one text.
+std::vector<Item> SortByCollator(const std::vector<std::string_view>& titles,
+                                 const std::vector<std::uint32_t>& chosen,
+                                 const Collator& collator) {
+    std::string keys;
+    std::vector<std::size_t> starts;
+    starts.reserve(chosen.size() + 1);
+    for (std::uint32_t title : chosen) {
+        starts.push_back(keys.size());
+        keys += collator.sortKey(titles[title]);
+    }
+    starts.push_back(keys.size());
+    auto fill = [&](Item& item, std::uint64_t& piece) {
+        const std::size_t start = starts[item.title] + item.used;
+        const std::size_t length = std::min<std::size_t>(8, starts[item.title + 1] - start);
+        piece = 0;
+        for (std::size_t k = 0; k < length; ++k)
+            piece = piece << 8 | static_cast<unsigned char>(keys[start + k]);
+        if (length > 0 && length < 8)
+            piece <<= 8 * (8 - length);
+        item.used += static_cast<std::uint32_t>(length);
+    };
+    std::vector<Item> items(chosen.size());
+    for (std::uint32_t i = 0; i < chosen.size(); ++i) {
+        items[i] = {{0, 0}, i, 0};
+        fill(items[i], items[i].piece[0]);
+        fill(items[i], items[i].piece[1]);
+    }
+    SortByKeys(items, fill, [&](const Item& far, const Item& near) {
+        __builtin_prefetch(&starts[far.title]);
+        __builtin_prefetch(keys.data() + starts[near.title] + near.used);
+    });
+    for (Item& item : items)
+        item.title = chosen[item.title];
+    return items;
+}
+
+// The part of a title with characters outside ASCII that its weights order: the ASCII it begins
+// with, less a lead at the end.
+std::string_view KnownLead(std::string_view title, const Collator::AsciiWeights& weights) {
+    std::size_t ascii = 0;
+    while (ascii < title.size() && static_cast<unsigned char>(title[ascii]) < 128)
+        ++ascii;
+    const std::string_view known = title.substr(0, ascii);
+    for (const std::string& lead : weights.leads) {
+        if (known.ends_with(lead))
+            return known.substr(0, known.size() - lead.size());
+    }
+    return known;
+}
+
+// Orders an ASCII title and another one by the weights of the other's known lead, where those
+// decide; nothing where only the collator can tell.
+std::optional<int> CompareLeads(std::string_view ascii, std::string_view known,
+                                const Collator::AsciiWeights& weights) {
+    auto weight = [&](char c) { return weights.weight[static_cast<unsigned char>(c)]; };
+    std::size_t i = 0;
+    std::size_t k = 0;
+    for (;;) {
+        while (i < ascii.size() && weight(ascii[i]) == 0)
+            ++i;
+        while (k < known.size() && weight(known[k]) == 0)
+            ++k;
+        if (k == known.size())
+            return std::nullopt;
+        if (i == ascii.size())
+            return -1; // all of ascii is a beginning of the other
+        if (weight(ascii[i]) != weight(known[k]))
+            return weight(ascii[i]) < weight(known[k]) ? -1 : 1;
+        ++i, ++k;
+    }
+}
+
+// The first sixteen weights of a known lead, packed as an item's pieces, and how many it has.
+struct LeadPieces {
+    std::uint64_t piece[2] = {0, 0};
+    std::size_t count = 0;
+};
+
+LeadPieces PiecesOf(std::string_view known, const Collator::AsciiWeights& weights) {
+    LeadPieces lead;
+    for (char c : known) {
+        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(c)];
+        if (weight == 0)
+            continue;
+        if (lead.count < 16)
+            lead.piece[lead.count / 8] |= std::uint64_t{weight} << (56 - 8 * (lead.count % 8));
+        ++lead.count;
+    }
+    return lead;
+}
+
+// CompareLeads by an item's pieces, without reading its title.
+std::optional<int> ComparePieces(const Item& item, const LeadPieces& lead) {
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::uint64_t differ = item.piece[half] ^ lead.piece[half];
+        if (differ == 0)
+            continue;
+        const int shift = 56 - (std::countl_zero(differ) & ~7);
+        if (half * 8 + (56 - shift) / 8 >= lead.count)
+            return std::nullopt;
+        return ((item.piece[half] >> shift) & 0xff) < ((lead.piece[half] >> shift) & 0xff) ? -1 : 1;
+    }
+    return std::nullopt;
+}
+
+// Merges the titles outside ASCII into the sorted ASCII ones.
+std::vector<std::uint32_t> Merge(const std::vector<std::string_view>& titles,
+                                 const std::vector<Item>& ascii, const std::vector<Item>& other,
+                                 const Collator& collator) {
+    const Collator::AsciiWeights& weights = *collator.asciiWeights();
+    std::vector<std::uint32_t> order;
+    order.reserve(ascii.size() + other.size());
+    auto next = ascii.begin();
+    for (std::size_t k = 0; k < other.size(); ++k) {
+        if (k + 2 * Ahead < other.size()) {
+            __builtin_prefetch(&titles[other[k + 2 * Ahead].title]);
+            __builtin_prefetch(titles[other[k + Ahead].title].data());
+        }
+        const Item& item = other[k];
+        const std::string_view title = titles[item.title];
+        const std::string_view known = KnownLead(title, weights);
+        const LeadPieces lead = PiecesOf(known, weights);
+        auto goesFirst = [&](const Item& a) {
+            std::optional<int> c = ComparePieces(a, lead);
+            if (!c)
+                c = CompareLeads(titles[a.title], known, weights);
+            if (!c)
+                c = collator.compare(titles[a.title], title);
+            return *c != 0 ? *c < 0 : a.title < item.title;
+        };
+        // Gallops ahead, then halves: few comparisons whether the runs mix or not.
+        const std::size_t remaining = static_cast<std::size_t>(ascii.end() - next);
+        std::size_t low = 0;
+        std::size_t high = 1;
+        while (high <= remaining && goesFirst(next[high - 1])) {
+            low = high;
+            high *= 2;
+        }
+        const auto place =
+            std::partition_point(next + low, next + std::min(high - 1, remaining), goesFirst);
+        for (; next != place; ++next)
+            order.push_back(next->title);
+        order.push_back(item.title);
+    }
+    for (; next != ascii.end(); ++next)
+        order.push_back(next->title);
+    return order;
+}
+
+} // namespace
+
+std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& titles,
+                                          const Collator& collator) {
+    const Collator::AsciiWeights* weights = collator.asciiWeights();
+    std::vector<Item> sorted;
+    std::vector<std::uint32_t> other;
+    if (weights) {
+        sorted = AsciiItems(titles, *weights, other);
+    } else {
+        other.resize(titles.size());
+        std::iota(other.begin(), other.end(), 0);
+    }
+    // The titles outside ASCII go to their places on a thread of their own meanwhile.
+    auto rest = Meanwhile([&] { return SortByCollator(titles, other, collator); },
+                          other.size() * 10 >= WorthAThread && !sorted.empty());
+    if (!sorted.empty())
+        SortAscii(titles, *weights, sorted);
+    const std::vector<Item> placed = rest.get();
+    if (placed.empty() || sorted.empty()) {
+        std::vector<std::uint32_t> order;
+        order.reserve(titles.size());
+        for (const Item& item : placed.empty() ? sorted : placed)
+            order.push_back(item.title);
+        return order;
+    }
+    return Merge(titles, sorted, placed, collator);
+}

@@ -1,0 +1,136 @@
+#include "TitleOrder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <string>
+
+namespace {
+
+// The plain way: a stable sort that asks the collator about every pair.
+std::vector<std::uint32_t> PlainOrder(const std::vector<std::string_view>& titles,
+                                      const Collator& collator) {
+    std::vector<std::uint32_t> order(titles.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return collator.compare(titles[a], titles[b]) < 0;
+    });
+    return order;
+}
+
+void ExpectPlainOrder(const std::vector<std::string>& titles, const Collator& collator,
+                      const std::string& what) {
+    const std::vector<std::string_view> views(titles.begin(), titles.end());
+    const std::vector<std::uint32_t> got = CollationOrder(views, collator);
+    const std::vector<std::uint32_t> want = PlainOrder(views, collator);
+    ASSERT_EQ(got.size(), want.size()) << what;
+    const auto differ = std::mismatch(got.begin(), got.end(), want.begin());
+    if (differ.first != got.end()) {
+        const std::size_t at = static_cast<std::size_t>(differ.first - got.begin());
+        ADD_FAILURE() << what << ": place " << at << " holds title " << *differ.first << " "
+                      << testing::PrintToString(titles[*differ.first]) << ", not " << *differ.second
+                      << " " << testing::PrintToString(titles[*differ.second])
+                      << "; before them: " << testing::PrintToString(titles[want[at ? at - 1 : 0]]);
+    }
+}
+
+// Titles from pieces that test the corners: case, accents, ignorable bytes, bytes that are no
+// UTF-8, the "l" that combines with a middle dot, long shared beginnings, repeats.
+std::vector<std::string> RandomTitles(std::mt19937& random, int count) {
+    static const char* const pieces[] = {"a",         "A",
+                                         "b",         "B",
+                                         "e",         "E",
+                                         "\xc3\xa9",  "\xc3\x89",
+                                         "e\xcc\x81", "a\xcc\x86",
+                                         " ",         "\t",
+                                         "\x01",      "\x7f",
+                                         "-",         "~",
+                                         "1",         "2",
+                                         "10",        "l",
+                                         "L",         "\xc2\xb7",
+                                         "ch",        "aa",
+                                         "\xc3\xa5",  "\xff",
+                                         "\xc3",      "i",
+                                         "I",         "\xc4\xb1",
+                                         "\xc4\xb0",  "\xc3\x9f",
+                                         "ss",        "u",
+                                         "\xc3\xbc",  "z",
+                                         "",          "\xe4\xb8\xad",
+                                         "\xd0\x96"};
+    static const char* const beginnings[] = {"", "", "Meeting notes about the garden ",
+                                             "meeting Notes about the garden ", "Zeta "};
+    std::vector<std::string> titles;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && random() % 8 == 0) { // a title met before
+            titles.push_back(titles[random() % titles.size()]);
+            continue;
+        }
+        std::string title = beginnings[random() % std::size(beginnings)];
+        for (int n = static_cast<int>(random() % 6); n > 0; --n)
+            title += pieces[random() % std::size(pieces)];
+        titles.push_back(title);
+    }
+    return titles;
+}
+
+} // namespace
+
+TEST(TitleOrder, TablesSortAsThePlainWay) {
+    const auto collator = MakeCollator("");
+    ASSERT_NE(collator->asciiWeights(), nullptr);
+    const std::vector<std::vector<std::string>> tables = {
+        {},
+        {"only"},
+        {"b", "B", "a", "A", "b", "a"},
+        {"", " ", "\t", "\x01", "a",
+         "\x01"
+         "a",
+         "a\x01", ""},
+        {"Al", "All", "Alla", "Al\xc2\xb7la", "Alz", "Al\xc2\xb7", "Al\xc2\xb7z", "al\xc2\xb7la"},
+        {"caf\xc3\xa9", "cafe", "Caf\xc3\xa9 2", "cafz", "caf", "cafe\xcc\x81", "CAFE"},
+        {"Meeting notes about the garden 2", "Meeting notes about the garden 10",
+         "meeting notes about the garden 1", "Meeting notes about the garden 1",
+         "Meeting notes about the garden", "Meeting notes about the garden \xc3\xa9",
+         "Meeting notes about the gardens"},
+        {"\xff", "\xff\xfe", "a\xff", "a", "\xc3", "\xc3\xa9", "e"},
+        {"\xd0\x96", "\xe4\xb8\xad", "z", "Z", "\xd0\xb6", "a"},
+        {"x~y", "x", "x^y", "x-y", "xy", "x y"},
+    };
+    for (const std::vector<std::string>& titles : tables)
+        ExpectPlainOrder(titles, *collator, testing::PrintToString(titles));
+}
+
+TEST(TitleOrder, RandomTitlesSortAsThePlainWayInManyLocales) {
+    // Root, locales with their own order of letters, one with contractions of ASCII letters
+    // ("ch"), one that ignores blanks and punctuation, one with dotless and dotted i, one where
+    // a letter and a combining mark make a letter of their own.
+    for (const char* locale : {"", "de", "sv", "da", "cs", "th", "tr", "ca", "fr_CA", "vi", "ja"}) {
+        const auto collator = MakeCollator(locale);
+        std::mt19937 random(11);
+        ExpectPlainOrder(RandomTitles(random, 2000), *collator, locale);
+    }
+}
+
+TEST(TitleOrder, ManyTitlesSortAsThePlainWay) {
+    // Enough titles, in ASCII and outside it, that their parts sort side by side.
+    const auto collator = MakeCollator("");
+    std::mt19937 random(13);
+    ExpectPlainOrder(RandomTitles(random, 60000), *collator, "many");
+}
+
+TEST(TitleOrder, AsciiWeightsOnlyWhereTheyHold) {
+    EXPECT_NE(MakeCollator("")->asciiWeights(), nullptr);
+    EXPECT_NE(MakeCollator("de")->asciiWeights(), nullptr);
+    EXPECT_EQ(MakeCollator("cs")->asciiWeights(), nullptr) << "\"ch\" is one letter";
+    EXPECT_EQ(MakeCollator("da")->asciiWeights(), nullptr) << "\"aa\" is one letter";
+
+    const auto collator = MakeCollator("");
+    const Collator::AsciiWeights& root = *collator->asciiWeights();
+    EXPECT_EQ(root.weight['a'], root.weight['A']);
+    EXPECT_LT(root.weight['a'], root.weight['b']);
+    EXPECT_LT(root.weight['1'], root.weight['a']);
+    EXPECT_EQ(root.weight['\x01'], 0) << "control characters are ignored";
+    EXPECT_NE(std::find(root.leads.begin(), root.leads.end(), "l"), root.leads.end());
+}

@@ -1,4 +1,5 @@
 #include "Database.h"
+#include "ExportNotes.h"
 #include "NoteGenerator.h"
 #include "NoteStore.h"
 
@@ -91,6 +92,13 @@ void BM_LoadNoteIntoEditor(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded.store.LoadNoteIntoEditor(title));
 }
 
+void BM_ExportNotes(benchmark::State& state) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    const std::string path = (BenchDir() / "notes.txt").string();
+    for (auto _ : state)
+        ExportNotes(loaded.store.ListBox1, path);
+}
+
 void Sizes(benchmark::internal::Benchmark* bench) {
     bench->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -103,5 +111,6 @@ BENCHMARK(BM_SearchNotesNowhere)->Apply(Sizes);
 BENCHMARK(BM_SearchNotesEverywhere)->Apply(Sizes);
 BENCHMARK(BM_ShowNote)->Apply(Sizes);
 BENCHMARK(BM_LoadNoteIntoEditor)->Apply(Sizes);
+BENCHMARK(BM_ExportNotes)->Apply(Sizes);
 
 BENCHMARK_MAIN();

@@ -15,11 +15,12 @@ void ComposeNotesDocument(const RecordList& records,
         titleLine.append(FieldView(record, 2)).append(")");
         addLine(titleLine);
 
-        const std::string body = DecodeBody(FieldView(record, 3));
-        std::string_view rest = body;
-        for (std::size_t end; (end = rest.find("\r\n")) != std::string_view::npos;) {
+        // A record line holds no CR, so the decoded body's line breaks are exactly its carets:
+        // its lines are taken from the record as it stands, without decoding a copy.
+        std::string_view rest = FieldView(record, 3);
+        for (std::size_t end; (end = rest.find('^')) != std::string_view::npos;) {
             addLine(rest.substr(0, end));
-            rest.remove_prefix(end + 2);
+            rest.remove_prefix(end + 1);
         }
         addLine(rest);
 

@@ -7,15 +7,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-
-void OpenWithDesktop(const QString& target) {
-    SystemShellOpener().open(target, ShowCommand::ShowNormal);
-}
 
 Qt::PenStyle QtPenStyle(TPenStyle style) {
     switch (style) {
@@ -103,7 +98,7 @@ QAccessibleInterface* MakeAccessible(const QString& className, QObject* object) 
 
 } // namespace
 
-TLabel3D::TLabel3D(QWidget* parent) : QWidget(parent), openLink_(OpenWithDesktop) {
+TLabel3D::TLabel3D(QWidget* parent) : QWidget(parent), shell_(&SystemShellOpener()) {
     [[maybe_unused]] static const bool accessible =
         (QAccessible::installFactory(MakeAccessible), true);
     QFont arial = font();
@@ -246,8 +241,9 @@ void TLabel3D::Click() {
     if (isLink() && !address_.isEmpty()) {
         try {
             setCursor(Qt::BusyCursor);
-            openLink_(labelStyle_ == lsEMailAddress ? QStringLiteral("mailto:") + address_
-                                                    : address_);
+            shell_->open(labelStyle_ == lsEMailAddress ? QStringLiteral("mailto:") + address_
+                                                       : address_,
+                         ShowCommand::ShowNormal);
             setCursor(Qt::PointingHandCursor);
         } catch (...) {
             // A link that cannot be opened is not the user's concern; the click still counts.

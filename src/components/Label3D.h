@@ -2,13 +2,12 @@
 
 #include "ColorValue.h"
 #include "LabelTypes.h"
+#include "ShellOpener.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
-#include <utility>
 
 class QPainter;
 
@@ -18,10 +17,6 @@ class TLabel3D : public QWidget {
     Q_OBJECT
 
 public:
-    // Hands a link's target (a web address, or "mailto:" and a mail address) to whatever opens
-    // links on this desktop.
-    using LinkOpener = std::function<void(const QString& target)>;
-
     explicit TLabel3D(QWidget* parent = nullptr);
 
     // Frame. The first four paint at once, even when the value is the same.
@@ -55,7 +50,9 @@ public:
     void setAddress(const QString& address) { address_ = address; }
     TColor HoverColor() const { return hoverColor_; }
     bool isLink() const { return labelStyle_ != lsDefault; }
-    void setLinkOpener(LinkOpener opener) { openLink_ = std::move(opener); }
+    // Where a link's target (a web address, or "mailto:" and a mail address) goes; the
+    // desktop's own opener unless set.
+    void setShellOpener(ShellOpener& shell) { shell_ = &shell; }
 
     // What every label has.
     QString Caption() const { return caption_; }
@@ -139,6 +136,6 @@ private:
     bool parentColor_ = true;
     TColor fontColor_ = clWindowText;
 
-    LinkOpener openLink_;
+    ShellOpener* shell_;
     bool pressed_ = false;
 };

@@ -11,8 +11,21 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+
+namespace {
+
+// Hands each link the label opens to a function of the test's.
+struct LinkCatcher : ShellOpener {
+    std::function<void(const QString&)> caught;
+    explicit LinkCatcher(std::function<void(const QString&)> catcher)
+        : caught(std::move(catcher)) {}
+    void open(const QString& target, ShowCommand) override { caught(target); }
+};
+
+} // namespace
 
 namespace {
 
@@ -437,7 +450,8 @@ private slots:
         label->setLabelStyle(TLabelStyle(style));
         label->setAddress(address);
         QStringList events;
-        label->setLinkOpener([&](const QString& target) { events << "open " + target; });
+        LinkCatcher links([&](const QString& target) { events << "open " + target; });
+        label->setShellOpener(links);
         connect(label.get(), &TLabel3D::OnClick, this, [&] { events << "click"; });
         label->show();
         QVERIFY(QTest::qWaitForWindowExposed(label.get()));
@@ -452,7 +466,8 @@ private slots:
         auto label = makeLabel("Jotwell");
         label->setLabelStyle(lsWWWAddress);
         label->setAddress("https://example.org");
-        label->setLinkOpener([](const QString&) { throw std::runtime_error("no browser"); });
+        LinkCatcher links([](const QString&) { throw std::runtime_error("no browser"); });
+        label->setShellOpener(links);
         QSignalSpy clicked(label.get(), &TLabel3D::OnClick);
         label->Click();
         QCOMPARE(clicked.count(), 1);
@@ -479,7 +494,8 @@ private slots:
         label->setLabelStyle(lsEMailAddress);
         label->setAddress("maker@example.org");
         QStringList opened;
-        label->setLinkOpener([&](const QString& target) { opened << target; });
+        LinkCatcher links([&](const QString& target) { opened << target; });
+        label->setShellOpener(links);
         QCOMPARE(accessible->role(), QAccessible::Link);
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(opened, QStringList{"mailto:maker@example.org"});

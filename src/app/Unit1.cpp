@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "CentreOnScreen.h"
 
 #include "Commander.h"
 #include "Database.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -69,8 +68,7 @@ TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, QWidget* parent)
 
     setMinimumSize(543, 259);
     resize(543, 259);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 
     FormCreate();
 }

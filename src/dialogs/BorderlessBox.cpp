@@ -1,10 +1,9 @@
 #include "BorderlessBox.h"
+#include "CentreOnScreen.h"
 
 #include <QDialog>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 #include <QToolButton>
 
 QFrame* SetUpBorderlessBox(QDialog& box, const QString& title, QSize size) {
@@ -17,9 +16,7 @@ QFrame* SetUpBorderlessBox(QDialog& box, const QString& title, QSize size) {
     panel->setLineWidth(1);
     panel->setGeometry(box.rect());
 
-    // Centred on the screen, not on the main window.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+    CentreOnScreen(box);
     return panel;
 }
 

@@ -1,4 +1,5 @@
 #include "Unit3.h"
+#include "CentreOnScreen.h"
 
 #include "ColorOnScreen.h"
 #include "Guard.h"
@@ -8,11 +9,9 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -70,8 +69,7 @@ TForm3::TForm3(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(di
     FontDialog1.font = QFont(QStringLiteral("MS Sans Serif"), 8);
     setSettings(Settings{});
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
 }
 
 void TForm3::createDisplayGroup() {

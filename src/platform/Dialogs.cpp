@@ -1,4 +1,5 @@
 #include "Dialogs.h"
+#include "CentreOnScreen.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -11,7 +12,6 @@
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,8 +19,7 @@ namespace {
 // Message boxes stand in the middle of the screen, not of their parent.
 int RunCentred(QMessageBox& box) {
     box.adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        box.move(screen->availableGeometry().center() - box.rect().center());
+    CentreOnScreen(box);
     return box.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "ExportNotes.h"
 
+#include "AtomicFile.h"
 #include "NotesDocument.h"
 
 void ExportNotes(const RecordList& records, const std::string& path, FileOps& ops) {

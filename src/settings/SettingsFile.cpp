@@ -1,5 +1,6 @@
 #include "SettingsFile.h"
 
+#include "AtomicFile.h"
 #include "IntegerText.h"
 
 namespace {

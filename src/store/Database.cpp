@@ -3,7 +3,9 @@
 #include "Errors.h"
 #include "RecordLine.h"
 
-#include <filesystem>
+#include <fcntl.h>
+
+#include <cerrno>
 #include <new>
 
 std::string FileNameOf(const std::string& path) {
@@ -52,16 +54,18 @@ private:
 
 } // namespace
 
-void LoadDatabase(NoteStore& store, const std::string& path) {
+std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
     if (!IsRegularFile(path))
-        return;
+        return std::nullopt;
     store.views().setViewerText({});
     store.ClearNotes();
     FileBlock block;
+    FileStamp stamp;
     try {
         Loading loading(store);
         try {
-            ReadFileBlock(path, block, [&](const FileBlock& b) { loading.arrived(b); });
+            stamp = ReadFileBlock(
+                path, block, [&](const FileBlock& b) { loading.arrived(b); }, ops);
         } catch (const InOutError&) {
             loading.finish(block); // what was read before the failure stays
             throw;
@@ -76,20 +80,36 @@ void LoadDatabase(NoteStore& store, const std::string& path) {
     if (store.ListBox2.selected() >= 0)
         store.ShowNote(store.ListBox2[store.ListBox2.selected()]);
     store.views().setStatusText(0, FileNameOf(path));
+    return stamp;
 }
 
-void SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
-    if (IsRegularFile(path)) {
-        std::error_code ignored;
-        std::filesystem::copy_file(path, path + ".bak",
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-    }
-    WriteFileAtomically(
+FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
+    const FileStamp stamp = WriteFileAtomically(
         path,
         [&](TextFileWriter& writer) {
             for (int index = 0; index < store.ListBox1.count(); ++index)
                 writer.writeLine(store.ListBox1[index]);
         },
-        ops);
+        ops, path + ".bak");
+    store.markUnchanged();
     store.views().setStatusText(0, FileNameOf(path));
+    return stamp;
+}
+
+bool LooksBinary(const std::string& path, FileOps& ops) {
+    constexpr std::size_t Start = 64 << 10;
+    const FileDescriptor fd(ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    if (fd.get() < 0)
+        return false; // the load that follows says what is wrong
+    std::string bytes(Start, '\0');
+    std::size_t got = 0;
+    while (got < Start) {
+        const ssize_t n = ops.read(fd.get(), bytes.data() + got, Start - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return bytes.find('\0') < got;
 }

@@ -3,29 +3,42 @@
 #include "RecordLine.h"
 #include "TextSearch.h"
 
+#include <algorithm>
+
 NoteStore::NoteStore(NoteViews& views, std::unique_ptr<Collator> collator)
     : ListBox2(std::move(collator)), views_(views) {}
 
 void NoteStore::ClearNotes() {
     ListBox1.clear();
     ListBox2.clear();
+    changed_ = false;
 }
 
 void NoteStore::AddNote(std::string_view title, std::string_view body) {
     ListBox1.append(MakeRecordLine(title, MakeTimestamp(), body));
     ListBox2.add(title);
+    changed_ = true;
 }
 
 void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view body) {
     const std::string oldTitle = ExtractField(ListBox1[index], 1);
     ListBox1.replace(index, MakeRecordLine(title, MakeTimestamp(), body));
-    for (int position : ListBox2.positionsOf(oldTitle))
-        ListBox2.rename(position, title);
+    changed_ = true;
+    // Each record has one entry: of several entries of that title, the selected one is the one
+    // the user chose to modify.
+    const std::vector<int> positions = ListBox2.positionsOf(oldTitle);
+    if (positions.empty())
+        return;
+    const int selected = ListBox2.selected();
+    const bool selectedHoldsIt =
+        std::find(positions.begin(), positions.end(), selected) != positions.end();
+    ListBox2.rename(selectedHoldsIt ? selected : positions.front(), title);
 }
 
 void NoteStore::DeleteNote(int index, int position) {
     ListBox1.erase(index);
     ListBox2.erase(position);
+    changed_ = true;
 }
 
 bool NoteStore::IsDuplicateTitle(std::string_view title) const {

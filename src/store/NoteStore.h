@@ -30,6 +30,11 @@ public:
     bool SearchNotes(std::string_view needle);
     void UpdateCounter();
 
+    // Whether the lists differ from what was last loaded or saved.
+    bool changed() const { return changed_; }
+    void markUnchanged() { changed_ = false; }
+
 private:
     NoteViews& views_;
+    bool changed_ = false;
 };

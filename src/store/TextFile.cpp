@@ -8,9 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -23,26 +21,6 @@ namespace {
 constexpr std::size_t BufferSize = 1 << 16;
 // Small enough that what was just read is still in the cache when it is split into lines.
 constexpr std::size_t ReadPiece = 1 << 20;
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Follows a chain of symbolic links to the file they name, which need not exist yet.
-std::string ResolveLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
-        if (length < 0)
-            return path;
-        std::string next(target, static_cast<std::size_t>(length));
-        path = (next.front() == '/') ? next : FolderOf(path) + "/" + next;
-    }
-    throw InOutError(ELOOP);
-}
 
 // Below this size, making the memory ready on a thread of its own costs more than it saves.
 constexpr std::size_t WorthPreparing = 8 << 20;
@@ -74,6 +52,9 @@ std::future<void> PrepareMemory(char* data, std::size_t size) {
 int FileOps::open(const char* path, int flags, mode_t mode) {
     return ::open(path, flags, mode);
 }
+ssize_t FileOps::read(int fd, void* data, std::size_t size) {
+    return ::read(fd, data, size);
+}
 ssize_t FileOps::write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
 }
@@ -86,6 +67,14 @@ int FileOps::close(int fd) {
 int FileOps::rename(const char* from, const char* to) {
     return ::rename(from, to);
 }
+int FileOps::link(const char* from, const char* to) {
+    return ::link(from, to);
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
 
 FileOps& SystemFileOps() {
     static FileOps ops;
@@ -97,11 +86,17 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-void ReadFileBlock(const std::string& path, FileBlock& block,
-                   const std::function<void(const FileBlock&)>& arrived) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+FileStamp StampOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino, info.st_size,
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+FileStamp ReadFileBlock(const std::string& path, FileBlock& block,
+                        const std::function<void(const FileBlock&)>& arrived, FileOps& ops) {
+    const int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0)
         throw InOutError(errno);
+    const FileDescriptor closer(fd); // however the reading ends, arrived() failing included
     struct stat info {};
     std::size_t room = BufferSize;
     if (::fstat(fd, &info) == 0 && info.st_size > 0)
@@ -118,13 +113,11 @@ void ReadFileBlock(const std::string& path, FileBlock& block,
             block.bytes = std::move(larger);
         }
         const ssize_t got =
-            ::read(fd, block.bytes.get() + block.size, std::min(room - block.size, ReadPiece));
+            ops.read(fd, block.bytes.get() + block.size, std::min(room - block.size, ReadPiece));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            ::close(fd);
-            throw InOutError(error);
+            throw InOutError(errno);
         }
         if (got == 0)
             break;
@@ -132,13 +125,13 @@ void ReadFileBlock(const std::string& path, FileBlock& block,
         if (arrived)
             arrived(block);
     }
-    ::close(fd);
+    return StampOf(info);
 }
 
-void ReadFileBytes(const std::string& path, std::string& out) {
+void ReadFileBytes(const std::string& path, std::string& out, FileOps& ops) {
     FileBlock block;
     try {
-        ReadFileBlock(path, block);
+        ReadFileBlock(path, block, {}, ops);
     } catch (const InOutError&) {
         out.append(block.view());
         throw;
@@ -194,6 +187,7 @@ void TextFileWriter::writeOut(const char* data, std::size_t size) {
         }
         data += done;
         size -= static_cast<std::size_t>(done);
+        written_ += static_cast<std::size_t>(done);
     }
 }
 
@@ -216,61 +210,4 @@ void TextFileWriter::abandon() {
     buffer_.clear();
     if (fd_ >= 0)
         ops_.close(std::exchange(fd_, -1));
-}
-
-AtomicTarget OpenAtomically(const std::string& path, TextFileWriter& writer, FileOps& ops) {
-    static std::atomic<unsigned> serial{0};
-    AtomicTarget result{ResolveLinks(path), {}};
-    struct stat old {};
-    const bool exists = ::stat(result.target.c_str(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode))
-        throw InOutError(EISDIR);
-
-    const std::string folder = FolderOf(result.target);
-    const std::string name = result.target.substr(result.target.rfind('/') + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = folder + "/." + name + "." + std::to_string(::getpid()) +
-                                      "-" + std::to_string(serial++) + ".tmp";
-        const int fd = ops.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                exists ? (old.st_mode & 07777) : 0666);
-        if (fd >= 0) {
-            if (exists)
-                ::fchmod(fd, old.st_mode & 07777);
-            writer.attach(fd);
-            result.temporary = temporary;
-            return result;
-        }
-        if (errno == EEXIST)
-            continue;
-        const int error = errno;
-        // A folder that takes no new file can still hold a writable file: write that in place.
-        if (exists &&
-            (error == EACCES || error == EPERM || error == EROFS || error == ENAMETOOLONG)) {
-            writer.create(result.target);
-            return result;
-        }
-        throw InOutError(error);
-    }
-    throw InOutError(EEXIST);
-}
-
-void CommitAtomically(const AtomicTarget& target, TextFileWriter& writer, FileOps& ops) {
-    writer.flush(true);
-    writer.close();
-    if (target.temporary.empty())
-        return;
-    if (ops.rename(target.temporary.c_str(), target.target.c_str()) != 0)
-        throw InOutError(errno);
-    // Make the new name itself durable.
-    const int folder = ::open(FolderOf(target.target).c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-}
-
-void DiscardAtomically(const AtomicTarget& target, TextFileWriter& writer) {
-    writer.abandon();
-    if (!target.temporary.empty())
-        ::unlink(target.temporary.c_str());
 }

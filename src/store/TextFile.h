@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -10,22 +11,49 @@
 #include <string_view>
 #include <vector>
 
-// The system calls through which files are written. Tests substitute one that fails on demand.
+// The system calls through which files are read and written. Tests substitute one that fails
+// on demand.
 class FileOps {
 public:
     virtual ~FileOps() = default;
     virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t read(int fd, void* data, std::size_t size);
     virtual ssize_t write(int fd, const void* data, std::size_t size);
     virtual int fsync(int fd);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
+    virtual int link(const char* from, const char* to);
 };
 
 FileOps& SystemFileOps();
 
+// Closes a file descriptor when it goes.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Which file a file is, how long it is and when it last changed: a file that another program
+// replaced or changed has another stamp.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOf(const struct stat& info);
+
 // The whole content of a regular file, appended to out as it is read. Throws InOutError; what
 // was read before a failure stays in out.
-void ReadFileBytes(const std::string& path, std::string& out);
+void ReadFileBytes(const std::string& path, std::string& out, FileOps& ops = SystemFileOps());
 
 // A file's bytes read at once into one block, which views of them can share.
 struct FileBlock {
@@ -34,10 +62,12 @@ struct FileBlock {
     std::string_view view() const { return {bytes.get(), size}; }
 };
 // Reads the whole of a regular file into block, a piece at a time, calling arrived(block)
-// after each piece. Throws InOutError; what was read before a failure stays in block. Should
-// the file grow while it is read, block moves to a larger place.
-void ReadFileBlock(const std::string& path, FileBlock& block,
-                   const std::function<void(const FileBlock&)>& arrived = {});
+// after each piece, and returns the file's stamp as it was opened. Throws InOutError; what was
+// read before a failure stays in block. Should the file grow while it is read, block moves to
+// a larger place.
+FileStamp ReadFileBlock(const std::string& path, FileBlock& block,
+                        const std::function<void(const FileBlock&)>& arrived = {},
+                        FileOps& ops = SystemFileOps());
 
 // The lines of a text file: a line ends at CR LF or at a lone CR, a LF alone is an ordinary
 // character, a byte 26 ends the file, a last line needs no terminator.
@@ -81,43 +111,18 @@ public:
     // Closes without writing what is buffered; used after a failure.
     void abandon();
 
+    int fd() const { return fd_; }
+    // How many bytes have been handed to the file so far.
+    std::size_t written() const { return written_; }
+
 private:
     void writeOut(const char* data, std::size_t size);
 
     FileOps& ops_;
     int fd_ = -1;
     std::string buffer_;
+    std::size_t written_ = 0;
 };
-
-// Writes a text file whole: the content goes to a new file beside the target, reaches the disk
-// and then takes the target's place, so a failure at any point leaves the old file as it was.
-// A path that is a symbolic link is replaced at the link's target; the old file's permissions
-// are kept. Where the folder takes no new file, the target is written in place.
-template <class WriteLines>
-void WriteFileAtomically(const std::string& path, WriteLines&& writeLines,
-                         FileOps& ops = SystemFileOps());
-
-// The non-template half of WriteFileAtomically.
-struct AtomicTarget {
-    std::string target;    // the file that ends up holding the content
-    std::string temporary; // empty when writing in place
-};
-AtomicTarget OpenAtomically(const std::string& path, TextFileWriter& writer, FileOps& ops);
-void CommitAtomically(const AtomicTarget& target, TextFileWriter& writer, FileOps& ops);
-void DiscardAtomically(const AtomicTarget& target, TextFileWriter& writer);
-
-template <class WriteLines>
-void WriteFileAtomically(const std::string& path, WriteLines&& writeLines, FileOps& ops) {
-    TextFileWriter writer(ops);
-    const AtomicTarget target = OpenAtomically(path, writer, ops);
-    try {
-        writeLines(writer);
-        CommitAtomically(target, writer, ops);
-    } catch (...) {
-        DiscardAtomically(target, writer);
-        throw;
-    }
-}
 
 template <class Take>
 void TextLineSplitter::split(std::string_view bytes, bool atEnd, Take&& take) {

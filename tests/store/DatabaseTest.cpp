@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -53,28 +56,54 @@ struct Database : testing::Test {
     }
 };
 
-// Fails the n-th call of one kind with an error number.
+// Fails calls of one kind, or the n-th of them, with an error number.
 struct FailingOps : FileOps {
     int failOpenWith = 0;
+    int failNewFileWith = 0; // new temporary files and second names: a folder that takes none
+    int failCreateWith = 0;  // any open that may create a file
+    int failLinkWith = 0;
     int failWriteNumber = 0;
     int writeError = ENOSPC;
+    int failReadNumber = 0;
     int writes = 0;
+    int reads = 0;
 
+    static int fail(int error) {
+        errno = error;
+        return -1;
+    }
     int open(const char* path, int flags, mode_t mode) override {
-        if (failOpenWith) {
-            errno = failOpenWith;
-            return -1;
-        }
+        if (failOpenWith)
+            return fail(failOpenWith);
+        if (failNewFileWith && (flags & O_EXCL))
+            return fail(failNewFileWith);
+        if (failCreateWith && (flags & O_CREAT))
+            return fail(failCreateWith);
         return FileOps::open(path, flags, mode);
     }
+    int link(const char* from, const char* to) override {
+        if (failLinkWith || failNewFileWith)
+            return fail(failLinkWith ? failLinkWith : failNewFileWith);
+        return FileOps::link(from, to);
+    }
     ssize_t write(int fd, const void* data, std::size_t size) override {
-        if (++writes == failWriteNumber) {
-            errno = writeError;
-            return -1;
-        }
+        if (++writes == failWriteNumber)
+            return fail(writeError);
         return FileOps::write(fd, data, size);
     }
+    ssize_t read(int fd, void* data, std::size_t size) override {
+        if (++reads == failReadNumber)
+            return fail(EIO);
+        return FileOps::read(fd, data, size);
+    }
 };
+
+int OpenDescriptors() {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
 
 using Records = std::vector<std::string>;
 
@@ -208,12 +237,15 @@ TEST_F(Database, FailedSavesLeaveTheDatabaseAsItWas) {
         int failOpenWith;
         int failWriteNumber;
         const char* message;
+        bool backupMade;
     } cases[] = {
-        {"open refused", EACCES, 0, "File access denied"},
-        {"disk full on the first write", 0, 1, "Disk full"},
-        {"disk full part-way", 0, 3, "Disk full"},
+        {"every open refused", EACCES, 0,
+         "No backup of the file could be made beside it, so it was not saved", false},
+        {"disk full on the first write", 0, 1, "Disk full", true},
+        {"disk full part-way", 0, 3, "Disk full", true},
     };
     for (const Case& c : cases) {
+        fs::remove(dir / "db.jw.bak");
         WriteAll(dir / "db.jw", old);
         views.status[0] = "before";
         FailingOps ops;
@@ -222,13 +254,17 @@ TEST_F(Database, FailedSavesLeaveTheDatabaseAsItWas) {
         try {
             SaveDatabase(store, path("db.jw"), ops);
             ADD_FAILURE() << c.what << ": no error";
-        } catch (const InOutError& error) {
+        } catch (const PlatformError& error) {
             EXPECT_STREQ(error.what(), c.message) << c.what;
         }
         EXPECT_EQ(ReadAll(dir / "db.jw"), old) << c.what;
-        EXPECT_EQ(ReadAll(dir / "db.jw.bak"), old) << c.what;
         EXPECT_EQ(views.status[0], "before") << c.what;
-        EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"})) << c.what;
+        if (c.backupMade) {
+            EXPECT_EQ(ReadAll(dir / "db.jw.bak"), old) << c.what;
+            EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"})) << c.what;
+        } else {
+            EXPECT_EQ(leftovers(), (Records{"db.jw"})) << c.what;
+        }
     }
 }
 
@@ -263,6 +299,172 @@ TEST_F(Database, SaveThroughASymbolicLinkKeepsTheLinkAndThePermissions) {
     ::stat((dir / "real" / "target.jw").c_str(), &info);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(views.status[0], "link.jw");
+}
+
+TEST_F(Database, SavingRefusesWhatMayNotBeWrittenOrIsNoPlainFile) {
+    store.AddNote("new", "body");
+    WriteAll(dir / "db.jw.bak", "previous backup");
+    WriteAll(dir / "readonly.jw", "old~~~\r\n");
+    ::chmod((dir / "readonly.jw").c_str(), 0444);
+    fs::create_symlink("readonly.jw", dir / "db.jw");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0666), 0);
+    fs::create_symlink("pipe", dir / "pipe.jw");
+    for (const char* name : {"readonly.jw", "db.jw", "pipe", "pipe.jw"}) {
+        try {
+            SaveDatabase(store, path(name));
+            ADD_FAILURE() << name << ": no error";
+        } catch (const InOutError& error) {
+            EXPECT_STREQ(error.what(), "File access denied") << name;
+        }
+    }
+    EXPECT_EQ(ReadAll(dir / "readonly.jw"), "old~~~\r\n");
+    EXPECT_EQ(ReadAll(dir / "db.jw.bak"), "previous backup");
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+    EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak", "pipe", "pipe.jw", "readonly.jw"}));
+}
+
+TEST_F(Database, AFailedBackupLeavesThePreviousOneWhole) {
+    WriteAll(dir / "db.jw", "old~~~\r\n");
+    WriteAll(dir / "db.jw.bak", "older~~~\r\n");
+    store.AddNote("new", "body");
+    FailingOps ops;
+    ops.failLinkWith = EXDEV; // no second name: the backup is a copy, and the disk is full
+    ops.failWriteNumber = 1;
+    SaveDatabase(store, path("db.jw"), ops);
+    EXPECT_EQ(ReadAll(dir / "db.jw").substr(0, 4), "new~") << "the save goes on";
+    EXPECT_EQ(ReadAll(dir / "db.jw.bak"), "older~~~\r\n");
+
+    FailingOps copying; // a copy when no second name can be made
+    copying.failLinkWith = EXDEV;
+    const std::string saved = ReadAll(dir / "db.jw");
+    SaveDatabase(store, path("db.jw"), copying);
+    EXPECT_EQ(ReadAll(dir / "db.jw.bak"), saved);
+    EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"}));
+}
+
+TEST_F(Database, InPlaceOnlyWithAWholeBackup) {
+    // The folder takes no new file but the database itself may be written.
+    const std::string old = "old~~~\r\n";
+    for (int i = 0; i < 200; ++i)
+        store.AddNote(std::string(1000, 'n') + std::to_string(i), "body");
+    struct Case {
+        const char* what;
+        bool backupExists;
+        int failWriteNumber;
+        const char* error; // nullptr: saved
+    } cases[] = {
+        {"no backup can be made", false, 0,
+         "No backup of the file could be made beside it, so it was not saved"},
+        {"backup copied in place", true, 0, nullptr},
+        {"disk full while writing", true, 3, "Disk full"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(dir / "db.jw.bak");
+        WriteAll(dir / "db.jw", old);
+        if (c.backupExists)
+            WriteAll(dir / "db.jw.bak", "a longer earlier backup~~~\r\n");
+        FailingOps ops;
+        ops.failNewFileWith = EACCES;
+        ops.failCreateWith = c.backupExists ? 0 : EACCES;
+        ops.failWriteNumber = c.failWriteNumber;
+        try {
+            SaveDatabase(store, path("db.jw"), ops);
+            EXPECT_EQ(c.error, nullptr) << c.what;
+            EXPECT_EQ(ReadAll(dir / "db.jw").size(), fs::file_size(dir / "db.jw")) << c.what;
+            EXPECT_EQ(ReadAll(dir / "db.jw").substr(0, 5), "nnnnn") << c.what;
+        } catch (const PlatformError& error) {
+            ASSERT_NE(c.error, nullptr) << c.what << ": " << error.what();
+            EXPECT_STREQ(error.what(), c.error) << c.what;
+            EXPECT_EQ(ReadAll(dir / "db.jw"), old) << c.what << ": the old content is back";
+        }
+        if (c.backupExists)
+            EXPECT_EQ(ReadAll(dir / "db.jw.bak"), old) << c.what;
+        else
+            EXPECT_FALSE(fs::exists(dir / "db.jw.bak")) << c.what;
+    }
+}
+
+TEST_F(Database, TemporaryFilesOfEndedProcessesAreRemovedAndNamesFit) {
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string left = ".jotwell-" + std::to_string(ended) + "-7.tmp";
+    const std::string live = ".jotwell-" + std::to_string(::getppid()) + "-7.tmp";
+    WriteAll(dir / left, "left by a crash");
+    WriteAll(dir / live, "another copy is saving");
+    WriteAll(dir / ".jotwell-notes.tmp", "not ours");
+
+    const std::string longName = std::string(248, 'n') + ".jw"; // the longest with its backup
+    store.AddNote("new", "body");
+    SaveDatabase(store, path(longName.c_str()));
+    SaveDatabase(store, path(longName.c_str()));
+    EXPECT_EQ(leftovers(), (Records{live, ".jotwell-notes.tmp", longName, longName + ".bak"}));
+    EXPECT_EQ(ReadAll(dir / (longName + ".bak")), ReadAll(dir / longName));
+}
+
+TEST_F(Database, StampsTellWhetherAnotherProgramChangedTheFile) {
+    WriteAll(dir / "db.jw", "old~~~\r\n");
+    const std::optional<FileStamp> loaded = LoadDatabase(store, path("db.jw"));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded, StampOf(path("db.jw")));
+    EXPECT_FALSE(store.changed());
+    store.AddNote("new", "body");
+    EXPECT_TRUE(store.changed());
+    const FileStamp saved = SaveDatabase(store, path("db.jw"));
+    EXPECT_FALSE(store.changed());
+    EXPECT_EQ(StampOf(path("db.jw")), saved);
+    EXPECT_NE(saved, *loaded) << "a new file";
+    WriteAll(dir / "db.jw", "old~~~\r\nfrom another program~~~\r\n");
+    EXPECT_NE(StampOf(path("db.jw")), saved);
+    EXPECT_EQ(StampOf(path("missing.jw")), std::nullopt);
+    EXPECT_EQ(LoadDatabase(store, path("missing.jw")), std::nullopt);
+    EXPECT_TRUE(SamePath(path("db.jw"), (dir / "." / "db.jw").string()));
+    EXPECT_FALSE(SamePath(path("db.jw"), path("other.jw")));
+}
+
+TEST_F(Database, AFailedLoadKeepsTheLinesReadAndLeaksNothing) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < (3u << 20); ++i)
+        bytes += "Note " + std::to_string(i) + "~~" + std::string(100, 'b') + "~\r\n";
+    WriteAll(dir / "db.jw", bytes);
+    const int before = OpenDescriptors();
+    for (int i = 0; i < 20; ++i) {
+        FailingOps ops;
+        ops.failReadNumber = 2; // the second piece of a megabyte
+        EXPECT_THROW(LoadDatabase(store, path("db.jw"), ops), InOutError);
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_GT(store.ListBox1.count(), 0);
+    EXPECT_LT(store.ListBox1.count(), static_cast<int>(SplitTextLines(bytes).size()));
+    EXPECT_FALSE(store.changed());
+
+    FileBlock block;
+    EXPECT_THROW(
+        ReadFileBlock(path("db.jw"), block, [](const FileBlock&) { throw std::bad_alloc(); }),
+        std::bad_alloc);
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(DatabaseFiles, ABinaryFileIsOneWithANulByteNearItsStart) {
+    const fs::path file =
+        fs::temp_directory_path() / ("jotwell-binary-" + std::to_string(::getpid()));
+    struct Case {
+        std::string bytes;
+        bool binary;
+    } cases[] = {
+        {"note~~~\r\n", false},
+        {"", false},
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), true},
+        {std::string(65535, 'x') + '\0', true},
+        {std::string(65536, 'x') + '\0', false},
+    };
+    for (const Case& c : cases) {
+        WriteAll(file, c.bytes);
+        EXPECT_EQ(LooksBinary(file.string()), c.binary) << c.bytes.size();
+    }
+    fs::remove(file);
+    EXPECT_FALSE(LooksBinary(file.string()));
 }
 
 TEST(DatabaseNames, FileNameIsTheTextAfterTheLastSlash) {

@@ -56,17 +56,47 @@ TEST_F(Store, AddNoteAppendsTheRecordAndLeavesSelectionAndViews) {
     EXPECT_EQ(views.writes, 0);
 }
 
-TEST_F(Store, ReplaceNoteRenamesEveryEqualEntryInPlace) {
-    addRecord("Alpha~01/01/2001 - 00:00:00~a~");
-    addRecord("Beta~01/01/2001 - 00:00:00~b~");
-    addRecord("Alpha~02/02/2002 - 00:00:00~a2~");
-    store.ReplaceNote(0, "Zulu", "new\r\nbody");
-    EXPECT_EQ(titles(), (Titles{"Zulu", "Zulu", "Beta"}))
-        << "left out of order until the next load";
-    EXPECT_EQ(ExtractField(store.ListBox1[0], 1), "Zulu");
-    EXPECT_EQ(ExtractField(store.ListBox1[0], 3), "new^body");
-    EXPECT_NE(ExtractField(store.ListBox1[0], 2), "01/01/2001 - 00:00:00");
-    EXPECT_EQ(ExtractField(store.ListBox1[2], 1), "Alpha");
+TEST_F(Store, ReplaceNoteRenamesTheChosenEntryOnlyInPlace) {
+    struct Case {
+        int selected;
+        Titles titles;
+    } cases[] = {
+        {1, {"Alpha", "Zulu", "Beta"}}, // the entry the user chose
+        {2, {"Zulu", "Alpha", "Beta"}}, // another title chosen: the first of the old title
+        {-1, {"Zulu", "Alpha", "Beta"}},
+    };
+    for (const Case& c : cases) {
+        store.ClearNotes();
+        addRecord("Alpha~01/01/2001 - 00:00:00~a~");
+        addRecord("Beta~01/01/2001 - 00:00:00~b~");
+        addRecord("Alpha~02/02/2002 - 00:00:00~a2~");
+        store.ListBox2.select(c.selected);
+        store.ReplaceNote(0, "Zulu", "new\r\nbody");
+        EXPECT_EQ(titles(), c.titles) << "one entry per record, left out of order until the "
+                                         "next load; selected "
+                                      << c.selected;
+        EXPECT_EQ(ExtractField(store.ListBox1[0], 1), "Zulu");
+        EXPECT_EQ(ExtractField(store.ListBox1[0], 3), "new^body");
+        EXPECT_NE(ExtractField(store.ListBox1[0], 2), "01/01/2001 - 00:00:00");
+        EXPECT_EQ(ExtractField(store.ListBox1[2], 1), "Alpha");
+    }
+}
+
+TEST_F(Store, KnowsWhetherTheListsChangedSinceTheyWereLoadedOrSaved) {
+    EXPECT_FALSE(store.changed());
+    for (auto change : std::vector<void (*)(NoteStore&)>{
+             [](NoteStore& s) { s.AddNote("new", "body"); },
+             [](NoteStore& s) { s.ReplaceNote(0, "other", "body"); },
+             [](NoteStore& s) { s.DeleteNote(0, 0); },
+         }) {
+        store.ClearNotes();
+        addRecord("A~~a~");
+        EXPECT_FALSE(store.changed());
+        change(store);
+        EXPECT_TRUE(store.changed());
+        store.markUnchanged();
+        EXPECT_FALSE(store.changed());
+    }
 }
 
 TEST_F(Store, DeleteNoteRemovesRecordAndEntry) {

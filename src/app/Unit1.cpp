@@ -55,8 +55,8 @@ QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), store_(*this, MakeLocaleCollator()) {
+TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, FileOps& files, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), files_(files), store_(*this, MakeLocaleCollator()) {
     Commander1 = new TCommander(shell, this);
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
@@ -263,8 +263,7 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     BaseDir = FromQt(QDir::currentPath()) + "/";
-    guarded([&] { LoadDatabase(store_, BaseDir + "default.jw"); });
-    Label1 = BaseDir + "default.jw";
+    loadDatabase(BaseDir + "default.jw");
     PageControl1->setCurrentWidget(TabSheet1);
     StartHidden = false;
 }
@@ -302,14 +301,12 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-// Saves the database on the way out when the settings ask for it. A failed save keeps the window
-// open; a cancelled save dialog lets it close.
+// Saves the database on the way out when the settings ask for it; otherwise asks before
+// unsaved changes are dropped. A cancelled save dialog lets the window close.
 bool TForm1::FormClose() {
     if (!Form3 || !Form3->CheckBox2->isChecked())
-        return true;
-    if (IsRegularFile(Label1))
-        return guarded([&] { SaveDatabase(store_, Label1); });
-    return saveThroughDialog();
+        return mayDropChanges(true);
+    return goOnAfterSaving(saveCurrent(), true, true);
 }
 
 void TForm1::followTitleSelection() {
@@ -400,8 +397,8 @@ void TForm1::New1Click() {
 void TForm1::ToolbarButton976Click() {
     guarded([&] {
         const int position = store_.ListBox2.selected();
-        if (position < 0)
-            return;
+        if (position < 0 || store_.ListBox1.first(store_.ListBox2[position]) < 0)
+            return; // an entry without its record never stands for another record
         SpeedButton1->setIcon(SpeedButton4->icon());
         SpeedButton1->setToolTip(QStringLiteral("Modify Note"));
         SpeedButton1->setAccessibleName(QStringLiteral("Modify Note"));
@@ -444,7 +441,7 @@ void TForm1::SpeedButton2Click() {
 void TForm1::ToolbarButton9711Click() {
     guarded([&] {
         const int position = store_.ListBox2.selected();
-        if (position < 0)
+        if (position < 0 || store_.ListBox1.first(store_.ListBox2[position]) < 0)
             return;
         if (!dialogs_.showMessage(this, MessageKind::Confirmation,
                                   QStringLiteral("Delete that note?")))
@@ -460,35 +457,132 @@ void TForm1::ToolbarButton9711Click() {
 
 void TForm1::ToolbarButton975Click() {
     guarded([&] {
-        if (!dialogs_.runFileDialog(this, OpenDialog1))
+        if (!mayDropChanges(false) || !dialogs_.runFileDialog(this, OpenDialog1))
             return;
         const std::string path = FromQt(OpenDialog1.fileName);
-        LoadDatabase(store_, path);
+        if (LooksBinary(path, files_) &&
+            !confirm(ToQt(FileNameOf(path)) +
+                     QStringLiteral(" does not look like a Jotwell database. Open it anyway?")))
+            return;
+        loadDatabase(path);
+    });
+}
+
+// Loads path as the current database. After a failure what was read is not the whole file, so the
+// window has no current file: nothing saves the part over the original.
+bool TForm1::loadDatabase(const std::string& path) {
+    const bool loaded = guarded([&] {
+        label1Stamp_ = LoadDatabase(store_, path, files_);
         Label1 = path;
     });
+    if (!loaded) {
+        Label1.clear();
+        label1Stamp_.reset();
+        setStatusText(0, "N/A");
+    }
+    return loaded;
 }
 
 void TForm1::ToolbarButton974Click() {
     saveThroughDialog();
 }
 
-// The Save command; false when the save failed, true when it was done or cancelled.
-bool TForm1::saveThroughDialog() {
-    return guarded([&] {
-        if (!dialogs_.runFileDialog(this, SaveDialog1))
-            return;
-        const std::string path = FromQt(SaveDialog1.fileName);
-        SaveDatabase(store_, path);
+TForm1::SaveOutcome TForm1::saveThroughDialog() {
+    if (!dialogs_.runFileDialog(this, SaveDialog1))
+        return SaveOutcome::Cancelled;
+    return saveTo(FromQt(SaveDialog1.fileName));
+}
+
+// The save on exit: to the current database when its file exists, else through the dialog.
+TForm1::SaveOutcome TForm1::saveCurrent() {
+    if (IsRegularFile(Label1))
+        return saveTo(Label1);
+    return saveThroughDialog();
+}
+
+// Saves the notes to path, which becomes the current database. Another program's changes to the
+// current database since it was loaded or saved are replaced only when the user says so.
+TForm1::SaveOutcome TForm1::saveTo(const std::string& path) {
+    if (SamePath(path, Label1) && StampOf(path) != label1Stamp_ &&
+        !confirm(ToQt(FileNameOf(path)) +
+                 QStringLiteral(" has changed on disk since Jotwell last read or saved it. "
+                                "Replace it?")))
+        return SaveOutcome::Declined;
+    const bool saved = guarded([&] {
+        label1Stamp_ = SaveDatabase(store_, path, files_);
         Label1 = path;
     });
+    return saved ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+// Asks before notes that were never saved are dropped; true when the caller may go on.
+bool TForm1::mayDropChanges(bool closing) {
+    if (!store_.changed())
+        return true;
+    enum { Save, Discard, Cancel };
+    const int answer = dialogs_.ask(
+        this, {QStringLiteral("Save the changes to %1?").arg(databaseName()),
+               {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")},
+               Save,
+               Cancel});
+    if (answer == Discard)
+        return true;
+    return answer == Save && goOnAfterSaving(saveCurrent(), false, closing);
+}
+
+// Whether the window may close, or the command go on, after a save of the notes on the way. A
+// failed save offers another name, going on without saving (once confirmed) or staying.
+bool TForm1::goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing) {
+    enum { Elsewhere, WithoutSaving, Stay };
+    for (;;) {
+        switch (outcome) {
+        case SaveOutcome::Saved:
+            return true;
+        case SaveOutcome::Cancelled:
+            return cancelGoesOn;
+        case SaveOutcome::Declined:
+            return false;
+        case SaveOutcome::Failed:
+            break;
+        }
+        const int answer = dialogs_.ask(
+            this, {QStringLiteral("The notes could not be saved to %1.").arg(databaseName()),
+                   {QStringLiteral("Save Elsewhere..."),
+                    closing ? QStringLiteral("Close Without Saving") : QStringLiteral("Don't Save"),
+                    QStringLiteral("Stay")},
+                   Elsewhere,
+                   Stay});
+        if (answer == Stay)
+            return false;
+        if (answer == WithoutSaving &&
+            confirm(QStringLiteral("The notes added or changed since the last save will be "
+                                   "lost. Go on without saving?")))
+            return true;
+        outcome = answer == Elsewhere ? saveThroughDialog() : SaveOutcome::Failed;
+        if (outcome == SaveOutcome::Cancelled || outcome == SaveOutcome::Declined)
+            outcome = SaveOutcome::Failed; // back to the three ways
+    }
+}
+
+// A question that only a Yes goes on from.
+bool TForm1::confirm(const QString& text) {
+    return dialogs_.ask(this, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1}) == 0;
+}
+
+QString TForm1::databaseName() const {
+    return Label1.empty() ? QStringLiteral("Untitled") : ToQt(FileNameOf(Label1));
 }
 
 void TForm1::NewFile1Click() {
+    if (!mayDropChanges(false))
+        return;
     store_.ListBox2.clear();
     Memo1->clear();
     store_.ListBox1.clear();
+    store_.markUnchanged();
     setStatusText(0, "N/A");
     Label1.clear();
+    label1Stamp_.reset();
 }
 
 void TForm1::ToolbarButton972Click() {

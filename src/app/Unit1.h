@@ -3,10 +3,12 @@
 #include "Dialogs.h"
 #include "NoteStore.h"
 #include "ShellOpener.h"
+#include "TextFile.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ class TForm1 : public QMainWindow, private NoteViews {
 
 public:
     explicit TForm1(Dialogs& dialogs, ShellOpener& shell = SystemShellOpener(),
-                    QWidget* parent = nullptr);
+                    FileOps& files = SystemFileOps(), QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The folder of the default database, the settings file and the export file, with "/".
@@ -124,7 +126,16 @@ private:
     void ToolbarButton974Click();
     void NewFile1Click();
     void ToolbarButton972Click();
-    bool saveThroughDialog();
+
+    enum class SaveOutcome { Saved, Cancelled, Declined, Failed };
+    bool loadDatabase(const std::string& path);
+    SaveOutcome saveTo(const std::string& path);
+    SaveOutcome saveThroughDialog();
+    SaveOutcome saveCurrent();
+    bool mayDropChanges(bool closing);
+    bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
+    bool confirm(const QString& text);
+    QString databaseName() const;
 
     void ToolbarButton979Click();
 
@@ -153,7 +164,10 @@ private:
     template <class Handler> bool guarded(Handler&& handler);
 
     Dialogs& dialogs_;
+    FileOps& files_;
     NoteStore store_;
+    // The current database file as it was last loaded or saved; none when there was no file.
+    std::optional<FileStamp> label1Stamp_;
     TitleListModel* titleModel_ = nullptr;
     bool activated_ = false;
     bool selectingTitle_ = false;

@@ -51,6 +51,22 @@ bool QtDialogs::showMessage(QWidget* parent, MessageKind kind, const QString& te
     return RunCentred(box) == QMessageBox::Yes;
 }
 
+int QtDialogs::ask(QWidget* parent, const Question& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question.text,
+                    QMessageBox::NoButton, parent);
+    QList<QAbstractButton*> buttons;
+    for (int n = 0; n < question.buttons.size(); ++n) {
+        buttons << box.addButton(question.buttons[n], n == question.cancelButton
+                                                          ? QMessageBox::RejectRole
+                                                          : QMessageBox::ActionRole);
+    }
+    box.setDefaultButton(qobject_cast<QPushButton*>(buttons.value(question.defaultButton)));
+    box.setEscapeButton(buttons.value(question.cancelButton));
+    RunCentred(box);
+    const int answer = static_cast<int>(buttons.indexOf(box.clickedButton()));
+    return answer < 0 ? question.cancelButton : answer;
+}
+
 bool QtDialogs::runFileDialog(QWidget* parent, FileDialog& dialog) {
     QFileDialog box(parent, dialog.title);
     box.setNameFilter(dialog.filter);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -27,6 +28,15 @@ struct FontDialog {
 
 enum class MessageKind { Warning, Confirmation, Information };
 
+// A question with buttons of its own. The answer is the number of the button pressed, counted
+// from 0 in the order given; Escape and the close box answer the cancel button.
+struct Question {
+    QString text;
+    QStringList buttons;
+    int defaultButton = 0;
+    int cancelButton = 0;
+};
+
 // Every modal box and common dialog the program shows goes through here, so that tests can
 // answer them. The program uses QtDialogs, which shows the real Qt dialogs.
 class Dialogs {
@@ -36,6 +46,8 @@ public:
     virtual void showError(QWidget* parent, const QString& text) = 0;
     // A warning or information box with OK, or a confirmation with Yes and No; true for Yes.
     virtual bool showMessage(QWidget* parent, MessageKind kind, const QString& text) = 0;
+    // A confirmation with the question's own buttons; returns the button pressed.
+    virtual int ask(QWidget* parent, const Question& question) = 0;
     // Runs a file dialog; on confirmation stores the full name chosen and returns true.
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Runs the print dialog on printer; on confirmation the printer holds the choice.
@@ -51,6 +63,7 @@ class QtDialogs : public Dialogs {
 public:
     void showError(QWidget* parent, const QString& text) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
+    int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
     bool runColorDialog(QWidget* parent, QColor& color) override;

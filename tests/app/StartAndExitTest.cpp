@@ -185,7 +185,9 @@ private slots:
         base->write("default.jw", OneNote);
         start();
         addNote("new");
+        dialogs.choices = {1}; // "Save the changes to default.jw?": Discard
         form1->ToolbarButton972->click();
+        QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY(!form1->isVisible());
         QCOMPARE(base->read("default.jw"), OneNote);
         QCOMPARE(files(), QStringList{"default.jw"});

@@ -11,6 +11,11 @@ bool FakeDialogs::showMessage(QWidget*, MessageKind kind, const QString& text) {
     return answers.isEmpty() || answers.takeFirst();
 }
 
+int FakeDialogs::ask(QWidget*, const Question& question) {
+    questions << question;
+    return choices.isEmpty() ? question.cancelButton : choices.takeFirst();
+}
+
 bool FakeDialogs::runFileDialog(QWidget*, FileDialog& dialog) {
     fileDialogs << dialog;
     const QString name = fileNames.isEmpty() ? QString() : fileNames.takeFirst();

@@ -18,6 +18,7 @@ public:
 
     void showError(QWidget* parent, const QString& text) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
+    int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
     bool runColorDialog(QWidget* parent, QColor& color) override;
@@ -27,6 +28,10 @@ public:
     QList<Message> messages;
     // Answers for the next confirmations, first first; Yes once they run out.
     QList<bool> answers;
+    // Answers for the next questions (the buttons' numbers), first first; the cancel button once
+    // they run out. The questions asked.
+    QList<int> choices;
+    QList<Question> questions;
     // Names the next file dialogs return, first first; an empty name cancels. The dialogs run.
     QStringList fileNames;
     QList<FileDialog> fileDialogs;

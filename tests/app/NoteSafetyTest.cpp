@@ -1,0 +1,311 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "ItemViews.h"
+#include "TextFile.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+const QByteArray FiftyNotes = [] {
+    QByteArray bytes;
+    for (int i = 0; i < 50; ++i)
+        bytes += "note " + QByteArray::number(i) + "~01/01/2001 - 01:01:01~body~\r\n";
+    return bytes;
+}();
+
+// Reading the file of one name fails: at the open, or at the n-th read.
+struct FailingReads : FileOps {
+    QByteArray name;
+    int openError = 0;
+    int failReadNumber = 0;
+    int readFd = -1;
+    int reads = 0;
+
+    int open(const char* path, int flags, mode_t mode) override {
+        const bool reading = (flags & O_ACCMODE) == O_RDONLY && QByteArray(path).endsWith(name);
+        if (reading && openError) {
+            errno = openError;
+            return -1;
+        }
+        const int fd = FileOps::open(path, flags, mode);
+        if (reading)
+            readFd = fd;
+        return fd;
+    }
+    ssize_t read(int fd, void* data, std::size_t size) override {
+        if (fd == readFd && ++reads == failReadNumber) {
+            errno = EIO;
+            return -1;
+        }
+        return FileOps::read(fd, data, size);
+    }
+};
+
+} // namespace
+
+// The paths by which notes were lost or overwritten, each written as it was seen.
+class NoteSafetyTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+    FailingReads files;
+    std::unique_ptr<TForm1> form;
+
+    enum { Save, Discard, Cancel };          // "Save the changes to ...?"
+    enum { Elsewhere, WithoutSaving, Stay }; // after a failed save
+    enum { Yes, No };
+
+    void start(bool saveOnExit) {
+        form = std::make_unique<TForm1>(dialogs, SystemShellOpener(), files);
+        auto* form3 = new TForm3(dialogs, form.get());
+        Settings settings;
+        settings.saveOnExit = saveOnExit;
+        form3->setSettings(settings);
+        form->Form3 = form3;
+        form->show();
+    }
+    void addNote(const QString& title) {
+        form->New1->trigger();
+        form->Edit1->setText(title);
+        form->Memo2->setPlainText("text");
+        form->SpeedButton1->click();
+    }
+    QStringList titles() const {
+        QStringList out;
+        for (int row = 0; row < form->ListBox2->model()->rowCount(); ++row)
+            out << form->ListBox2->model()->index(row, 0).data().toString();
+        return out;
+    }
+    QStringList questions() const {
+        QStringList texts;
+        for (const Question& q : dialogs.questions)
+            texts << q.text;
+        return texts;
+    }
+    QStringList files_() const { return QDir(base->path()).entryList(QDir::Files); }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+        files = FailingReads{};
+    }
+    void cleanup() {
+        form.reset();
+        base.reset();
+    }
+
+    void aFailedLoadIsNeverSavedOverItsFile_data() {
+        QTest::addColumn<int>("openError");
+        QTest::addColumn<int>("failReadNumber");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("unreadable") << EACCES << 0 << "File access denied.";
+        QTest::newRow("read error half-way") << 0 << 2 << "I/O error 5.";
+    }
+    void aFailedLoadIsNeverSavedOverItsFile() {
+        QFETCH(int, openError);
+        QFETCH(int, failReadNumber);
+        QFETCH(QString, error);
+        QByteArray large = FiftyNotes;
+        while (large.size() < (2 << 20)) // two pieces of reading
+            large += FiftyNotes;
+        for (bool atStart : {true, false}) {
+            base->write("default.jw", atStart ? large : FiftyNotes);
+            base->write("other.jw", large);
+            files = FailingReads{};
+            files.name = atStart ? "default.jw" : "other.jw";
+            files.openError = openError;
+            files.failReadNumber = failReadNumber;
+            dialogs = FakeDialogs{};
+            start(true);
+            if (!atStart) {
+                dialogs.fileNames = {base->path("other.jw")};
+                form->ToolbarButton975->click();
+            }
+            QCOMPARE(dialogs.errors, QStringList{error});
+            QVERIFY(form->Label1.empty());
+            QCOMPARE(form->StatusPanel[0]->text(), QString("N/A"));
+
+            dialogs.fileNames = {QString()}; // the save on exit asks for a name: cancelled
+            form->close();
+            QCOMPARE(dialogs.fileDialogs.last().mode, FileDialog::Save);
+            QCOMPARE(base->read("default.jw"), atStart ? large : FiftyNotes);
+            QCOMPARE(base->read("other.jw"), large);
+            QVERIFY(!base->exists("default.jw.bak") && !base->exists("other.jw.bak"));
+            QVERIFY(dialogs.questions.isEmpty());
+        }
+    }
+
+    void aFailedSaveOnExitOffersAWayOut() {
+        base->write("default.jw", FiftyNotes);
+        ::chmod(base->path("default.jw").toLocal8Bit().constData(), 0444);
+        start(true);
+        addNote("new");
+
+        dialogs.choices = {Stay};
+        form->close();
+        QCOMPARE(dialogs.errors, QStringList{"File access denied."});
+        QCOMPARE(questions(), QStringList{"The notes could not be saved to default.jw."});
+        QVERIFY(form->isVisible());
+
+        // Another name: cancelled, then refused, then close without saving (No, then Yes).
+        dialogs = FakeDialogs{};
+        dialogs.choices = {Elsewhere, Elsewhere, WithoutSaving, No, WithoutSaving, Yes};
+        dialogs.fileNames = {QString(), base->path("default.jw")};
+        form->close();
+        QCOMPARE(dialogs.fileDialogs.size(), 2);
+        QCOMPARE(dialogs.errors.size(), 2);
+        QCOMPARE(dialogs.questions.size(), 6);
+        QCOMPARE(dialogs.questions[1].buttons[WithoutSaving], QString("Close Without Saving"));
+        QVERIFY(!form->isVisible());
+        QCOMPARE(base->read("default.jw"), FiftyNotes);
+
+        // Saved elsewhere, the window closes.
+        form->show();
+        dialogs = FakeDialogs{};
+        dialogs.choices = {Elsewhere};
+        dialogs.fileNames = {base->path("copy.jw")};
+        form->close();
+        QVERIFY(!form->isVisible());
+        QVERIFY(base->read("copy.jw").startsWith(FiftyNotes + "new~"));
+        QCOMPARE(base->read("default.jw"), FiftyNotes);
+    }
+
+    void unsavedChangesAreNeverDroppedUnasked() {
+        base->write("default.jw", FiftyNotes);
+        base->write("other.jw", "other~~~\r\n");
+        start(false);
+        form->close();
+        QVERIFY(!form->isVisible());
+        QVERIFY2(dialogs.questions.isEmpty(), "nothing changed: nothing asked");
+
+        form->show();
+        addNote("new");
+        dialogs.choices = {Cancel, Cancel, Cancel};
+        form->close();
+        form->NewFile1->trigger();
+        form->ToolbarButton975->click();
+        QCOMPARE(questions(), QStringList(3, "Save the changes to default.jw?"));
+        QCOMPARE(dialogs.questions[0].buttons, QStringList({"Save", "Discard", "Cancel"}));
+        QVERIFY(form->isVisible());
+        QVERIFY(dialogs.fileDialogs.isEmpty());
+        QCOMPARE(form->store().ListBox1.count(), 51);
+
+        dialogs = FakeDialogs{};
+        dialogs.choices = {Discard};
+        dialogs.fileNames = {base->path("other.jw")};
+        form->ToolbarButton975->click();
+        QCOMPARE(titles(), QStringList{"other"});
+        QCOMPARE(base->read("default.jw"), FiftyNotes);
+
+        addNote("added to other");
+        dialogs.choices = {Save};
+        form->NewFile1->trigger();
+        QVERIFY(base->read("other.jw").startsWith("other~~~\r\nadded to other~"));
+        QVERIFY(titles().isEmpty());
+
+        addNote("in a new database"); // no file yet: Save asks for a name; cancelled, it stays
+        dialogs.choices = {Save, Discard};
+        dialogs.fileNames = {QString()};
+        form->close();
+        QVERIFY(form->isVisible());
+        QCOMPARE(dialogs.questions.last().text, QString("Save the changes to Untitled?"));
+        form->close();
+        QVERIFY(!form->isVisible());
+        QCOMPARE(files_(), QStringList({"default.jw", "other.jw", "other.jw.bak"}));
+    }
+
+    void twinTitlesEachKeepTheirOwnEntry() {
+        base->write("default.jw", "Cherry~~c~\r\nApple~~first~\r\nApple~~second~\r\n");
+        start(false);
+        ClickRow(*form->ListBox2, 0); // showing an Apple selects the last of them
+        form->ToolbarButton976->click();
+        QCOMPARE(form->Memo2->toPlainText(), QString("first")); // the first Apple's record
+        form->Edit1->setText("Zulu");
+        form->SpeedButton1->click();
+        QCOMPARE(titles(), QStringList({"Apple", "Zulu", "Cherry"}));
+
+        dialogs.answers = {true, true};
+        ClickRow(*form->ListBox2, 1);
+        form->ToolbarButton9711->click();
+        QCOMPARE(titles(), QStringList({"Apple", "Cherry"}));
+        QCOMPARE(form->store().ListBox1[0], std::string_view("Cherry~~c~"));
+        QCOMPARE(form->store().ListBox1[1], std::string_view("Apple~~second~"));
+
+        // An entry whose record can't be found stands for no other record.
+        form->store().ListBox2.add("Ghost");
+        ClickRow(*form->ListBox2, 2);
+        form->ToolbarButton976->click();
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        const int confirmations = dialogs.messages.size();
+        form->ToolbarButton9711->click();
+        QCOMPARE(dialogs.messages.size(), confirmations);
+        QCOMPARE(form->store().ListBox1.count(), 2);
+    }
+
+    void aBinaryFileIsOpenedOnlyWhenTheUserSaysSo() {
+        base->write("default.jw", FiftyNotes);
+        base->write("picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        start(true);
+        dialogs.fileNames = {base->path("picture.png"), base->path("picture.png")};
+        dialogs.choices = {No, Yes};
+        form->ToolbarButton975->click();
+        QCOMPARE(questions(),
+                 QStringList{"picture.png does not look like a Jotwell database. Open it anyway?"});
+        QCOMPARE(dialogs.questions[0].defaultButton, int(No));
+        QCOMPARE(form->store().ListBox1.count(), 50);
+        QCOMPARE(form->Label1, base->path("default.jw").toStdString());
+
+        form->ToolbarButton975->click();
+        QCOMPARE(form->store().ListBox1.count(), 1);
+        QCOMPARE(form->Label1, base->path("picture.png").toStdString());
+    }
+
+    void anotherProgramsChangesAreReplacedOnlyWhenTheUserSaysSo() {
+        base->write("default.jw", FiftyNotes);
+        start(true);
+        addNote("mine");
+        const QByteArray theirs = FiftyNotes + "theirs~~~\r\n";
+        base->write("default.jw", theirs);
+
+        dialogs.choices = {No};
+        form->close();
+        QCOMPARE(questions(), QStringList{"default.jw has changed on disk since Jotwell last read "
+                                          "or saved it. Replace it?"});
+        QVERIFY(form->isVisible());
+        QCOMPARE(base->read("default.jw"), theirs);
+
+        dialogs.fileNames = {base->path("default.jw")}; // the Save command asks too
+        dialogs.choices = {Yes};
+        form->ToolbarButton974->click();
+        QVERIFY(base->read("default.jw").startsWith(FiftyNotes + "mine~"));
+        QCOMPARE(base->read("default.jw.bak"), theirs);
+
+        dialogs = FakeDialogs{}; // saved here since: nothing to ask
+        form->close();
+        QVERIFY(!form->isVisible());
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+};
+
+QTEST_MAIN(NoteSafetyTest)
+#include "NoteSafetyTest.moc"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -444,6 +445,46 @@ TEST_F(Database, AFailedLoadKeepsTheLinesReadAndLeaksNothing) {
         ReadFileBlock(path("db.jw"), block, [](const FileBlock&) { throw std::bad_alloc(); }),
         std::bad_alloc);
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST_F(Database, AKilledSaveLeavesTheOldOrTheNewFileWholeAndABackup) {
+    // Two stores of about two megabytes; a child saves them in turn until it is killed.
+    FakeViews otherViews;
+    NoteStore other{otherViews, MakeLocaleCollator()};
+    for (int i = 0; i < 12000; ++i) {
+        store.AddNote("Note " + std::to_string(i), std::string(150, 'a'));
+        other.AddNote("Other " + std::to_string(i), std::string(150, 'b'));
+    }
+    SaveDatabase(store, path("a.jw"));
+    SaveDatabase(other, path("b.jw"));
+    const std::string a = ReadAll(dir / "a.jw");
+    const std::string b = ReadAll(dir / "b.jw");
+    fs::remove(dir / "a.jw");
+    fs::remove(dir / "b.jw");
+    SaveDatabase(store, path("db.jw"));
+
+    unsigned seed = 12345;
+    for (int kill = 0; kill < 20; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;) {
+                SaveDatabase(other, path("db.jw"));
+                SaveDatabase(store, path("db.jw"));
+            }
+        }
+        seed = seed * 1103515245 + 12345;
+        ::usleep(2000 + (seed >> 8) % 60000);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string database = ReadAll(dir / "db.jw");
+        const std::string backup = ReadAll(dir / "db.jw.bak");
+        EXPECT_TRUE(database == a || database == b) << "kill " << kill << ": " << database.size();
+        EXPECT_TRUE(backup == a || backup == b || (kill == 0 && !fs::exists(dir / "db.jw.bak")))
+            << "kill " << kill << ": " << backup.size();
+    }
+    SaveDatabase(store, path("db.jw"));
+    EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"})) << "what the kills left is removed";
 }
 
 TEST(DatabaseFiles, ABinaryFileIsOneWithANulByteNearItsStart) {

@@ -5,20 +5,25 @@
 #include "Unit1.h"
 #include "Unit3.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -304,6 +309,38 @@ private slots:
         form->close();
         QVERIFY(!form->isVisible());
         QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    void theRealQuestionAnswersWithTheButtonPressed() {
+        QtDialogs real;
+        const Question question{
+            "Save the changes to default.jw?", {"Save", "Discard", "Cancel"}, Save, Cancel};
+        auto answerWith = [](const std::function<void(QMessageBox&)>& press) {
+            QTimer::singleShot(0, [press] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QCOMPARE(box->windowTitle(), QString("Confirm"));
+                QCOMPARE(box->text(), QString("Save the changes to default.jw?"));
+                press(*box);
+            });
+        };
+        answerWith([](QMessageBox& box) {
+            QStringList labels;
+            for (QAbstractButton* button : box.buttons())
+                labels << button->text();
+            labels.sort();
+            QCOMPARE(labels, QStringList({"Cancel", "Discard", "Save"}));
+            for (QAbstractButton* button : box.buttons()) {
+                if (button->text() == "Discard")
+                    button->click();
+            }
+        });
+        QCOMPARE(real.ask(nullptr, question), int(Discard));
+        answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+        QCOMPARE(real.ask(nullptr, question), int(Cancel));
+        answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        QCOMPARE(real.ask(nullptr, question), int(Save));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 };
 

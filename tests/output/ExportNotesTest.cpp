@@ -125,3 +125,16 @@ TEST_F(Export, AFailedWriteThrowsAndKeepsTheEarlierFile) {
     EXPECT_EQ(ReadAll(file), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1) << "a temporary file was left";
 }
+
+TEST_F(Export, AReadOnlyFileIsNotReplaced) {
+    ExportNotes(Records({"Old~1~kept~"}), file);
+    const std::string before = ReadAll(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        ExportNotes(Records({"New~2~lost~"}), file);
+        FAIL() << "no error";
+    } catch (const InOutError& error) {
+        EXPECT_STREQ(error.what(), "File access denied");
+    }
+    EXPECT_EQ(ReadAll(file), before);
+}

@@ -1,6 +1,7 @@
 #include "Unit1.h"
-#include "CentreOnScreen.h"
 
+#include "BusyFeedback.h"
+#include "CentreOnScreen.h"
 #include "Commander.h"
 #include "Database.h"
 #include "ExportNotes.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -38,6 +40,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// About what a note takes in a database file, to tell a long load from a short one.
+constexpr long long BytesPerNote = 150;
 
 QIcon ProgramIcon(const char* themeName, const char* file) {
     return QIcon::fromTheme(QLatin1String(themeName),
@@ -464,6 +469,9 @@ void TForm1::ToolbarButton975Click() {
             !confirm(ToQt(FileNameOf(path)) +
                      QStringLiteral(" does not look like a Jotwell database. Open it anyway?")))
             return;
+        const std::optional<FileStamp> file = StampOf(path);
+        const BusyFeedback busy(*this, QStringLiteral("Opening %1...").arg(ToQt(FileNameOf(path))),
+                                file && isLongWork(file->size / BytesPerNote));
         loadDatabase(path);
     });
 }
@@ -509,6 +517,8 @@ TForm1::SaveOutcome TForm1::saveTo(const std::string& path) {
                                 "Replace it?")))
         return SaveOutcome::Declined;
     const bool saved = guarded([&] {
+        const BusyFeedback busy(*this, QStringLiteral("Saving %1...").arg(ToQt(FileNameOf(path))),
+                                isLongWork(store_.ListBox1.count()));
         label1Stamp_ = SaveDatabase(store_, path, files_);
         Label1 = path;
     });
@@ -595,7 +605,13 @@ void TForm1::ToolbarButton9710Click() {
         const std::string needle = UpperAscii(TrimBlanks(FromQt(Form2->Edit1->text())));
         if (needle.empty())
             return;
-        if (!store_.SearchNotes(needle))
+        bool found = false;
+        {
+            const BusyFeedback busy(*this, QStringLiteral("Searching the notes..."),
+                                    isLongWork(store_.ListBox1.count()));
+            found = store_.SearchNotes(needle);
+        }
+        if (!found)
             dialogs_.showMessage(this, MessageKind::Information, QStringLiteral("Not found..."));
     });
 }
@@ -628,7 +644,11 @@ void TForm1::ToolbarButton978Click() {
 void TForm1::ToolbarButton9712Click() {
     guarded([&] {
         const std::string path = BaseDir + "notes.txt";
-        ExportNotes(store_.ListBox1, path);
+        {
+            const BusyFeedback busy(*this, QStringLiteral("Exporting the notes..."),
+                                    isLongWork(store_.ListBox1.count()));
+            ExportNotes(store_.ListBox1, path);
+        }
         Commander1->Command = ToQt(path);
         Commander1->Open();
     });
@@ -636,14 +656,29 @@ void TForm1::ToolbarButton9712Click() {
 
 void TForm1::ToolbarButton971Click() {
     guarded([&] {
-        Memo3.clear();
-        ComposeNotesDocument(store_.ListBox1,
-                             [&](std::string_view line) { Memo3.emplace_back(line); });
         if (!printer_)
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         if (!dialogs_.runPrintDialog(this, *printer_))
             return;
-        PrintLines(*printer_, ViewerPrintFont(*Memo1), Memo3);
+        const PrintFont font = ViewerPrintFont(*Memo1);
+        // Composed as it is printed: the notes document is never held whole.
+        const DocumentLines document = [this](const auto& addLine) {
+            ComposeNotesDocument(store_.ListBox1, addLine);
+        };
+        int pages = 0;
+        {
+            const BusyFeedback busy(*this, QStringLiteral("Laying out the pages..."),
+                                    isLongWork(store_.ListBox1.count()));
+            pages = CountPrintedPages(*printer_, font, document);
+        }
+        if (pages >= AskFromPages &&
+            !confirm(
+                QStringLiteral("Print %1 pages?").arg(QLocale(QLocale::English).toString(pages))))
+            return;
+        const std::unique_ptr<Progress> progress =
+            dialogs_.showProgress(this, QStringLiteral("Printing the notes..."), pages);
+        PrintDocument(*printer_, font, document,
+                      [&](int finished) { return progress->setValue(finished); });
     });
 }
 

@@ -35,6 +35,20 @@ bool FakeDialogs::runPrintDialog(QWidget*, QPrinter& printer) {
     return true;
 }
 
+std::unique_ptr<Progress> FakeDialogs::showProgress(QWidget*, const QString& text, int maximum) {
+    struct Box : Progress {
+        FakeDialogs& dialogs;
+        int shown;
+        Box(FakeDialogs& d, int n) : dialogs(d), shown(n) {}
+        bool setValue(int value) override {
+            dialogs.progress[shown].values << value;
+            return dialogs.cancelAt == 0 || value < dialogs.cancelAt;
+        }
+    };
+    progress << ProgressShown{text, maximum, {}};
+    return std::make_unique<Box>(*this, int(progress.size()) - 1);
+}
+
 bool FakeDialogs::runColorDialog(QWidget*, QColor& color) {
     colorDialogs << color;
     const QColor answer = colors.isEmpty() ? QColor() : colors.takeFirst();

@@ -48,9 +48,10 @@ private:
 
 } // namespace
 
-void QtDialogs::showError(QWidget* parent, const QString& text) {
+void QtDialogs::showError(QWidget* parent, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent);
+    box.setInformativeText(detail);
     RunCentred(box);
 }
 

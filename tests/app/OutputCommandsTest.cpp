@@ -213,6 +213,7 @@ private slots:
         dialogs.printFiles = {base->path("plain file/printed.pdf")};
         form->ToolbarButton971->click();
         QCOMPARE(dialogs.errors, QStringList{"Printer selected is not valid."});
+        QCOMPARE(dialogs.errorDetails, QStringList{base->path("plain file/printed.pdf")});
     }
 };
 

@@ -2,8 +2,9 @@
 
 #include <QPrinter>
 
-void FakeDialogs::showError(QWidget*, const QString& text) {
+void FakeDialogs::showError(QWidget*, const QString& text, const QString& detail) {
     errors << text;
+    errorDetails << detail;
 }
 
 bool FakeDialogs::showMessage(QWidget*, MessageKind kind, const QString& text) {

@@ -16,7 +16,7 @@ public:
         QString text;
     };
 
-    void showError(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text, const QString& detail = {}) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
@@ -27,6 +27,7 @@ public:
     bool runFontDialog(QWidget* parent, FontDialog& dialog) override;
 
     QStringList errors;
+    QStringList errorDetails;
     QList<Message> messages;
     // Answers for the next confirmations, first first; Yes once they run out.
     QList<bool> answers;

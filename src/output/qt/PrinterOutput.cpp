@@ -17,6 +17,14 @@ std::u32string Decode(std::string_view line) {
     return ToQt(line).toStdU32String();
 }
 
+// The printer failed: the error names the file or the printer printed to.
+[[noreturn]] void Fail(const QPrinter& printer) {
+    PrinterError error("Printer selected is not valid");
+    error.setDetail(FromQt(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                              : printer.outputFileName()));
+    throw error;
+}
+
 // A font as the printer measures it, the same before a job as during it.
 class PrinterMetrics : public FontMetrics {
 public:
@@ -45,7 +53,7 @@ public:
     }
     void newPage() override {
         if (!printer_.newPage())
-            throw PrinterError("Printer selected is not valid");
+            Fail(printer_);
     }
 
 private:
@@ -77,7 +85,7 @@ bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines
     const PrinterMetrics metrics(font.font, printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw PrinterError("Printer selected is not valid");
+        Fail(printer);
     bool whole = false;
     try {
         painter.setFont(font.font);
@@ -95,6 +103,6 @@ bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines
     if (!whole && printer.abort())
         return false;
     if (!painter.end())
-        throw PrinterError("Printer selected is not valid");
+        Fail(printer);
     return whole;
 }

@@ -368,7 +368,7 @@ bool TForm1::inEditMode() const {
 }
 
 void TForm1::setViewerText(std::string_view text) {
-    Memo1->setPlainText(ToEditorText(text));
+    Memo1->setPlainText(ToViewerText(text));
 }
 
 void TForm1::setTitleEditorText(std::string_view text) {
@@ -380,7 +380,7 @@ void TForm1::setBodyEditorText(std::string_view text) {
 }
 
 void TForm1::setStatusText(int panel, std::string_view text) {
-    StatusPanel[panel]->setText(ToQt(text));
+    StatusPanel[panel]->setText(ToShownText(text));
 }
 
 bool TForm1::warn(const char* text) {
@@ -404,6 +404,10 @@ void TForm1::ToolbarButton976Click() {
         const int position = store_.ListBox2.selected();
         if (position < 0 || store_.ListBox1.first(store_.ListBox2[position]) < 0)
             return; // an entry without its record never stands for another record
+        if (!isEditable(store_.ListBox1[store_.ListBox1.first(store_.ListBox2[position])])) {
+            warn("This note is too long to be edited here; it stays as it is.");
+            return;
+        }
         SpeedButton1->setIcon(SpeedButton4->icon());
         SpeedButton1->setToolTip(QStringLiteral("Modify Note"));
         SpeedButton1->setAccessibleName(QStringLiteral("Modify Note"));
@@ -437,6 +441,15 @@ void TForm1::SpeedButton1Click() {
         LeaveEditMode();
         return true;
     });
+}
+
+// The editors would cut a longer note, and the cut note would replace the whole one.
+bool TForm1::isEditable(std::string_view record) const {
+    constexpr std::size_t BodyBytes = 16 << 20;
+    const std::string_view title = FieldView(record, 1);
+    return FieldView(record, 3).size() <= BodyBytes &&
+           title.size() <= std::size_t(Edit1->maxLength()) * 4 &&
+           ToQt(title).size() <= Edit1->maxLength();
 }
 
 void TForm1::SpeedButton2Click() {
@@ -479,11 +492,17 @@ void TForm1::ToolbarButton975Click() {
 // Loads path as the current database. After a failure what was read is not the whole file, so the
 // window has no current file: nothing saves the part over the original.
 bool TForm1::loadDatabase(const std::string& path) {
+    bool refused = false; // before anything was read: the lists still match the current file
     const bool loaded = guarded([&] {
-        label1Stamp_ = LoadDatabase(store_, path, files_);
+        try {
+            label1Stamp_ = LoadDatabase(store_, path, files_);
+        } catch (const TooLargeError&) {
+            refused = true;
+            throw;
+        }
         Label1 = path;
     });
-    if (!loaded) {
+    if (!loaded && !refused) {
         Label1.clear();
         label1Stamp_.reset();
         setStatusText(0, "N/A");

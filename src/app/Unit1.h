@@ -161,6 +161,7 @@ private:
     void createStatusBar();
     void connectHandlers();
     bool warn(const char* text);
+    bool isEditable(std::string_view record) const;
     QToolButton* addToolButton(const QString& icon, const QString& hint);
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();

@@ -1,12 +1,17 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
+#include "ItemViews.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +36,8 @@ struct Busy {
 
 Q_DECLARE_METATYPE(Busy)
 
-// Long work shows a busy cursor and a message in place of the status panels while it runs.
+// Long work shows a busy cursor and a message in place of the status panels while it runs;
+// huge notes and files never overwhelm the window.
 class LongWorkTest : public QObject {
     Q_OBJECT
 
@@ -116,6 +122,52 @@ private slots:
         QCOMPARE(dialogs.errors.size(), 1);
         QCOMPARE(seen.last(), (Busy{QString(), false}));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void aHugeNoteIsShownCutAndSavedWhole() {
+        const QByteArray hugeTitle(1 << 20, 'T');
+        const QByteArray hugeLine = QByteArray(20000, 'b') + "\xc3\xa9";
+        const QByteArray database = hugeTitle + "~01/01/2001 - 01:01:01~short~\r\n" +
+                                    "a note~02/02/2002 - 02:02:02~" + hugeLine + "^second~\r\n";
+        base->write("default.jw", database);
+        form = std::make_unique<TForm1>(dialogs, shell);
+        form->show();
+
+        const QString row = form->ListBox2->model()->index(1, 0).data().toString();
+        QCOMPARE(row.size(), 10001);
+        QCOMPARE(row, QString(10000, 'T') + QChar(0x2026));
+        QCOMPARE(form->Memo1->toPlainText(), QString(10000, 'b') + QChar(0x2026) + "\nsecond");
+
+        ClickRow(*form->ListBox2, 1);
+        form->ToolbarButton976->click(); // a title the title editor would cut
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text,
+                 QString("This note is too long to be edited here; it stays as it is."));
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+
+        dialogs.fileNames = {base->path("default.jw")};
+        form->ToolbarButton974->click();
+        QCOMPARE(base->read("default.jw"), database);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void aFileLargerThanTheFreeMemoryIsRefusedBeforeItIsRead() {
+        start(1000);
+        QFile huge(base->path("huge.jw"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(64) << 30)); // sparse: it takes no room on the disk
+        huge.close();
+        dialogs.fileNames = {base->path("huge.jw")};
+        dialogs.choices = {0}; // its zeros don't look like notes: open it anyway
+        form->ToolbarButton975->click();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors[0].startsWith("huge.jw is too large to open: it needs about "
+                                              "131072 MB of memory, and "),
+                 qPrintable(dialogs.errors[0]));
+        QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0), base->path("huge.jw"));
+        QCOMPARE(form->store().ListBox1.count(), 3);
+        QCOMPARE(form->Label1, base->path("default.jw").toStdString());
+        QCOMPARE(form->StatusPanel[0]->text(), QString("default.jw"));
     }
 };
 

@@ -684,12 +684,18 @@ void TForm1::ToolbarButton971Click() {
         const DocumentLines document = [this](const auto& addLine) {
             ComposeNotesDocument(store_.ListBox1, addLine);
         };
-        int pages = 0;
+        std::optional<int> counted;
         {
             const BusyFeedback busy(*this, QStringLiteral("Laying out the pages..."),
                                     isLongWork(store_.ListBox1.count()));
-            pages = CountPrintedPages(*printer_, font, document);
+            const std::unique_ptr<Progress> layout =
+                dialogs_.showProgress(this, QStringLiteral("Laying out the pages..."), 0);
+            counted = CountPrintedPages(*printer_, font, document,
+                                        [&](int laidOut) { return layout->setValue(laidOut); });
         }
+        if (!counted)
+            return;
+        const int pages = *counted;
         if (pages >= AskFromPages &&
             !confirm(
                 QStringLiteral("Print %1 pages?").arg(QLocale(QLocale::English).toString(pages))))

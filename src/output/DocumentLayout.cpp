@@ -49,9 +49,13 @@ bool LayOutDocument(const DocumentLines& document, const LineDecoder& decode,
     return true;
 }
 
-int CountPages(const DocumentLines& document, const LineDecoder& decode, const FontMetrics& font,
-               PageSize page) {
-    Paging paging(nullptr, {});
-    Run(document, decode, font, paging, page);
+std::optional<int> CountPages(const DocumentLines& document, const LineDecoder& decode,
+                              const FontMetrics& font, PageSize page, const PageDone& pageDone) {
+    Paging paging(nullptr, pageDone);
+    try {
+        Run(document, decode, font, paging, page);
+    } catch (const Stopped&) {
+        return std::nullopt;
+    }
     return paging.pages();
 }

@@ -3,6 +3,7 @@
 #include "TextOutput.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ bool LayOutDocument(const DocumentLines& document, const LineDecoder& decode,
                     const FontMetrics& font, PageSurface& surface, PageSize page,
                     const PageDone& pageDone = {});
 
-// The number of pages that document takes, laid out without drawing.
-int CountPages(const DocumentLines& document, const LineDecoder& decode, const FontMetrics& font,
-               PageSize page);
+// The number of pages that document takes, laid out without drawing; none when pageDone stopped
+// the layout.
+std::optional<int> CountPages(const DocumentLines& document, const LineDecoder& decode,
+                              const FontMetrics& font, PageSize page,
+                              const PageDone& pageDone = {});

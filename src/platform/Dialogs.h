@@ -64,7 +64,8 @@ public:
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Runs the print dialog on printer; on confirmation the printer holds the choice.
     virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
-    // Shows a progress box over parent with text; it shows itself only if the work lasts.
+    // Shows a progress box over parent with text; it shows itself only if the work lasts. A
+    // maximum of 0 shows that work goes on without saying how much is left.
     virtual std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& text,
                                                    int maximum) = 0;
     // Runs the colour dialog on color; on confirmation stores the colour chosen and returns true.

@@ -25,10 +25,16 @@ std::string Shown(std::string_view text) {
     return shown;
 }
 
+std::string Message(std::string_view text) {
+    std::string message(1, '\'');
+    message += Shown(text);
+    message += "' is not a valid integer value";
+    return message;
+}
+
 } // namespace
 
-ConvertError::ConvertError(std::string_view text)
-    : PlatformError("'" + Shown(text) + "' is not a valid integer value") {}
+ConvertError::ConvertError(std::string_view text) : PlatformError(Message(text)) {}
 
 namespace {
 

@@ -127,8 +127,10 @@ private slots:
                                      EndOfNote};
         QCOMPARE(PdfTextLines(pdf), printed);
         QCOMPARE(PdfFontNames(pdf), QStringList{"DejaVuSerif"});
-        QCOMPARE(dialogs.progress.size(), 1);
-        QCOMPARE(dialogs.progress[0].maximum, 1);
+        QCOMPARE(dialogs.progress.size(), 2); // laying out, then printing
+        QCOMPARE(dialogs.progress[0].text, QString("Laying out the pages..."));
+        QCOMPARE(dialogs.progress[1].text, QString("Printing the notes..."));
+        QCOMPARE(dialogs.progress[1].maximum, 1);
         QVERIFY(dialogs.questions.isEmpty());
     }
 
@@ -189,22 +191,35 @@ private slots:
         QVERIFY(pages >= 3);
         QVERIFY(!QFile::exists(pdf));
 
+        dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
         dialogs.choices = {0}; // Yes
-        dialogs.cancelAt = 2;
+        dialogs.cancelAt = {0, 2};
         form->ToolbarButton971->click();
-        QCOMPARE(dialogs.progress.size(), 1);
-        QCOMPARE(dialogs.progress[0].maximum, pages);
-        QCOMPARE(dialogs.progress[0].values, QList<int>({1, 2}));
+        QCOMPARE(dialogs.progress.size(), 2);
+        QCOMPARE(dialogs.progress[0].maximum, 0); // laying out: no end known
+        QCOMPARE(dialogs.progress[0].values.size(), pages - 1);
+        QCOMPARE(dialogs.progress[1].maximum, pages);
+        QCOMPARE(dialogs.progress[1].values, QList<int>({1, 2}));
         QCOMPARE(ReadPdf(pdf).pages, 2); // a PDF can't be aborted: it ends after that page
         QVERIFY(dialogs.errors.isEmpty());
 
+        dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
         dialogs.choices = {0};
-        dialogs.cancelAt = 0;
         form->ToolbarButton971->click();
         QCOMPARE(ReadPdf(pdf).pages, pages);
         QCOMPARE(dialogs.progress[1].values.size(), pages - 1);
+
+        // Cancelled while laying out: nothing asked, nothing printed.
+        QFile::remove(pdf);
+        dialogs = FakeDialogs{};
+        dialogs.printFiles = {pdf};
+        dialogs.cancelAt = {2};
+        form->ToolbarButton971->click();
+        QCOMPARE(dialogs.progress.size(), 1);
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void aPrinterThatCantBeOpenedShowsTheError() {

@@ -55,7 +55,7 @@ private:
             for (const std::string& line : lines)
                 add(line);
         };
-        const int counted = CountPrintedPages(printer, ViewerPrintFont(viewer), document);
+        const int counted = CountPrintedPages(printer, ViewerPrintFont(viewer), document).value();
         return {counted, PrintDocument(printer, ViewerPrintFont(viewer), document, pageDone)};
     }
 

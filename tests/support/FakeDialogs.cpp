@@ -40,14 +40,16 @@ std::unique_ptr<Progress> FakeDialogs::showProgress(QWidget*, const QString& tex
     struct Box : Progress {
         FakeDialogs& dialogs;
         int shown;
-        Box(FakeDialogs& d, int n) : dialogs(d), shown(n) {}
+        int cancelAt;
+        Box(FakeDialogs& d, int n, int at) : dialogs(d), shown(n), cancelAt(at) {}
         bool setValue(int value) override {
             dialogs.progress[shown].values << value;
-            return dialogs.cancelAt == 0 || value < dialogs.cancelAt;
+            return cancelAt == 0 || value < cancelAt;
         }
     };
     progress << ProgressShown{text, maximum, {}};
-    return std::make_unique<Box>(*this, int(progress.size()) - 1);
+    const int at = cancelAt.isEmpty() ? 0 : cancelAt.takeFirst();
+    return std::make_unique<Box>(*this, int(progress.size()) - 1, at);
 }
 
 bool FakeDialogs::runColorDialog(QWidget*, QColor& color) {

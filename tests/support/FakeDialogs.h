@@ -41,15 +41,15 @@ public:
     // PDF files the next print dialogs print to, first first; an empty name or none cancels.
     QStringList printFiles;
     int printDialogs = 0;
-    // The progress boxes shown: their texts, maximums and every value they showed. A box
-    // answers Cancel once its value reaches cancelAt (0: never).
+    // The progress boxes shown: their texts, maximums and every value they showed. The next
+    // boxes, first first, answer Cancel once their value reaches cancelAt (0 or none: never).
     struct ProgressShown {
         QString text;
         int maximum = 0;
         QList<int> values;
     };
     QList<ProgressShown> progress;
-    int cancelAt = 0;
+    QList<int> cancelAt;
     // Colours the next colour dialogs return, first first; an invalid colour or none cancels.
     // The colours the dialogs opened on.
     QList<QColor> colors;

@@ -7,6 +7,9 @@
 #include <QPrinter>
 #include <QWidget>
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
 QString FromUcs4(std::u32string_view text) {
@@ -28,18 +31,35 @@ std::u32string Decode(std::string_view line) {
 // A font as the printer measures it, the same before a job as during it.
 class PrinterMetrics : public FontMetrics {
 public:
-    PrinterMetrics(const QFont& font, QPrinter& printer) : metrics_(font, &printer) {}
+    PrinterMetrics(const QFont& font, QPrinter& printer) : metrics_(font, &printer) {
+        for (char c = ' '; c < 127; ++c)
+            widestAscii_ = std::max(widestAscii_, metrics_.horizontalAdvance(QLatin1Char(c)));
+    }
 
+    // A document repeats some of its lines (the end of every note): each is shaped once.
     int textWidth(std::u32string_view text) const override {
-        return metrics_.horizontalAdvance(FromUcs4(text));
+        constexpr std::size_t Remembered = 1024;
+        constexpr std::size_t LongestRemembered = 256;
+        if (text.size() > LongestRemembered)
+            return metrics_.horizontalAdvance(FromUcs4(text));
+        if (const auto known = widths_.find(std::u32string(text)); known != widths_.end())
+            return known->second;
+        if (widths_.size() == Remembered)
+            widths_.clear();
+        const int width = metrics_.horizontalAdvance(FromUcs4(text));
+        widths_.emplace(text, width);
+        return width;
     }
     int textHeight(std::u32string_view) const override { return metrics_.height(); }
     int cellHeight() const override { return metrics_.height(); }
     int averageCharWidth() const override { return metrics_.averageCharWidth(); }
+    int widestAsciiWidth() const override { return widestAscii_; }
     int ascent() const { return metrics_.ascent(); }
 
 private:
     QFontMetrics metrics_;
+    int widestAscii_ = 0;
+    mutable std::unordered_map<std::u32string, int> widths_;
 };
 
 // The printer's pages, seen through a painter that is printing on them.
@@ -75,8 +95,10 @@ PrintFont ViewerPrintFont(const QWidget& viewer) {
     return {font, viewer.palette().color(QPalette::Text)};
 }
 
-int CountPrintedPages(QPrinter& printer, const PrintFont& font, const DocumentLines& document) {
-    return CountPages(document, Decode, PrinterMetrics(font.font, printer), PrintablePage(printer));
+std::optional<int> CountPrintedPages(QPrinter& printer, const PrintFont& font,
+                                     const DocumentLines& document, const PageDone& pageDone) {
+    return CountPages(document, Decode, PrinterMetrics(font.font, printer), PrintablePage(printer),
+                      pageDone);
 }
 
 bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines& document,

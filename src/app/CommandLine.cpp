@@ -24,7 +24,10 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
                        "settings (jotwell.dat) and its last export (notes.txt) in one base "
                        "folder: FOLDER, the data folder with --data-home, or else the current "
                        "folder."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not Qt's help option: its --help-all would list Qt's own options and end the program.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataHome(
         QStringLiteral("data-home"),

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace {
+
+// The user's data folder for Jotwell: $XDG_DATA_HOME/jotwell, by default
+// ~/.local/share/jotwell; empty when neither variable names a folder.
 QString DataHome(const QProcessEnvironment& environment) {
     // Relative values are not meant for anyone: the base directory rules say to ignore them.
     const QString xdgDataHome = environment.value(QStringLiteral("XDG_DATA_HOME"));
@@ -16,6 +20,8 @@ QString DataHome(const QProcessEnvironment& environment) {
         return QDir(home).filePath(QStringLiteral(".local/share/jotwell"));
     return {};
 }
+
+} // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironment& environment) {
     QCommandLineParser parser;

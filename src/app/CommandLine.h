@@ -20,7 +20,3 @@ struct CommandLine {
 CommandLine
 ReadCommandLine(const QStringList& arguments,
                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
-
-// The user's data folder for Jotwell: $XDG_DATA_HOME/jotwell, by default
-// ~/.local/share/jotwell; empty when neither variable names a folder.
-QString DataHome(const QProcessEnvironment& environment);

@@ -58,8 +58,8 @@ private slots:
             << QStringList{"--colour"} << home << Request::Mistake << QString();
         QTest::newRow("help") << QStringList{"--help"} << home << Request::Help << QString();
         QTest::newRow("help, short") << QStringList{"-h"} << home << Request::Help << QString();
-        QTest::newRow("no help with Qt's options") << QStringList{"--help-all"} << home
-                                                   << Request::Mistake << QString();
+        QTest::newRow("no help with Qt's options")
+            << QStringList{"--help-all"} << home << Request::Mistake << QString();
         QTest::newRow("version") << QStringList{"--version"} << home << Request::Version
                                  << QString();
         QTest::newRow("version wins over a mistake")

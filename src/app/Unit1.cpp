@@ -8,6 +8,7 @@
 #include "Guard.h"
 #include "NotesDocument.h"
 #include "PrinterOutput.h"
+#include "ProgramIdentity.h"
 #include "RecordLine.h"
 #include "TextCodec.h"
 #include "TitleListModel.h"
@@ -64,7 +65,7 @@ TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, FileOps& files, QWidget* pa
     : QMainWindow(parent), dialogs_(dialogs), files_(files), store_(*this, MakeLocaleCollator()) {
     Commander1 = new TCommander(shell, this);
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
+    setWindowIcon(AppIcon());
     setBackgroundRole(QPalette::Button);
     createToolbar();
     createPages();

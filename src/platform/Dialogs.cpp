@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QHBoxLayout>
@@ -102,7 +103,10 @@ bool QtDialogs::runFileDialog(QWidget* parent, FileDialog& dialog) {
         box.setAcceptMode(QFileDialog::AcceptOpen);
         box.setFileMode(QFileDialog::AnyFile); // a name with no file behind it is fine
     }
-    if (!dialog.fileName.isEmpty())
+    // With no name yet, the dialog starts in the base folder, where the notes live.
+    if (dialog.fileName.isEmpty())
+        box.setDirectory(QDir::currentPath());
+    else
         box.selectFile(dialog.fileName);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return false;

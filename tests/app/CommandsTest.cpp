@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -332,6 +333,21 @@ private slots:
         });
         QVERIFY(real.runFileDialog(nullptr, save));
         QCOMPARE(save.fileName, base->path("typed.jw"));
+
+        // A name chosen elsewhere before does not move where a dialog without a name starts.
+        QDir(base->path()).mkdir("elsewhere");
+        FileDialog open{FileDialog::Open, "Jotwell - Load database", "Jotwell database (*.jw)",
+                        "jw", base->path("elsewhere/x.jw")};
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QVERIFY(!real.runFileDialog(nullptr, open));
+        save.fileName.clear();
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->directory().canonicalPath(), QDir(base->path()).canonicalPath());
+            box->reject();
+        });
+        QVERIFY(!real.runFileDialog(nullptr, save));
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 };

@@ -403,9 +403,10 @@ void TForm1::New1Click() {
 void TForm1::ToolbarButton976Click() {
     guarded([&] {
         const int position = store_.ListBox2.selected();
-        if (position < 0 || store_.ListBox1.first(store_.ListBox2[position]) < 0)
-            return; // an entry without its record never stands for another record
-        if (!isEditable(store_.ListBox1[store_.ListBox1.first(store_.ListBox2[position])])) {
+        const int record = selectedRecord();
+        if (record < 0)
+            return;
+        if (!isEditable(store_.ListBox1[record])) {
             warn("This note is too long to be edited here; it stays as it is.");
             return;
         }
@@ -444,6 +445,13 @@ void TForm1::SpeedButton1Click() {
     });
 }
 
+// The first record of the selected title, or -1: an entry without its record, or no selection,
+// never stands for another record.
+int TForm1::selectedRecord() const {
+    const int position = store_.ListBox2.selected();
+    return position < 0 ? -1 : store_.ListBox1.first(store_.ListBox2[position]);
+}
+
 // The editors would cut a longer note, and the cut note would replace the whole one.
 bool TForm1::isEditable(std::string_view record) const {
     constexpr std::size_t BodyBytes = 16 << 20;
@@ -460,7 +468,7 @@ void TForm1::SpeedButton2Click() {
 void TForm1::ToolbarButton9711Click() {
     guarded([&] {
         const int position = store_.ListBox2.selected();
-        if (position < 0 || store_.ListBox1.first(store_.ListBox2[position]) < 0)
+        if (selectedRecord() < 0)
             return;
         if (!dialogs_.showMessage(this, MessageKind::Confirmation,
                                   QStringLiteral("Delete that note?")))
@@ -485,7 +493,7 @@ void TForm1::ToolbarButton975Click() {
             return;
         const std::optional<FileStamp> file = StampOf(path);
         const BusyFeedback busy(*this, QStringLiteral("Opening %1...").arg(ToQt(FileNameOf(path))),
-                                file && isLongWork(file->size / BytesPerNote));
+                                file && file->size / BytesPerNote >= BusyFromNotes);
         loadDatabase(path);
     });
 }
@@ -537,8 +545,8 @@ TForm1::SaveOutcome TForm1::saveTo(const std::string& path) {
                                 "Replace it?")))
         return SaveOutcome::Declined;
     const bool saved = guarded([&] {
-        const BusyFeedback busy(*this, QStringLiteral("Saving %1...").arg(ToQt(FileNameOf(path))),
-                                isLongWork(store_.ListBox1.count()));
+        const BusyFeedback busy =
+            busyWith(QStringLiteral("Saving %1...").arg(ToQt(FileNameOf(path))));
         label1Stamp_ = SaveDatabase(store_, path, files_);
         Label1 = path;
     });
@@ -599,6 +607,11 @@ bool TForm1::confirm(const QString& text) {
     return dialogs_.ask(this, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1}) == 0;
 }
 
+// Feedback for work on every note; shown when there are many.
+BusyFeedback TForm1::busyWith(const QString& message) {
+    return BusyFeedback(*this, message, store_.ListBox1.count() >= BusyFromNotes);
+}
+
 QString TForm1::databaseName() const {
     return Label1.empty() ? QStringLiteral("Untitled") : ToQt(FileNameOf(Label1));
 }
@@ -627,8 +640,7 @@ void TForm1::ToolbarButton9710Click() {
             return;
         bool found = false;
         {
-            const BusyFeedback busy(*this, QStringLiteral("Searching the notes..."),
-                                    isLongWork(store_.ListBox1.count()));
+            const BusyFeedback busy = busyWith(QStringLiteral("Searching the notes..."));
             found = store_.SearchNotes(needle);
         }
         if (!found)
@@ -665,8 +677,7 @@ void TForm1::ToolbarButton9712Click() {
     guarded([&] {
         const std::string path = BaseDir + "notes.txt";
         {
-            const BusyFeedback busy(*this, QStringLiteral("Exporting the notes..."),
-                                    isLongWork(store_.ListBox1.count()));
+            const BusyFeedback busy = busyWith(QStringLiteral("Exporting the notes..."));
             ExportNotes(store_.ListBox1, path);
         }
         Commander1->Command = ToQt(path);
@@ -687,8 +698,7 @@ void TForm1::ToolbarButton971Click() {
         };
         std::optional<int> counted;
         {
-            const BusyFeedback busy(*this, QStringLiteral("Laying out the pages..."),
-                                    isLongWork(store_.ListBox1.count()));
+            const BusyFeedback busy = busyWith(QStringLiteral("Laying out the pages..."));
             const std::unique_ptr<Progress> layout =
                 dialogs_.showProgress(this, QStringLiteral("Laying out the pages..."), 0);
             counted = CountPrintedPages(*printer_, font, document,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusyFeedback.h"
 #include "Dialogs.h"
 #include "NoteStore.h"
 #include "ShellOpener.h"
@@ -138,7 +139,7 @@ private:
     bool mayDropChanges(bool closing);
     bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
     bool confirm(const QString& text);
-    bool isLongWork(long long notes) const { return notes >= BusyFromNotes; }
+    BusyFeedback busyWith(const QString& message);
     QString databaseName() const;
 
     void ToolbarButton979Click();
@@ -162,6 +163,7 @@ private:
     void connectHandlers();
     bool warn(const char* text);
     bool isEditable(std::string_view record) const;
+    int selectedRecord() const;
     QToolButton* addToolButton(const QString& icon, const QString& hint);
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();

@@ -18,6 +18,7 @@ class QListView;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
+class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
@@ -85,6 +86,8 @@ public:
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
+    // The title list and the viewer, side by side; the list starts 185 pixels wide.
+    QSplitter* Splitter1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QListView* ListBox2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -107,6 +110,7 @@ private:
     void setTitleEditorText(std::string_view text) override;
     void setBodyEditorText(std::string_view text) override;
     void setStatusText(int panel, std::string_view text) override;
+    void setDatabaseFile(std::string_view path, std::string_view name) override;
 
     void FormCreate();
     void FormActivate();
@@ -156,8 +160,9 @@ private:
     void createPages();
     void createStatusBar();
     void connectHandlers();
+    void createShortcuts();
     bool warn(const char* text);
-    QToolButton* addToolButton(const QString& icon, const QString& hint);
+    QToolButton* addToolButton(QToolButton* button, const QString& hint);
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();
     void showProgramSelection(int row);

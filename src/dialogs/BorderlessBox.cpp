@@ -14,6 +14,8 @@ QFrame* SetUpBorderlessBox(QDialog& box, const QString& title, QSize size) {
     auto* panel = new QFrame(&box);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
+    // What is painted "in the parent's colour" on it takes the box's colour, in any palette.
+    panel->setBackgroundRole(QPalette::Button);
     panel->setGeometry(box.rect());
 
     CentreOnScreen(box);

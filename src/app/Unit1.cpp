@@ -306,9 +306,8 @@ void TForm1::createShortcuts() {
     };
     for (const auto& k : keys)
         AddButtonKey(*k.button, k.key, *this);
-    AddButtonKey(*ToolbarButton976, Qt::Key_Return, *ListBox2, Qt::WidgetShortcut);
-    AddButtonKey(*ToolbarButton976, Qt::Key_Enter, *ListBox2, Qt::WidgetShortcut);
-    AddButtonKey(*ToolbarButton9711, Qt::Key_Delete, *ListBox2, Qt::WidgetShortcut);
+    AddButtonKeys(*ToolbarButton976, *ListBox2, {Qt::Key_Return, Qt::Key_Enter});
+    AddButtonKeys(*ToolbarButton9711, *ListBox2, {Qt::Key_Delete});
     connect(ListBox2, &QListView::doubleClicked, ToolbarButton976, &QToolButton::click);
 
     // The edit page's keys live while the page is shown.

@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 
@@ -27,6 +30,29 @@ private:
     QObject& follower_;
 };
 
+class KeyPresser : public QObject {
+public:
+    KeyPresser(QAbstractButton& button, QWidget& widget, std::initializer_list<Qt::Key> keys)
+        : QObject(&widget), button_(button), keys_(keys) {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !button_.isEnabled())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+            std::find(keys_.begin(), keys_.end(), key->key()) == keys_.end())
+            return false;
+        button_.click();
+        return true;
+    }
+
+private:
+    QAbstractButton& button_;
+    std::vector<Qt::Key> keys_;
+};
+
 } // namespace
 
 QShortcut* AddButtonKey(QAbstractButton& button, const QKeySequence& key, QWidget& scope,
@@ -36,6 +62,10 @@ QShortcut* AddButtonKey(QAbstractButton& button, const QKeySequence& key, QWidge
     QObject::connect(shortcut, &QShortcut::activated, &button, &QAbstractButton::click);
     FollowEnabled(button, *shortcut);
     return shortcut;
+}
+
+void AddButtonKeys(QAbstractButton& button, QWidget& widget, std::initializer_list<Qt::Key> keys) {
+    new KeyPresser(button, widget, keys);
 }
 
 void FollowEnabled(QAbstractButton& button, QObject& follower) {

@@ -3,6 +3,9 @@
 #include <QKeySequence>
 #include <Qt>
 
+#include <initializer_list>
+#include <vector>
+
 class QAbstractButton;
 class QObject;
 class QShortcut;
@@ -12,6 +15,10 @@ class QWidget;
 // live only while the button is enabled, so the key does exactly what a click does.
 QShortcut* AddButtonKey(QAbstractButton& button, const QKeySequence& key, QWidget& scope,
                         Qt::ShortcutContext context = Qt::WindowShortcut);
+
+// Keys pressed in `widget` itself, without Ctrl, Alt or Shift, that press `button` while it is
+// enabled.
+void AddButtonKeys(QAbstractButton& button, QWidget& widget, std::initializer_list<Qt::Key> keys);
 
 // Keeps `follower` (an action or a shortcut) enabled exactly while `button` is.
 void FollowEnabled(QAbstractButton& button, QObject& follower);

@@ -24,11 +24,17 @@ QSize StatusBarPanel::minimumSizeHint() const {
     return {minimumWidth_, QLabel::minimumSizeHint().height()};
 }
 
+QRect StatusBarPanel::textRoom() const {
+    return contentsRect().adjusted(margin(), 0, -margin(), 0);
+}
+
+QString StatusBarPanel::shownText() const {
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, textRoom().width());
+}
+
 void StatusBarPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
-    const QRect room = contentsRect().adjusted(margin(), 0, -margin(), 0);
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
-    style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
-                          shown, foregroundRole());
+    style()->drawItemText(&painter, textRoom(), static_cast<int>(alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
 }

@@ -12,6 +12,9 @@ class StatusBarPanel : public QLabel {
 public:
     StatusBarPanel(const QString& role, int minimumWidth, bool elides, QWidget* parent = nullptr);
 
+    // The text as drawn in the room the panel has.
+    QString shownText() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -19,6 +22,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect textRoom() const;
+
     int minimumWidth_;
     bool elides_;
 };

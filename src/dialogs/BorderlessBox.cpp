@@ -9,6 +9,8 @@
 QFrame* SetUpBorderlessBox(QDialog& box, const QString& title, QSize size) {
     box.setWindowTitle(title);
     box.setBackgroundRole(QPalette::Button);
+    // A window paints the palette's window colour unless it fills its own background.
+    box.setAutoFillBackground(true);
     box.setFixedSize(size);
 
     auto* panel = new QFrame(&box);

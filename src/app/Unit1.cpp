@@ -18,6 +18,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "WidgetLook.h"
+#include "WindowFont.h"
 #include "WindowOnTop.h"
 
 #include <QCheckBox>
@@ -66,11 +67,7 @@ TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, FileOps& files, QWidget* pa
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
     setBackgroundRole(QPalette::Button);
-    // The window's own font: the toolkit's face at 8 points, for the views too until the settings
-    // file gives them another.
-    QFont font = this->font();
-    font.setPointSize(8);
-    setFont(font);
+    UseWindowFont(*this);
     createToolbar();
     createPages();
     createStatusBar();

@@ -1,5 +1,6 @@
 #include "BorderlessBox.h"
 #include "CentreOnScreen.h"
+#include "WindowFont.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -12,6 +13,7 @@ QFrame* SetUpBorderlessBox(QDialog& box, const QString& title, QSize size) {
     // A window paints the palette's window colour unless it fills its own background.
     box.setAutoFillBackground(true);
     box.setFixedSize(size);
+    UseWindowFont(box);
 
     auto* panel = new QFrame(&box);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);

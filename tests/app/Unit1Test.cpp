@@ -3,6 +3,7 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "StatusBarPanel.h"
+#include "Unit2.h"
 #include "Unit4.h"
 
 #include <QApplication>
@@ -198,8 +199,9 @@ private slots:
     // points.
     void theViewsStartInTheWindowFont() {
         auto form = start();
-        for (QWidget* view :
-             QList<QWidget*>{form->ListBox2, form->Memo1, form->Edit1, form->Memo2}) {
+        form->Form2 = new TForm2(form.get());
+        for (QWidget* view : QList<QWidget*>{form->ListBox2, form->Memo1, form->Edit1, form->Memo2,
+                                             form->Form2->Edit1}) {
             QCOMPARE(view->font().pointSize(), 8);
             QCOMPARE(view->font().family(), QApplication::font().family());
         }

@@ -1,5 +1,9 @@
+#include "CommandLine.h"
 #include "Dialogs.h"
+#include "DisplayPlatform.h"
+#include "ProgramIdentity.h"
 #include "ShellOpener.h"
+#include "StartFolder.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -7,10 +11,44 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+int Say(std::FILE* stream, const QString& text, int status) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    return status;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Jotwell"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/jotwell.svg")));
+    QApplication::setApplicationVersion(AppVersion());
+
+    {
+        // Help and version answer without a display; Qt's own options (-platform, -style...)
+        // are only known once the application below has taken them out.
+        const QCoreApplication console(argc, argv);
+        const CommandLine asked = ReadCommandLine(QCoreApplication::arguments());
+        if (asked.request == CommandLine::Request::Help ||
+            asked.request == CommandLine::Request::Version)
+            return Say(stdout, asked.text, 0);
+    }
+
+    const QString platform = ChooseDisplayPlatform(QProcessEnvironment::systemEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+    QApplication application(argc, argv);
+    const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
+    if (commandLine.request != CommandLine::Request::Run)
+        return Say(stderr, QStringLiteral("jotwell: ") + commandLine.text, 2);
+    if (!commandLine.folder.isEmpty()) {
+        if (const QString failure = EnterStartFolder(commandLine.folder); !failure.isEmpty())
+            return Say(stderr, QStringLiteral("jotwell: %1\n").arg(failure), 1);
+    }
+    QGuiApplication::setDesktopFileName(AppId());
+    QApplication::setWindowIcon(AppIcon());
 
     QtDialogs dialogs;
     QtShellOpener shell;

@@ -3,7 +3,15 @@
 #include <algorithm>
 
 TextOutput::TextOutput(const FontMetrics& font, PageSurface& surface, PageSize page)
-    : font_(font), surface_(surface), page_(page) {}
+    : font_(font), surface_(surface), page_(page), widestAscii_(font.widestAsciiWidth()) {}
+
+int TextOutput::x() {
+    if (!unmeasured_.empty()) {
+        x_ += font_.textWidth(unmeasured_);
+        unmeasured_ = {};
+    }
+    return x_;
+}
 
 void TextOutput::writeLine(std::u32string_view text) {
     std::size_t start = 0;
@@ -28,7 +36,8 @@ void TextOutput::write(std::u32string_view text) {
     if (text.empty())
         return;
     for (;;) {
-        std::size_t length = fittingLength(text, page_.width - x_);
+        const int room = page_.width - x();
+        std::size_t length = surelyFits(text, room) ? text.size() : fittingLength(text, room);
         // A character wider than the page goes alone on its line, so the output always advances.
         if (length == 0 && x_ == 0)
             length = 1;
@@ -43,10 +52,18 @@ void TextOutput::write(std::u32string_view text) {
 }
 
 void TextOutput::draw(std::u32string_view text) {
-    surface_.drawText(x_, y_, text);
-    x_ += font_.textWidth(text);
+    surface_.drawText(x(), y_, text);
+    unmeasured_ = text;
     lineTextHeight_ = std::max(lineTextHeight_, font_.textHeight(text));
     lineHoldsText_ = true;
+}
+
+// Plain ASCII text no wider than its widest character (and a unit for rounding) times its length
+// fits without being measured: most lines of notes do.
+bool TextOutput::surelyFits(std::u32string_view text, int room) const {
+    if (room < 0 || text.size() > std::size_t(room) / std::size_t(widestAscii_ + 1))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char32_t c) { return c >= 32 && c < 127; });
 }
 
 // The longest start of text that is no wider than room: the one found by taking one character
@@ -55,6 +72,8 @@ std::size_t TextOutput::fittingLength(std::u32string_view text, int room) const 
     if (room < 0)
         return 0;
     auto fits = [&](std::size_t length) { return font_.textWidth(text.substr(0, length)) <= room; };
+    if (fits(text.size()))
+        return text.size();
     std::size_t fitting = 0;
     std::size_t probe = 1;
     for (;; probe *= 2) {
@@ -75,7 +94,7 @@ std::size_t TextOutput::fittingLength(std::u32string_view text, int room) const 
 
 void TextOutput::tab() {
     const int stop = std::max(1, 8 * font_.averageCharWidth());
-    x_ = x_ + stop - ((x_ + stop + 1) % stop) + 1;
+    x_ = x() + stop - ((x_ + stop + 1) % stop) + 1;
     if (x_ > page_.width)
         newLine();
 }
@@ -83,6 +102,7 @@ void TextOutput::tab() {
 void TextOutput::newLine() {
     const int advance = lineHoldsText_ ? lineTextHeight_ + 2 : font_.cellHeight();
     x_ = 0;
+    unmeasured_ = {};
     y_ += advance;
     lineHoldsText_ = false;
     lineTextHeight_ = 0;
@@ -93,6 +113,7 @@ void TextOutput::newLine() {
 void TextOutput::newPage() {
     surface_.newPage();
     x_ = 0;
+    unmeasured_ = {};
     y_ = 0;
     lineHoldsText_ = false;
     lineTextHeight_ = 0;

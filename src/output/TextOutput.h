@@ -11,6 +11,8 @@ public:
     // The height of a character cell: what an empty line takes.
     virtual int cellHeight() const = 0;
     virtual int averageCharWidth() const = 0;
+    // The width of the widest printable ASCII character (space to "~").
+    virtual int widestAsciiWidth() const = 0;
 };
 
 // The pages that the text output fills. The first page is open from the start.
@@ -47,12 +49,17 @@ private:
     void tab();
     void newLine();
     void newPage();
+    int x();
+    bool surelyFits(std::u32string_view text, int room) const;
     std::size_t fittingLength(std::u32string_view text, int room) const;
 
     const FontMetrics& font_;
     PageSurface& surface_;
     PageSize page_;
+    const int widestAscii_;
     int x_ = 0;
+    // Drawn at x_ but not measured yet: only what follows on its line needs its width.
+    std::u32string_view unmeasured_;
     int y_ = 0;
     bool lineHoldsText_ = false;
     int lineTextHeight_ = 0;

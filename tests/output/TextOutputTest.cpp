@@ -1,4 +1,5 @@
 #include "TextOutput.h"
+#include "DocumentLayout.h"
 #include "NotesDocument.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ struct FixedFont : FontMetrics {
     int textHeight(std::u32string_view) const override { return 12; }
     int cellHeight() const override { return 15; }
     int averageCharWidth() const override { return 10; }
+    int widestAsciiWidth() const override { return 1000; }
 };
 
 struct Placed {
@@ -168,4 +170,90 @@ TEST(TextOutput, AnEmptyDocumentIsOneBlankPage) {
     const Recorder recorder = Print({""});
     EXPECT_EQ(recorder.pages, 1);
     EXPECT_TRUE(recorder.texts.empty());
+}
+
+TEST(DocumentLayout, PagesAreLaidOutAsTheLinesComeAndCanBeStoppedAfterAnyPage) {
+    // 50 lines of text a page; the document counts what it has handed out when a page ends.
+    int linesGiven = 0;
+    std::vector<int> givenAtPageEnd;
+    const DocumentLines document = [&](const std::function<void(std::string_view)>& addLine) {
+        for (int i = 0; i < 500; ++i, ++linesGiven)
+            addLine(i % 10 == 9 ? "" : "line");
+    };
+    const LineDecoder decode = Wide;
+    const FixedFont font;
+    const PageSize page{200, 14 * 50 + 2 * 14};
+    linesGiven = 0;
+    const int counted = CountPages(document, decode, font, page).value();
+
+    struct Pages : Recorder {
+        std::function<void()> ended;
+        void newPage() override {
+            ended();
+            Recorder::newPage();
+        }
+    } pages;
+    pages.ended = [&] { givenAtPageEnd.push_back(linesGiven); };
+    linesGiven = 0;
+    EXPECT_TRUE(LayOutDocument(document, decode, font, pages, page));
+    EXPECT_EQ(pages.pages, counted);
+    ASSERT_GT(counted, 5);
+    for (std::size_t k = 0; k < givenAtPageEnd.size(); ++k)
+        EXPECT_LT(givenAtPageEnd[k], 70 * int(k + 1)) << "page " << k + 1 << " waited for more";
+
+    Recorder stopped;
+    std::vector<int> told;
+    EXPECT_FALSE(LayOutDocument(document, decode, font, stopped, page, [&](int finished) {
+        told.push_back(finished);
+        return finished < 3;
+    }));
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(stopped.pages, 3) << "the page that was full is the last one";
+    EXPECT_EQ(stopped.texts.back().page, 2);
+    EXPECT_EQ(CountPages(document, decode, font, page, [](int finished) { return finished < 3; }),
+              std::nullopt);
+}
+
+TEST(TextOutput, LinesThatSurelyFitAreLaidOutAsIfMeasured) {
+    // The same font, once telling its widest ASCII character (so that short plain lines go
+    // unmeasured) and once not: every layout must be the same.
+    struct NarrowFont : FixedFont {
+        int widest = 10;
+        int textWidth(std::u32string_view text) const override {
+            int width = 0;
+            for (char32_t c : text)
+                width += c == U'i' ? 1 : c > 126 ? 25 : 10;
+            return width;
+        }
+        int widestAsciiWidth() const override { return widest; }
+    };
+    NarrowFont told;
+    NarrowFont unknown;
+    unknown.widest = 1 << 20;
+    unsigned seed = 7;
+    auto next = [&](unsigned n) {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 8) % n;
+    };
+    const std::u32string alphabet = U"ab i~ \t\f\u00e9\u4e2d";
+    for (int run = 0; run < 200; ++run) {
+        std::vector<std::u32string> lines;
+        for (int k = 0, n = int(next(40)); k < n; ++k) {
+            std::u32string line(next(3) == 0 ? next(120) : next(25), U'x');
+            for (char32_t& c : line)
+                c = next(4) == 0 ? alphabet[next(alphabet.size())] : U'a' + next(26);
+            lines.push_back(line);
+        }
+        const PageSize page{int(100 + next(400)), int(60 + next(300))};
+        Recorder a;
+        Recorder b;
+        TextOutput fast(told, a, page);
+        TextOutput measured(unknown, b, page);
+        for (const std::u32string& line : lines) {
+            fast.writeLine(line);
+            measured.writeLine(line);
+        }
+        ASSERT_EQ(a.texts, b.texts) << "run " << run;
+        ASSERT_EQ(a.pages, b.pages) << "run " << run;
+    }
 }

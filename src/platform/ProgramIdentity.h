@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// How the desktop knows this program: the name of its desktop entry (and of its icon in the
+// icon theme) and its version, both set by the build.
+QString AppId();
+QString AppVersion();
+
+// The program's icon from the desktop's icon theme, or the bundled one where the theme has none.
+QIcon AppIcon();

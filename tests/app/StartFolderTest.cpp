@@ -1,0 +1,113 @@
+#include "StartFolder.h"
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "FakeShellOpener.h"
+#include "Unit1.h"
+#include "Unit3.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+// The folder named on the command line becomes the base folder: it is created when missing,
+// and every file the program writes lands in it.
+class StartFolderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aMissingFolderIsCreatedAndEntered() {
+        BaseFolder started;
+        for (const QString& name : {QStringLiteral("notes"), QStringLiteral("deep/er/notes")}) {
+            QDir::setCurrent(started.path());
+            QCOMPARE(EnterStartFolder(name), QString());
+            QCOMPARE(QDir::currentPath(), started.path(name));
+        }
+        QDir::setCurrent(started.path());
+        QCOMPARE(EnterStartFolder(started.path("notes")), QString()); // already there
+        QCOMPARE(QDir::currentPath(), started.path("notes"));
+    }
+
+    void aFolderThatCannotBeMadeIsReportedAndNothingChanges_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("failure");
+        // Even root can't make a folder under a file, nor enter a file.
+        QTest::newRow("under a file") << "file/notes"
+                                      << "Cannot create the folder %1: Not a directory.";
+        QTest::newRow("a file") << "file"
+                                << "Cannot create the folder %1: Not a directory.";
+        QTest::newRow("a name too long")
+            << QString(300, u'n') << "Cannot create the folder %1: File name too long.";
+    }
+    void aFolderThatCannotBeMadeIsReportedAndNothingChanges() {
+        QFETCH(QString, name);
+        QFETCH(QString, failure);
+        BaseFolder started;
+        started.write("file", "x");
+        const QString folder = started.path(name);
+        QCOMPARE(EnterStartFolder(folder), failure.arg(folder));
+        QCOMPARE(QDir::currentPath(), started.path());
+        QCOMPARE(QDir(started.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"file"});
+    }
+
+    // Two runs as the program builds its windows after entering the folder. The first adds a
+    // note, saves the settings, exports and closes with "Save database on exit"; without a
+    // default.jw the save asks for a name, given in the folder the file dialog opens in (the
+    // current one). The second run finds the note there and saves over it.
+    void everyFileLandsInTheStartFolderAndNowhereElse() {
+        BaseFolder started;
+        const QString folder = started.path("home/.local/share/jotwell");
+        FakeDialogs dialogs;
+        FakeShellOpener shell;
+        const auto run = [&](const QString& title) {
+            QDir::setCurrent(started.path());
+            QCOMPARE(EnterStartFolder(folder), QString());
+            TForm1 form1(dialogs, shell);
+            auto* form3 = new TForm3(dialogs, &form1);
+            form1.Form3 = form3;
+            form1.show();
+            form1.New1->trigger();
+            form1.Edit1->setText(title);
+            form1.Memo2->setPlainText("body");
+            form1.SpeedButton1->click();
+            QTimer::singleShot(0, form3, [form3] {
+                form3->CheckBox2->setChecked(true); // Save database on exit
+                form3->SpeedButton5->click();
+            });
+            form1.ToolbarButton979->click();
+            form1.ToolbarButton9712->click();
+            dialogs.fileNames = {QDir::current().absoluteFilePath("default.jw")};
+            QVERIFY(form1.close());
+        };
+        run("first");
+        QCOMPARE(dialogs.fileDialogs.size(), 1);
+        run("second");
+        QCOMPARE(dialogs.fileDialogs.size(), 1); // the second run saved without asking
+        QCOMPARE(dialogs.errors, QStringList());
+
+        QDir::setCurrent(started.path());
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"default.jw", "default.jw.bak", "jotwell.dat", "notes.txt"}));
+        QFile database(folder + "/default.jw");
+        QVERIFY(database.open(QIODevice::ReadOnly));
+        const QByteArray saved = database.readAll();
+        QVERIFY(saved.startsWith("first~") && saved.contains("\r\nsecond~"));
+        QCOMPARE(shell.requests.size(), 2);
+        QCOMPARE(shell.requests[1].target, folder + "/notes.txt");
+        const auto entries = [&](const QString& name) {
+            return QDir(started.path(name))
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        };
+        QCOMPARE(entries({}), QStringList{"home"});
+        QCOMPARE(entries("home"), QStringList{".local"});
+        QCOMPARE(entries("home/.local"), QStringList{"share"});
+    }
+};
+
+QTEST_MAIN(StartFolderTest)
+#include "StartFolderTest.moc"

@@ -6,6 +6,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -55,13 +56,10 @@ private:
 
 } // namespace
 
-QShortcut* AddButtonKey(QAbstractButton& button, const QKeySequence& key, QWidget& scope,
-                        Qt::ShortcutContext context) {
+void AddButtonKey(QAbstractButton& button, const QKeySequence& key, QWidget& scope) {
     auto* shortcut = new QShortcut(key, &scope);
-    shortcut->setContext(context);
     QObject::connect(shortcut, &QShortcut::activated, &button, &QAbstractButton::click);
     FollowEnabled(button, *shortcut);
-    return shortcut;
 }
 
 void AddButtonKeys(QAbstractButton& button, QWidget& widget, std::initializer_list<Qt::Key> keys) {

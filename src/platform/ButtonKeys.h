@@ -4,17 +4,14 @@
 #include <Qt>
 
 #include <initializer_list>
-#include <vector>
 
 class QAbstractButton;
 class QObject;
-class QShortcut;
 class QWidget;
 
-// A key that presses `button` while `scope` is shown (`context` says where the focus may be),
-// live only while the button is enabled, so the key does exactly what a click does.
-QShortcut* AddButtonKey(QAbstractButton& button, const QKeySequence& key, QWidget& scope,
-                        Qt::ShortcutContext context = Qt::WindowShortcut);
+// A key that presses `button` while `scope` is shown in the active window, live only while the
+// button is enabled, so the key does exactly what a click does.
+void AddButtonKey(QAbstractButton& button, const QKeySequence& key, QWidget& scope);
 
 // Keys pressed in `widget` itself, without Ctrl, Alt or Shift, that press `button` while it is
 // enabled.

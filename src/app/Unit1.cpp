@@ -145,6 +145,10 @@ void TForm1::createToolbar() {
         this->*b.member = button;
     }
     ToolbarButton9710->setFixedSize(29, 25);
+    // The toolbar's own button for the buttons a narrow window can't show: named for screen
+    // readers too.
+    if (auto* more = Toolbar971->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More buttons"));
 
     PopupMenu1 = new QMenu(this);
     New1 = PopupMenu1->addAction(QStringLiteral("New note"));

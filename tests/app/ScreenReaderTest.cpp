@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -94,6 +95,8 @@ private slots:
             {form->ToolbarButton971, "Print", QAccessible::Button},
             {form->ToolbarButton977, "About", QAccessible::Button},
             {form->ToolbarButton972, "Exit", QAccessible::Button},
+            {form->Toolbar971->findChild<QToolButton*>("qt_toolbar_ext_button"), "More buttons",
+             QAccessible::CheckBox},
             {form->ListBox2, "Note titles", QAccessible::List},
             {form->Memo1, "Note", QAccessible::EditableText},
             {form->Edit1, "Title", QAccessible::EditableText},

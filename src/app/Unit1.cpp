@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "BusyFeedback.h"
+#include "ButtonKeys.h"
 #include "CentreOnScreen.h"
 #include "Commander.h"
 #include "Database.h"
@@ -10,13 +11,16 @@
 #include "PrinterOutput.h"
 #include "ProgramIdentity.h"
 #include "RecordLine.h"
+#include "StatusBarPanel.h"
 #include "TextCodec.h"
 #include "TitleListModel.h"
+#include "ToggleButton.h"
 #include "TrayIcon.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "WidgetLook.h"
+#include "WindowFont.h"
 #include "WindowOnTop.h"
 
 #include <QCheckBox>
@@ -33,6 +37,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -67,10 +72,12 @@ TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, FileOps& files, QWidget* pa
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
     setWindowIcon(AppIcon());
     setBackgroundRole(QPalette::Button);
+    UseWindowFont(*this);
     createToolbar();
     createPages();
     createStatusBar();
     connectHandlers();
+    createShortcuts();
 
     setMinimumSize(543, 259);
     resize(543, 259);
@@ -85,9 +92,7 @@ template <class Handler> bool TForm1::guarded(Handler&& handler) {
     return Guard(dialogs_, this, std::forward<Handler>(handler));
 }
 
-QToolButton* TForm1::addToolButton(const QString& icon, const QString& hint) {
-    auto* button = new QToolButton(Toolbar971);
-    button->setIcon(QIcon(icon));
+QToolButton* TForm1::addToolButton(QToolButton* button, const QString& hint) {
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setAutoRaise(true);
@@ -131,12 +136,19 @@ void TForm1::createToolbar() {
     for (const Button& b : buttons) {
         if (b.separatorBefore)
             Toolbar971->addSeparator();
-        QToolButton* button = addToolButton({}, QLatin1String(b.hint));
+        // The on-top button stays down while the window is on top.
+        QToolButton* button =
+            addToolButton(b.member == &TForm1::ToolbarButton978 ? new ToggleButton(Toolbar971)
+                                                                : new QToolButton(Toolbar971),
+                          QLatin1String(b.hint));
         button->setIcon(ProgramIcon(b.theme, b.file));
         this->*b.member = button;
     }
     ToolbarButton9710->setFixedSize(29, 25);
-    ToolbarButton978->setCheckable(true);
+    // The toolbar's own button for the buttons a narrow window can't show: named for screen
+    // readers too.
+    if (auto* more = Toolbar971->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More buttons"));
 
     PopupMenu1 = new QMenu(this);
     New1 = PopupMenu1->addAction(QStringLiteral("New note"));
@@ -154,8 +166,9 @@ void TForm1::createPages() {
     auto* browse = new QHBoxLayout(TabSheet1);
     browse->setContentsMargins(0, 0, 0, 0);
     browse->setSpacing(0);
-    ListBox2 = new QListView(TabSheet1);
-    ListBox2->setFixedWidth(185);
+    Splitter1 = new QSplitter(TabSheet1);
+    Splitter1->setChildrenCollapsible(false);
+    ListBox2 = new QListView(Splitter1);
     ListBox2->setUniformItemSizes(true);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -166,10 +179,15 @@ void TForm1::createPages() {
     connect(titleModel_, &TitleListModel::selectionSet, this, &TForm1::showProgramSelection);
     connect(ListBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm1::followTitleSelection);
-    Memo1 = MakeTextView(TabSheet1, QStringLiteral("Note"));
+    Memo1 = MakeTextView(Splitter1, QStringLiteral("Note"));
     Memo1->setReadOnly(true);
-    browse->addWidget(ListBox2);
-    browse->addWidget(Memo1, 1);
+    Splitter1->addWidget(ListBox2);
+    Splitter1->addWidget(Memo1);
+    // A wider window widens the viewer; the list keeps the width it was given.
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({185, 543 - 185});
+    browse->addWidget(Splitter1);
 
     TabSheet2 = new QWidget(PageControl1);
     auto* edit = new QVBoxLayout(TabSheet2);
@@ -213,16 +231,15 @@ void TForm1::createPages() {
 }
 
 void TForm1::createStatusBar() {
-    static const char* const names[] = {"Database file", "Record counter", "Time stamp"};
+    static const char* const roles[] = {"Database file", "Record counter", "Time stamp"};
+    // At least these widths; the last panel takes the rest of the bar. Only the file name gives
+    // way, elided in the middle, when the bar is short of room.
     const int widths[] = {90, 100, 0};
     for (int panel = 0; panel < 3; ++panel) {
-        auto* label = new QLabel(this);
-        label->setAlignment(Qt::AlignCenter);
-        label->setAccessibleName(QLatin1String(names[panel]));
+        auto* label =
+            new StatusBarPanel(QLatin1String(roles[panel]), widths[panel], panel == 0, this);
         label->setFrameStyle(QFrame::Panel | (panel == 0 ? QFrame::Raised : QFrame::Sunken));
-        if (widths[panel] > 0)
-            label->setFixedWidth(widths[panel]);
-        statusBar()->addWidget(label, widths[panel] > 0 ? 0 : 1);
+        statusBar()->addWidget(label, panel == 2 ? 1 : 0);
         StatusPanel[panel] = label;
     }
     statusBar()->setFixedHeight(19);
@@ -246,7 +263,8 @@ void TForm1::connectHandlers() {
     on(ToolbarButton979, &TForm1::ToolbarButton979Click);
     on(SpeedButton1, &TForm1::SpeedButton1Click);
     on(SpeedButton2, &TForm1::SpeedButton2Click);
-    on(ToolbarButton978, &TForm1::ToolbarButton978Click);
+    // Toggled, not clicked: assistive tools toggle the button without a click.
+    connect(ToolbarButton978, &QToolButton::toggled, this, &TForm1::ToolbarButton978Click);
 
     CoolTrayIcon1 = new TrayIcon(this);
     CoolTrayIcon1->Hint = QStringLiteral("Jotwell");
@@ -265,6 +283,43 @@ void TForm1::connectHandlers() {
                    filter,
                    QStringLiteral("jw"),
                    {}};
+}
+
+// The keys of the commands. Each presses its button (or triggers its menu item), so it does all
+// that the button does and works only while the button is enabled.
+void TForm1::createShortcuts() {
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    NewFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    for (QAction* item : {New1, NewFile1}) {
+        // The menu is only shown on demand: the window holds the items for their keys.
+        addAction(item);
+        FollowEnabled(*ToolbarButton973, *item);
+    }
+    const struct {
+        QToolButton* button;
+        QKeySequence key;
+    } keys[] = {
+        {ToolbarButton975, Qt::CTRL | Qt::Key_O},
+        {ToolbarButton976, Qt::Key_F2},
+        {ToolbarButton974, Qt::CTRL | Qt::Key_S},
+        {ToolbarButton9710, Qt::CTRL | Qt::Key_F},
+        {ToolbarButton979, Qt::CTRL | Qt::Key_Comma},
+        {ToolbarButton978, Qt::CTRL | Qt::Key_T},
+        {ToolbarButton9712, Qt::CTRL | Qt::Key_E},
+        {ToolbarButton971, Qt::CTRL | Qt::Key_P},
+        {ToolbarButton977, Qt::Key_F1},
+        {ToolbarButton972, Qt::CTRL | Qt::Key_Q},
+    };
+    for (const auto& k : keys)
+        AddButtonKey(*k.button, k.key, *this);
+    AddButtonKeys(*ToolbarButton976, *ListBox2, {Qt::Key_Return, Qt::Key_Enter});
+    AddButtonKeys(*ToolbarButton9711, *ListBox2, {Qt::Key_Delete});
+    connect(ListBox2, &QListView::doubleClicked, ToolbarButton976, &QToolButton::click);
+
+    // The edit page's keys live while the page is shown.
+    AddButtonKey(*SpeedButton1, Qt::CTRL | Qt::Key_Return, *TabSheet2);
+    AddButtonKey(*SpeedButton1, Qt::CTRL | Qt::Key_Enter, *TabSheet2);
+    AddButtonKey(*SpeedButton2, Qt::Key_Escape, *TabSheet2);
 }
 
 void TForm1::FormCreate() {
@@ -382,6 +437,13 @@ void TForm1::setBodyEditorText(std::string_view text) {
 
 void TForm1::setStatusText(int panel, std::string_view text) {
     StatusPanel[panel]->setText(ToShownText(text));
+    if (panel == 0)
+        StatusPanel[0]->setToolTip({});
+}
+
+void TForm1::setDatabaseFile(std::string_view path, std::string_view name) {
+    setStatusText(0, name);
+    StatusPanel[0]->setToolTip(ToQt(path));
 }
 
 bool TForm1::warn(const char* text) {

@@ -19,6 +19,7 @@ class QListView;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
+class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
@@ -89,6 +90,8 @@ public:
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
+    // The title list and the viewer, side by side; the list starts 185 pixels wide.
+    QSplitter* Splitter1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QListView* ListBox2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -111,6 +114,7 @@ private:
     void setTitleEditorText(std::string_view text) override;
     void setBodyEditorText(std::string_view text) override;
     void setStatusText(int panel, std::string_view text) override;
+    void setDatabaseFile(std::string_view path, std::string_view name) override;
 
     void FormCreate();
     void FormActivate();
@@ -161,10 +165,11 @@ private:
     void createPages();
     void createStatusBar();
     void connectHandlers();
+    void createShortcuts();
     bool warn(const char* text);
     bool isEditable(std::string_view record) const;
     int selectedRecord() const;
-    QToolButton* addToolButton(const QString& icon, const QString& hint);
+    QToolButton* addToolButton(QToolButton* button, const QString& hint);
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();
     void showProgramSelection(int row);

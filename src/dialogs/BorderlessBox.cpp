@@ -1,5 +1,6 @@
 #include "BorderlessBox.h"
 #include "CentreOnScreen.h"
+#include "WindowFont.h"
 
 #include <QDialog>
 #include <QFrame>
@@ -9,11 +10,16 @@
 QFrame* SetUpBorderlessBox(QDialog& box, const QString& title, QSize size) {
     box.setWindowTitle(title);
     box.setBackgroundRole(QPalette::Button);
+    // A window paints the palette's window colour unless it fills its own background.
+    box.setAutoFillBackground(true);
     box.setFixedSize(size);
+    UseWindowFont(box);
 
     auto* panel = new QFrame(&box);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
+    // What is painted "in the parent's colour" on it takes the box's colour, in any palette.
+    panel->setBackgroundRole(QPalette::Button);
     panel->setGeometry(box.rect());
 
     CentreOnScreen(box);

@@ -1,6 +1,7 @@
 #include "Unit2.h"
 #include "BorderlessBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -30,9 +31,19 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
     connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
 }
 
-// The dialog has no keys of its own: Escape and Return do nothing here.
+// Return searches and Escape aborts, as the two buttons do.
 void TForm2::keyPressEvent(QKeyEvent* event) {
-    QWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        SpeedButton1->click();
+        break;
+    case Qt::Key_Escape:
+        SpeedButton2->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void TForm2::SpeedButton1Click() {

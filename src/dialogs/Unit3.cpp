@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -31,7 +32,8 @@ QToolButton* MakeButton(QWidget* parent, const QString& text, const QRect& geome
     button->setFont(CaptionFont());
     button->setText(text);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and pressed with Space; a click leaves the focus where it is.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -61,9 +63,13 @@ TForm3::TForm3(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(di
     createStartupGroup();
     createButtons();
 
-    setTabOrder(Memo1, ListBox1);
-    setTabOrder(ListBox1, CheckBox1);
-    setTabOrder(CheckBox1, CheckBox2);
+    // Tab moves on from the preview memo, through the preview list and the tick boxes, then
+    // the buttons below them and the pickers above.
+    Memo1->setTabChangesFocus(true);
+    QWidget* order[] = {Memo1,        ListBox1,     CheckBox1,    CheckBox2,    SpeedButton5,
+                        SpeedButton6, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4};
+    for (std::size_t n = 0; n + 1 < std::size(order); ++n)
+        setTabOrder(order[n], order[n + 1]);
     Memo1->setFocus();
 
     FontDialog1.font = QFont(QStringLiteral("MS Sans Serif"), 8);

@@ -3,21 +3,26 @@
 #include "Commander.h"
 #include "Label3D.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
 TLabel3D* MakeLabel(QWidget* parent, const QString& caption, int top, int height, int pixels,
                     bool bold) {
     auto* label = new TLabel3D(parent);
-    // Sized by the box, not by its text.
+    // Sized by the box, not by its text; but a face taller than the one the box was drawn for
+    // gets the height its letters and their relief need, so nothing is cut at the bottom.
     label->setAutoSize(false);
-    label->setGeometry(5, top, 233, height);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     font.setBold(bold);
     label->setFont(font);
+    height = std::max(height, QFontMetrics(font).height() + label->Shift());
+    label->setGeometry(5, top, 233, height);
     label->setAlignment(taCenter);
     label->setTextStyle(tsRecessed);
     label->setFontColor(clWindowText);

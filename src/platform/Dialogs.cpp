@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,8 +22,19 @@
 
 namespace {
 
-// Message boxes stand in the middle of the screen, not of their parent.
+// Room that a window manager's title bar takes beside the caption: the window's icon and its
+// buttons.
+constexpr int TitleBarRoom = 160;
+
+// Message boxes stand in the middle of the screen, not of their parent, and are wide enough for
+// the whole caption in the title bar's bold face.
 int RunCentred(QMessageBox& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    const int width = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + TitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.adjustSize();
     CentreOnScreen(box);
     return box.exec();

@@ -111,7 +111,7 @@ std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path,
     store.UpdateCounter();
     if (store.ListBox2.selected() >= 0)
         store.ShowNote(store.ListBox2[store.ListBox2.selected()]);
-    store.views().setStatusText(0, FileNameOf(path));
+    store.views().setDatabaseFile(path, FileNameOf(path));
     return stamp;
 }
 
@@ -124,7 +124,7 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) 
         },
         ops, path + ".bak");
     store.markUnchanged();
-    store.views().setStatusText(0, FileNameOf(path));
+    store.views().setDatabaseFile(path, FileNameOf(path));
     return stamp;
 }
 

@@ -12,4 +12,9 @@ public:
     virtual void setBodyEditorText(std::string_view text) = 0;
     // 0: database file name, 1: record counter, 2: time stamp.
     virtual void setStatusText(int panel, std::string_view text) = 0;
+    // The database just loaded or saved: panel 0 shows its file name.
+    virtual void setDatabaseFile(std::string_view path, std::string_view name) {
+        (void)path;
+        setStatusText(0, name);
+    }
 };

@@ -5,6 +5,7 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -141,6 +142,7 @@ private slots:
         QtDialogs real;
         auto form = start(real);
         QString caption, text;
+        bool wideEnough = false;
         QMessageBox::StandardButtons buttons;
         QTimer::singleShot(0, form->Form2, [&] {
             // The box comes up once the search dialog has closed.
@@ -148,6 +150,11 @@ private slots:
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 QVERIFY(box);
                 caption = box->windowTitle();
+                QFont bold = box->font();
+                bold.setBold(true);
+                // The caption and the title bar's icon and buttons beside it.
+                wideEnough =
+                    box->width() >= QFontMetrics(bold).horizontalAdvance(caption) + 3 * 24 + 48;
                 text = box->text();
                 buttons = box->standardButtons();
                 box->button(QMessageBox::Ok)->click();
@@ -157,6 +164,7 @@ private slots:
         });
         form->ToolbarButton9710->click();
         QCOMPARE(caption, QString("Information"));
+        QVERIFY(wideEnough);
         QCOMPARE(text, QString("Not found..."));
         QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QTRY_VERIFY(!QApplication::activeModalWidget());

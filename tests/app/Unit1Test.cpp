@@ -2,6 +2,8 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
+#include "StatusBarPanel.h"
+#include "Unit2.h"
 #include "Unit4.h"
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -144,6 +147,64 @@ private slots:
         QVERIFY(form->Memo1->isReadOnly());
         QVERIFY(!form->ListBox2->accessibleName().isEmpty());
         QVERIFY(!form->Memo1->accessibleName().isEmpty());
+    }
+
+    // The counter of a million notes, the time stamp and a long file name at the smallest size;
+    // the name whole once there is room.
+    void thePanelsFitTheirTexts() {
+        const QString name = QString(57, 'n') + ".jw";
+        base->write(name, "alpha~01/01/2001 - 01:01:01~first~\r\n");
+        auto form = start();
+        dialogs.fileNames << base->path(name);
+        form->ToolbarButton975->click();
+        form->StatusPanel[1]->setText("Record: 1000000 / 1000000");
+        auto* file = qobject_cast<StatusBarPanel*>(form->StatusPanel[0]);
+        QVERIFY(file);
+        auto whole = [&](int n) {
+            const QLabel* panel = form->StatusPanel[n];
+            return panel->contentsRect().width() >=
+                   panel->fontMetrics().horizontalAdvance(panel->text());
+        };
+        QCOMPARE(form->size(), QSize(543, 259));
+        QTRY_VERIFY(whole(1));
+        QVERIFY(whole(2));
+        QCOMPARE(panel(*form, 2), QString("Created / Modified at: 01/01/2001 - 01:01:01"));
+        QVERIFY(!whole(0));
+        QVERIFY(form->StatusPanel[0]->width() >= 90);
+        QVERIFY(file->shownText().contains(QChar(0x2026)));
+        QVERIFY(file->shownText().startsWith("nnn"));
+        QVERIFY(file->shownText().endsWith("n.jw"));
+        QCOMPARE(file->text(), name);
+        QCOMPARE(file->toolTip(), base->path(name));
+
+        form->resize(1200, 700);
+        QTRY_VERIFY(whole(0));
+        QCOMPARE(file->shownText(), name);
+        QVERIFY(whole(1) && whole(2));
+        // The viewer takes the room; the list keeps its width until the splitter moves.
+        QCOMPARE(form->ListBox2->width(), 185);
+        QVERIFY(form->Memo1->width() > 900);
+        QVERIFY(!form->Splitter1->handle(1)->isHidden());
+
+        // Short texts keep the least widths.
+        form->NewFile1->trigger();
+        form->StatusPanel[1]->setText("Record: 1 / 1");
+        form->resize(543, 259);
+        QTRY_COMPARE(form->StatusPanel[0]->width(), 90);
+        QCOMPARE(form->StatusPanel[1]->width(), 100);
+        QVERIFY(form->StatusPanel[0]->toolTip().isEmpty());
+    }
+
+    // Without a settings file the views show the window's own font, the toolkit's face at 8
+    // points.
+    void theViewsStartInTheWindowFont() {
+        auto form = start();
+        form->Form2 = new TForm2(form.get());
+        for (QWidget* view : QList<QWidget*>{form->ListBox2, form->Memo1, form->Edit1, form->Memo2,
+                                             form->Form2->Edit1}) {
+            QCOMPARE(view->font().pointSize(), 8);
+            QCOMPARE(view->font().family(), QApplication::font().family());
+        }
     }
 
     void editModeDisablesTheSixBrowseButtons() {

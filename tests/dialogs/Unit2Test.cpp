@@ -76,24 +76,48 @@ private slots:
         QCOMPARE(dialog.pos(), place);
     }
 
-    void onlyTheFieldTakesTheFocusAndNoKeyCloses() {
+    void onlyTheFieldTakesTheFocus() {
         TForm2 dialog;
-        bool openAfterKeys = false;
-        QWidget* focusAfterKeys = nullptr;
+        bool openAfterTabs = false;
+        QWidget* focusAfterTabs = nullptr;
+        QWidget* focusAfterPress = nullptr;
         const Opened opened = open(dialog, [&] {
-            for (Qt::Key key :
-                 {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+            for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
                 QTest::keyClick(dialog.Edit1, key);
-            openAfterKeys = dialog.isVisible();
+            openAfterTabs = dialog.isVisible();
+            focusAfterTabs = QApplication::focusWidget();
             QTest::mousePress(dialog.SpeedButton1, Qt::LeftButton);
-            focusAfterKeys = QApplication::focusWidget();
+            focusAfterPress = QApplication::focusWidget();
             QTest::mouseRelease(dialog.SpeedButton1, Qt::LeftButton);
         });
         QVERIFY(opened.modal);
         QCOMPARE(opened.focus, dialog.Edit1);
-        QVERIFY(openAfterKeys);
-        QCOMPARE(focusAfterKeys, dialog.Edit1); // pressing a button leaves the focus alone
+        QVERIFY(openAfterTabs);
+        QCOMPARE(focusAfterTabs, dialog.Edit1);
+        QCOMPARE(focusAfterPress, dialog.Edit1); // pressing a button leaves the focus alone
         QVERIFY(opened.closedByAct);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Return does what Search does, Escape what Abort does.
+    void returnSearchesEscapeAborts() {
+        const struct {
+            Qt::Key key;
+            QString left;
+        } cases[] = {
+            {Qt::Key_Return, " milk "},
+            {Qt::Key_Enter, " milk "},
+            {Qt::Key_Escape, ""},
+        };
+        for (const auto& c : cases) {
+            TForm2 dialog;
+            const Opened opened = open(dialog, [&] {
+                QTest::keyClicks(dialog.Edit1, " milk ");
+                QTest::keyClick(dialog.Edit1, c.key);
+            });
+            QVERIFY2(opened.closedByAct, qPrintable(QKeySequence(c.key).toString()));
+            QCOMPARE(dialog.Edit1->text(), c.left);
+        }
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 

@@ -118,7 +118,7 @@ private slots:
         for (QToolButton* b : {form3->SpeedButton1, form3->SpeedButton2, form3->SpeedButton3,
                                form3->SpeedButton4, form3->SpeedButton5, form3->SpeedButton6}) {
             buttons << b->text();
-            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         }
         QCOMPARE(buttons, QStringList({"List Color", "List Text attributes", "Editor Color",
                                        "Editor text attributes", "Save", "Abort"}));
@@ -177,6 +177,39 @@ private slots:
             QCOMPARE(ShownBy(*view).size, 14);
         }
         QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void tabReachesEveryControlAndSpacePressesSave() {
+        start();
+        QList<QWidget*> visited;
+        QWidget* focusAfterClick = nullptr;
+        QWidget* backFromMemo = nullptr;
+        const bool leftOpen = inSettings([&](TForm3& dialog) {
+            dialog.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+            QTest::mouseClick(dialog.SpeedButton3, Qt::LeftButton);
+            focusAfterClick = QApplication::focusWidget();
+            for (int n = 0; n < 10; ++n) {
+                visited << QApplication::focusWidget();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            visited << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            backFromMemo = QApplication::focusWidget();
+            for (int n = 0; n < 5; ++n)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog.SpeedButton5);
+            QTest::keyClick(dialog.SpeedButton5, Qt::Key_Space);
+        });
+        QCOMPARE(focusAfterClick, form3->Memo1);
+        QCOMPARE(visited,
+                 QList<QWidget*>({form3->Memo1, form3->ListBox1, form3->CheckBox1, form3->CheckBox2,
+                                  form3->SpeedButton5, form3->SpeedButton6, form3->SpeedButton1,
+                                  form3->SpeedButton2, form3->SpeedButton3, form3->SpeedButton4,
+                                  form3->Memo1}));
+        QCOMPARE(backFromMemo, form3->SpeedButton4);
+        QVERIFY(!leftOpen);
+        QCOMPARE(base->read("jotwell.dat"), StartingFile);
     }
 
     void saveWithoutChangesWritesTheStartingValues() {

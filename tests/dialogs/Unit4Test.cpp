@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
+#include <QPalette>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 // The about box on its own: its layout and what its three buttons do.
@@ -56,7 +59,12 @@ private slots:
         };
         for (const auto& row : labels) {
             QCOMPARE(row.label->Caption(), row.caption);
-            QCOMPARE(row.label->geometry(), row.place);
+            // As placed, a little taller where the face needs it for its letters and relief.
+            const QRect place = row.label->geometry();
+            QCOMPARE(place.topLeft(), row.place.topLeft());
+            QCOMPARE(place.width(), row.place.width());
+            QCOMPARE(place.height(),
+                     std::max(row.place.height(), row.label->fontMetrics().height() + 1));
             QCOMPARE(row.label->font().pixelSize(), row.pixels);
             QCOMPARE(row.label->font().bold(), row.bold);
             QCOMPARE(row.label->TextStyle(), tsRecessed);
@@ -77,6 +85,34 @@ private slots:
             QVERIFY(!button->accessibleName().isEmpty());
             left += 59;
         }
+    }
+
+    // The labels are painted in the box's colour, whatever the desktop's palette.
+    void theLabelsTakeTheBoxColourInADarkPalette() {
+        const QPalette saved = QApplication::palette();
+        QPalette dark(QColor(0x2d, 0x2d, 0x2d), QColor(0x3c, 0x3f, 0x41));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(dark);
+        {
+            TForm4 box(shell);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            const QImage shot = box.grab().toImage();
+            // Between the first two labels, where only the box shows.
+            const QColor boxColour = shot.pixelColor(120, 44);
+            QCOMPARE(boxColour, dark.color(QPalette::Button));
+            for (TLabel3D* label : {box.Label3D1, box.Label3D2, box.Label3D3}) {
+                for (QPoint corner : {label->geometry().topLeft(), label->geometry().bottomRight()})
+                    QCOMPARE(shot.pixelColor(corner), boxColour);
+            }
+            // The text is drawn in the palette's light text colour, and whole.
+            bool light = false;
+            for (int x = box.Label3D2->x(); x <= box.Label3D2->geometry().right(); ++x)
+                light = light || shot.pixelColor(x, box.Label3D2->y() + 8).lightness() > 200;
+            QVERIFY(light);
+        }
+        QApplication::setPalette(saved);
     }
 
     void mailTwiceLeavesTheBoxOpen() {

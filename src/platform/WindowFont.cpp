@@ -1,0 +1,10 @@
+#include "WindowFont.h"
+
+#include <QFont>
+#include <QWidget>
+
+void UseWindowFont(QWidget& window) {
+    QFont font = window.font();
+    font.setPointSize(8);
+    window.setFont(font);
+}

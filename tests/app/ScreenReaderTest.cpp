@@ -1,0 +1,148 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QAccessibleInterface* Reader(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+} // namespace
+
+// The main window as a screen reader reads it, through Qt's accessibility interface.
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+
+    std::unique_ptr<TForm1> start() {
+        auto form = std::make_unique<TForm1>(dialogs);
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qWarning("the window was not exposed");
+        return form;
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+    }
+    void cleanup() {
+        QVERIFY(dialogs.errors.isEmpty());
+        base.reset();
+    }
+
+    // What each panel shows is its name; what it is, its description.
+    void thePanelsReadWhatTheyShow() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~first~\r\n"
+                                  "beta~02/02/2002 - 02:02:02~second~\r\n");
+        auto form = start();
+        const struct {
+            int panel;
+            QString name;
+            QString description;
+        } panels[] = {
+            {0, "default.jw", "Database file"},
+            {1, "Record: 1 / 2", "Record counter"},
+            {2, "Created / Modified at: 01/01/2001 - 01:01:01", "Time stamp"},
+        };
+        for (const auto& row : panels) {
+            QAccessibleInterface* reader = Reader(form->StatusPanel[row.panel]);
+            QVERIFY(reader);
+            QCOMPARE(reader->role(), QAccessible::StaticText);
+            QCOMPARE(reader->text(QAccessible::Name), row.name);
+            QCOMPARE(reader->text(QAccessible::Description), row.description);
+        }
+
+        form->NewFile1->trigger();
+        QCOMPARE(Reader(form->StatusPanel[0])->text(QAccessible::Name), QString("N/A"));
+    }
+
+    // Every control says what it is; the lead quotes this list.
+    void everyControlHasItsName() {
+        auto form = start();
+        form->New1->trigger(); // the save button takes its name from the command
+        const struct {
+            QWidget* widget;
+            QString name;
+            QAccessible::Role role;
+        } controls[] = {
+            {form->ToolbarButton973, "New", QAccessible::ButtonMenu},
+            {form->ToolbarButton975, "Open a database", QAccessible::Button},
+            {form->ToolbarButton976, "Modify the selected note", QAccessible::Button},
+            {form->ToolbarButton974, "Save the database", QAccessible::Button},
+            {form->ToolbarButton9711, "Delete the selected note", QAccessible::Button},
+            {form->ToolbarButton9710, "Search", QAccessible::Button},
+            {form->ToolbarButton979, "Settings", QAccessible::Button},
+            {form->ToolbarButton978, "Allways on top", QAccessible::Button},
+            {form->ToolbarButton9712, "Export to notepad", QAccessible::Button},
+            {form->ToolbarButton971, "Print", QAccessible::Button},
+            {form->ToolbarButton977, "About", QAccessible::Button},
+            {form->ToolbarButton972, "Exit", QAccessible::Button},
+            {form->Toolbar971->findChild<QToolButton*>("qt_toolbar_ext_button"), "More buttons",
+             QAccessible::CheckBox},
+            {form->ListBox2, "Note titles", QAccessible::List},
+            {form->Memo1, "Note", QAccessible::EditableText},
+            {form->Edit1, "Title", QAccessible::EditableText},
+            {form->SpeedButton1, "Save Note", QAccessible::Button},
+            {form->SpeedButton2, "Cancel", QAccessible::Button},
+            {form->Memo2, "Note text", QAccessible::EditableText},
+        };
+        for (const auto& row : controls) {
+            QAccessibleInterface* reader = Reader(row.widget);
+            QVERIFY(reader);
+            QCOMPARE(reader->text(QAccessible::Name), row.name);
+            QCOMPARE(reader->role(), row.role);
+        }
+        QVERIFY(Reader(form->Memo1)->state().readOnly);
+    }
+
+    // However it is pressed, the on-top button puts the window on top and reads as pressed.
+    void onTopFollowsTheButtonHoweverItIsPressed() {
+        auto form = start();
+        auto onTop = [&] { return form->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+        auto pressed = [&] { return Reader(form->ToolbarButton978)->state().pressed; };
+        auto act = [&](const QString& action) {
+            QAccessibleActionInterface* actions = Reader(form->ToolbarButton978)->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(action));
+            actions->doAction(action);
+        };
+        QVERIFY(!onTop());
+        QVERIFY(!pressed());
+        QVERIFY(Reader(form->ToolbarButton978)->state().checkable);
+
+        act(QAccessibleActionInterface::toggleAction());
+        QVERIFY(onTop());
+        QVERIFY(pressed());
+        QVERIFY(Reader(form->ToolbarButton978)->state().checked);
+        act(QAccessibleActionInterface::pressAction());
+        QVERIFY(!onTop());
+        QVERIFY(!pressed());
+
+        form->ToolbarButton978->click();
+        QVERIFY(onTop());
+        form->ToolbarButton978->toggle();
+        QVERIFY(!onTop());
+        QVERIFY(form->isVisible());
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "ScreenReaderTest.moc"

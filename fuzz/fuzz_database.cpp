@@ -53,8 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string out = (Folder() / "out.jw").string();
     std::ofstream(in, std::ios::binary | std::ios::trunc) << input;
 
-    FakeViews views;
-    NoteStore store{views, MakeCollator("")};
+    // Made once: a collator takes longer to make than most inputs to load.
+    static FakeViews views;
+    static NoteStore store{views, MakeCollator("")};
+    static NoteStore again{views, MakeCollator("")};
+    static const std::unique_ptr<Collator> collator = MakeCollator("");
     LoadDatabase(store, in);
     std::vector<std::string> expected;
     for (std::string_view line : SplitTextLines(input))
@@ -62,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> read = Records(store);
     Check(read == expected, "the records are not the file's lines");
     Check(store.ListBox2.count() == store.ListBox1.count(), "a title is missing");
-    const auto collator = MakeCollator("");
     for (int i = 1; i < store.ListBox2.count(); ++i)
         Check(collator->compare(store.ListBox2[i - 1], store.ListBox2[i]) <= 0,
               "the titles are out of order");
@@ -76,8 +78,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::string(std::istreambuf_iterator<char>(saved), {}) == written,
           "the file saved is not the lines read");
 
-    FakeViews againViews;
-    NoteStore again{againViews, MakeCollator("")};
     LoadDatabase(again, out);
     Check(Records(again) == read, "the notes saved do not load the same");
     return 0;

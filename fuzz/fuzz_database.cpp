@@ -1,13 +1,12 @@
 // Loads any bytes as a database, saves the notes and loads them again: every line read must come
 // back the same, and the title list must hold the titles in order.
+#include "Check.h"
 #include "Database.h"
 #include "FakeViews.h"
 #include "RecordLine.h"
 
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,7 +14,6 @@
 #include <vector>
 
 namespace {
-
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
         // In memory where there is such a folder: every save makes its file reach the disk.
@@ -36,13 +34,6 @@ std::vector<std::string> Records(const NoteStore& store) {
     for (int i = 0; i < store.ListBox1.count(); ++i)
         lines.emplace_back(store.ListBox1[i]);
     return lines;
-}
-
-void Check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz_database: %s\n", what);
-        std::abort();
-    }
 }
 
 } // namespace

@@ -1,23 +1,14 @@
 // Lays out any text on pages of any size with a made-up font: every character is drawn once, in
 // order, and no piece passes the right edge unless it is one character wider than the page.
+#include "Check.h"
 #include "TextOutput.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
-
-void Check(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "fuzz_print_layout: %s\n", what);
-        std::abort();
-    }
-}
-
 // Widths from a table of the input's own choosing, by character code.
 class MadeUpFont : public FontMetrics {
 public:

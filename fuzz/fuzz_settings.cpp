@@ -1,10 +1,9 @@
 // Reads any bytes as a settings file; settings read whole are written and read back the same.
+#include "Check.h"
 #include "Errors.h"
 #include "IntegerText.h"
 #include "SettingsFile.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,9 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file += line + "\r\n";
     Settings again;
     ReadSettings(file, again);
-    if (!(again == settings)) {
-        std::fprintf(stderr, "fuzz_settings: the settings written read back otherwise\n");
-        std::abort();
-    }
+    Check(again == settings, "the settings written read back otherwise");
     return 0;
 }

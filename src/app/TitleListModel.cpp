@@ -19,7 +19,7 @@ QVariant TitleListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= titles_.count())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return ToQt(titles_[index.row()]);
+        return ToShownText(titles_[index.row()]);
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "Unit1.h"
-#include "CentreOnScreen.h"
 
+#include "BusyFeedback.h"
+#include "CentreOnScreen.h"
 #include "Commander.h"
 #include "Database.h"
 #include "ExportNotes.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -38,6 +40,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// About what a note takes in a database file, to tell a long load from a short one.
+constexpr long long BytesPerNote = 150;
 
 QIcon ProgramIcon(const char* themeName, const char* file) {
     return QIcon::fromTheme(QLatin1String(themeName),
@@ -367,7 +372,7 @@ bool TForm1::inEditMode() const {
 }
 
 void TForm1::setViewerText(std::string_view text) {
-    Memo1->setPlainText(ToEditorText(text));
+    Memo1->setPlainText(ToViewerText(text));
 }
 
 void TForm1::setTitleEditorText(std::string_view text) {
@@ -379,7 +384,7 @@ void TForm1::setBodyEditorText(std::string_view text) {
 }
 
 void TForm1::setStatusText(int panel, std::string_view text) {
-    StatusPanel[panel]->setText(ToQt(text));
+    StatusPanel[panel]->setText(ToShownText(text));
 }
 
 bool TForm1::warn(const char* text) {
@@ -403,6 +408,10 @@ void TForm1::ToolbarButton976Click() {
         const int position = store_.ListBox2.selected();
         if (position < 0 || store_.ListBox1.first(store_.ListBox2[position]) < 0)
             return; // an entry without its record never stands for another record
+        if (!isEditable(store_.ListBox1[store_.ListBox1.first(store_.ListBox2[position])])) {
+            warn("This note is too long to be edited here; it stays as it is.");
+            return;
+        }
         SpeedButton1->setIcon(SpeedButton4->icon());
         SpeedButton1->setToolTip(QStringLiteral("Modify Note"));
         SpeedButton1->setAccessibleName(QStringLiteral("Modify Note"));
@@ -438,6 +447,15 @@ void TForm1::SpeedButton1Click() {
     });
 }
 
+// The editors would cut a longer note, and the cut note would replace the whole one.
+bool TForm1::isEditable(std::string_view record) const {
+    constexpr std::size_t BodyBytes = 16 << 20;
+    const std::string_view title = FieldView(record, 1);
+    return FieldView(record, 3).size() <= BodyBytes &&
+           title.size() <= std::size_t(Edit1->maxLength()) * 4 &&
+           ToQt(title).size() <= Edit1->maxLength();
+}
+
 void TForm1::SpeedButton2Click() {
     LeaveEditMode();
 }
@@ -468,6 +486,9 @@ void TForm1::ToolbarButton975Click() {
             !confirm(ToQt(FileNameOf(path)) +
                      QStringLiteral(" does not look like a Jotwell database. Open it anyway?")))
             return;
+        const std::optional<FileStamp> file = StampOf(path);
+        const BusyFeedback busy(*this, QStringLiteral("Opening %1...").arg(ToQt(FileNameOf(path))),
+                                file && isLongWork(file->size / BytesPerNote));
         loadDatabase(path);
     });
 }
@@ -475,11 +496,17 @@ void TForm1::ToolbarButton975Click() {
 // Loads path as the current database. After a failure what was read is not the whole file, so the
 // window has no current file: nothing saves the part over the original.
 bool TForm1::loadDatabase(const std::string& path) {
+    bool refused = false; // before anything was read: the lists still match the current file
     const bool loaded = guarded([&] {
-        label1Stamp_ = LoadDatabase(store_, path, files_);
+        try {
+            label1Stamp_ = LoadDatabase(store_, path, files_);
+        } catch (const TooLargeError&) {
+            refused = true;
+            throw;
+        }
         Label1 = path;
     });
-    if (!loaded) {
+    if (!loaded && !refused) {
         Label1.clear();
         label1Stamp_.reset();
         setStatusText(0, "N/A");
@@ -513,6 +540,8 @@ TForm1::SaveOutcome TForm1::saveTo(const std::string& path) {
                                 "Replace it?")))
         return SaveOutcome::Declined;
     const bool saved = guarded([&] {
+        const BusyFeedback busy(*this, QStringLiteral("Saving %1...").arg(ToQt(FileNameOf(path))),
+                                isLongWork(store_.ListBox1.count()));
         label1Stamp_ = SaveDatabase(store_, path, files_);
         Label1 = path;
     });
@@ -599,7 +628,13 @@ void TForm1::ToolbarButton9710Click() {
         const std::string needle = UpperAscii(TrimBlanks(FromQt(Form2->Edit1->text())));
         if (needle.empty())
             return;
-        if (!store_.SearchNotes(needle))
+        bool found = false;
+        {
+            const BusyFeedback busy(*this, QStringLiteral("Searching the notes..."),
+                                    isLongWork(store_.ListBox1.count()));
+            found = store_.SearchNotes(needle);
+        }
+        if (!found)
             dialogs_.showMessage(this, MessageKind::Information, QStringLiteral("Not found..."));
     });
 }
@@ -632,7 +667,11 @@ void TForm1::ToolbarButton978Click() {
 void TForm1::ToolbarButton9712Click() {
     guarded([&] {
         const std::string path = BaseDir + "notes.txt";
-        ExportNotes(store_.ListBox1, path);
+        {
+            const BusyFeedback busy(*this, QStringLiteral("Exporting the notes..."),
+                                    isLongWork(store_.ListBox1.count()));
+            ExportNotes(store_.ListBox1, path);
+        }
         Commander1->Command = ToQt(path);
         Commander1->Open();
     });
@@ -640,14 +679,29 @@ void TForm1::ToolbarButton9712Click() {
 
 void TForm1::ToolbarButton971Click() {
     guarded([&] {
-        Memo3.clear();
-        ComposeNotesDocument(store_.ListBox1,
-                             [&](std::string_view line) { Memo3.emplace_back(line); });
         if (!printer_)
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         if (!dialogs_.runPrintDialog(this, *printer_))
             return;
-        PrintLines(*printer_, ViewerPrintFont(*Memo1), Memo3);
+        const PrintFont font = ViewerPrintFont(*Memo1);
+        // Composed as it is printed: the notes document is never held whole.
+        const DocumentLines document = [this](const auto& addLine) {
+            ComposeNotesDocument(store_.ListBox1, addLine);
+        };
+        int pages = 0;
+        {
+            const BusyFeedback busy(*this, QStringLiteral("Laying out the pages..."),
+                                    isLongWork(store_.ListBox1.count()));
+            pages = CountPrintedPages(*printer_, font, document);
+        }
+        if (pages >= AskFromPages &&
+            !confirm(
+                QStringLiteral("Print %1 pages?").arg(QLocale(QLocale::English).toString(pages))))
+            return;
+        const std::unique_ptr<Progress> progress =
+            dialogs_.showProgress(this, QStringLiteral("Printing the notes..."), pages);
+        PrintDocument(*printer_, font, document,
+                      [&](int finished) { return progress->setValue(finished); });
     });
 }
 

@@ -53,8 +53,11 @@ public:
     FileDialog SaveDialog1;
     // Opens the export file.
     TCommander* Commander1 = nullptr;
-    // The notes document as last composed for printing, one entry per line.
-    std::vector<std::string> Memo3 = {"Memo3"};
+
+    // From how many notes on an operation shows that it is busy (a busy cursor and a message).
+    int BusyFromNotes = 20000;
+    // From how many pages on printing asks first.
+    int AskFromPages = 501;
 
     // The dialogs, created hidden after the main window; nullptr until set.
     TForm2* Form2 = nullptr;
@@ -135,6 +138,7 @@ private:
     bool mayDropChanges(bool closing);
     bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
     bool confirm(const QString& text);
+    bool isLongWork(long long notes) const { return notes >= BusyFromNotes; }
     QString databaseName() const;
 
     void ToolbarButton979Click();
@@ -157,6 +161,7 @@ private:
     void createStatusBar();
     void connectHandlers();
     bool warn(const char* text);
+    bool isEditable(std::string_view record) const;
     QToolButton* addToolButton(const QString& icon, const QString& hint);
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();

@@ -11,8 +11,11 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,11 +26,32 @@ int RunCentred(QMessageBox& box) {
     return box.exec();
 }
 
+class ProgressBox : public Progress {
+public:
+    ProgressBox(QWidget* parent, const QString& text, int maximum)
+        : box_(text, QStringLiteral("Cancel"), 0, maximum, parent) {
+        box_.setWindowTitle(QApplication::applicationName());
+        box_.setWindowModality(Qt::WindowModal);
+        box_.setMinimumDuration(500);
+        box_.setAutoClose(false);
+        box_.setValue(0);
+    }
+    // A modal progress box takes the pending events, the press of Cancel among them.
+    bool setValue(int value) override {
+        box_.setValue(std::min(value, box_.maximum()));
+        return !box_.wasCanceled();
+    }
+
+private:
+    QProgressDialog box_;
+};
+
 } // namespace
 
-void QtDialogs::showError(QWidget* parent, const QString& text) {
+void QtDialogs::showError(QWidget* parent, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok,
                     parent);
+    box.setInformativeText(detail);
     RunCentred(box);
 }
 
@@ -93,6 +117,11 @@ bool QtDialogs::runPrintDialog(QWidget* parent, QPrinter& printer) {
     box.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                    QAbstractPrintDialog::PrintCollateCopies);
     return box.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<Progress> QtDialogs::showProgress(QWidget* parent, const QString& text,
+                                                  int maximum) {
+    return std::make_unique<ProgressBox>(parent, text, maximum);
 }
 
 bool QtDialogs::runColorDialog(QWidget* parent, QColor& color) {

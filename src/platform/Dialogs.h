@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QPrinter;
 class QWidget;
 
@@ -37,13 +39,23 @@ struct Question {
     int cancelButton = 0;
 };
 
+// A box that shows how far a long piece of work has come, with a Cancel button; it goes when the
+// object goes.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // Shows value (of the maximum given); false once the user has cancelled.
+    virtual bool setValue(int value) = 0;
+};
+
 // Every modal box and common dialog the program shows goes through here, so that tests can
 // answer them. The program uses QtDialogs, which shows the real Qt dialogs.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // The error box: the application's title as caption, a stop icon, one OK button.
-    virtual void showError(QWidget* parent, const QString& text) = 0;
+    // The error box: the application's title as caption, a stop icon, one OK button; the
+    // detail (which file, what to do) under the text.
+    virtual void showError(QWidget* parent, const QString& text, const QString& detail = {}) = 0;
     // A warning or information box with OK, or a confirmation with Yes and No; true for Yes.
     virtual bool showMessage(QWidget* parent, MessageKind kind, const QString& text) = 0;
     // A confirmation with the question's own buttons; returns the button pressed.
@@ -52,6 +64,9 @@ public:
     virtual bool runFileDialog(QWidget* parent, FileDialog& dialog) = 0;
     // Runs the print dialog on printer; on confirmation the printer holds the choice.
     virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    // Shows a progress box over parent with text; it shows itself only if the work lasts.
+    virtual std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& text,
+                                                   int maximum) = 0;
     // Runs the colour dialog on color; on confirmation stores the colour chosen and returns true.
     virtual bool runColorDialog(QWidget* parent, QColor& color) = 0;
     // Runs the font dialog (face, style, size, underline, strike-out, colour); on confirmation
@@ -61,11 +76,13 @@ public:
 
 class QtDialogs : public Dialogs {
 public:
-    void showError(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text, const QString& detail = {}) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
+    std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& text,
+                                           int maximum) override;
     bool runColorDialog(QWidget* parent, QColor& color) override;
     bool runFontDialog(QWidget* parent, FontDialog& dialog) override;
 };

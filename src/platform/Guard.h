@@ -14,6 +14,8 @@ template <class Handler> bool Guard(Dialogs& dialogs, QWidget* parent, Handler&&
     try {
         handler();
         return true;
+    } catch (const PlatformError& error) {
+        dialogs.showError(parent, ToQt(ErrorBoxText(error.what())), ToQt(error.detail()));
     } catch (const std::exception& error) {
         dialogs.showError(parent, ToQt(ErrorBoxText(error.what())));
     }

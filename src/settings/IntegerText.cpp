@@ -3,8 +3,32 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+
+constexpr std::size_t ShownCharacters = 60;
+
+// What the message shows of a text: at most its first characters, with control characters as
+// their pictures, so that a binary file or a whole file read as one line stays readable.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool startsCharacter = (c & 0xC0u) != 0x80u;
+        if (startsCharacter && ++characters > ShownCharacters)
+            return shown + "\u2026";
+        if (c < 0x20 || c == 0x7F) // U+2400 and on, U+2421 for DEL
+            shown += {'\xE2', '\x90', static_cast<char>(c == 0x7F ? 0xA1 : 0x80 + c)};
+        else
+            shown += static_cast<char>(c);
+    }
+    return shown;
+}
+
+} // namespace
+
 ConvertError::ConvertError(std::string_view text)
-    : PlatformError("'" + std::string(text) + "' is not a valid integer value") {}
+    : PlatformError("'" + Shown(text) + "' is not a valid integer value") {}
 
 namespace {
 

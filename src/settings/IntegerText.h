@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-// A text that should have been a number; the message quotes it.
+// A text that should have been a number; the message quotes it, or its start when it is long.
 class ConvertError : public PlatformError {
 public:
     explicit ConvertError(std::string_view text);

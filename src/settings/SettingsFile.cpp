@@ -30,24 +30,29 @@ std::string SettingsPath(const std::string& directory) {
     return directory + "jotwell.dat";
 }
 
-void ReadSettings(std::string_view bytes, Settings& settings) {
+void ReadSettings(std::string_view bytes, Settings& settings, const std::string& source) {
     const std::vector<std::string_view> lines = SplitTextLines(bytes);
     std::size_t next = 0;
     auto readLine = [&] {
         const std::size_t at = next++;
         return at < lines.size() ? lines[at] : std::string_view();
     };
-    while (next < lines.size()) {
-        for (Look* look : {&settings.list, &settings.editor}) {
-            look->color = StringToColor(readLine());
-            look->fontColor = StringToColor(readLine());
-            SetFontName(*look, readLine());
-            look->fontSize = StrToInt(readLine());
+    try {
+        while (next < lines.size()) {
+            for (Look* look : {&settings.list, &settings.editor}) {
+                look->color = StringToColor(readLine());
+                look->fontColor = StringToColor(readLine());
+                SetFontName(*look, readLine());
+                look->fontSize = StrToInt(readLine());
+            }
+            if (readLine() == "1")
+                settings.minimizeOnStartup = true;
+            if (readLine() == "1")
+                settings.saveOnExit = true;
         }
-        if (readLine() == "1")
-            settings.minimizeOnStartup = true;
-        if (readLine() == "1")
-            settings.saveOnExit = true;
+    } catch (ConvertError& error) {
+        error.setDetail("in " + source + ", line " + std::to_string(next)); // the line just read
+        throw;
     }
 }
 
@@ -70,7 +75,7 @@ bool LoadSettings(const std::string& directory, Settings& settings) {
         return false;
     std::string bytes;
     ReadFileBytes(path, bytes);
-    ReadSettings(bytes, settings);
+    ReadSettings(bytes, settings, path);
     return true;
 }
 

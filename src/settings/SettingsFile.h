@@ -37,8 +37,9 @@ std::string SettingsPath(const std::string& directory);
 // Reads settings file content into settings, in blocks of ten lines until the content ends; a
 // line missing from the last block reads as empty. Each line takes effect as soon as it is
 // read, so a ConvertError leaves the earlier lines in settings. A flag line of "1" ticks its
-// option; nothing unticks one.
-void ReadSettings(std::string_view bytes, Settings& settings);
+// option; nothing unticks one. A ConvertError's detail names source and the line.
+void ReadSettings(std::string_view bytes, Settings& settings,
+                  const std::string& source = "jotwell.dat");
 
 // The ten lines of the settings file.
 std::vector<std::string> SettingsLines(const Settings& settings);

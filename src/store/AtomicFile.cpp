@@ -186,7 +186,7 @@ bool SamePath(const std::string& a, const std::string& b) {
 
 AtomicFile::AtomicFile(const std::string& path, TextFileWriter& writer, FileOps& ops,
                        const std::string& backup)
-    : writer_(writer), ops_(ops), target_(ResolveLinks(path)), backup_(backup) {
+    : writer_(writer), ops_(ops), path_(path), target_(ResolveLinks(path)), backup_(backup) {
     if (target_.size() - target_.rfind('/') - 1 > NAME_MAX)
         throw InOutError(ENAMETOOLONG);
     struct stat old {};
@@ -219,8 +219,12 @@ AtomicFile::AtomicFile(const std::string& path, TextFileWriter& writer, FileOps&
 }
 
 void AtomicFile::openInPlace(const struct stat& old) {
-    if (!backup_.empty() && !KeepBackupInPlace(target_, old, backup_, ops_))
-        throw PlatformError("No backup of the file could be made beside it, so it was not saved");
+    if (!backup_.empty() && !KeepBackupInPlace(target_, old, backup_, ops_)) {
+        PlatformError error("No backup of the file could be made beside it, so it was not saved");
+        error.setDetail(path_ + "\nIts folder takes no new file: make room for " + backup_ +
+                        ", or save somewhere else.");
+        throw error;
+    }
     // Not emptied first: the old content's room on the disk stays its own until the end.
     const int fd = ops_.open(target_.c_str(), O_WRONLY | O_CLOEXEC, 0);
     if (fd < 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Errors.h"
 #include "TextFile.h"
 
 #include <optional>
@@ -37,22 +38,29 @@ private:
 
     TextFileWriter& writer_;
     FileOps& ops_;
+    std::string path_;
     std::string target_;
     std::string temporary_;
     std::string backup_;
     bool inPlace_ = false;
 };
 
+// Failures name the file.
 template <class WriteLines>
 FileStamp WriteFileAtomically(const std::string& path, WriteLines&& writeLines,
                               FileOps& ops = SystemFileOps(), const std::string& backup = {}) {
-    TextFileWriter writer(ops);
-    AtomicFile file(path, writer, ops, backup);
     try {
-        writeLines(writer);
-        return file.commit();
-    } catch (...) {
-        file.discard();
+        TextFileWriter writer(ops);
+        AtomicFile file(path, writer, ops, backup);
+        try {
+            writeLines(writer);
+            return file.commit();
+        } catch (...) {
+            file.discard();
+            throw;
+        }
+    } catch (PlatformError& error) {
+        error.setFile(path);
         throw;
     }
 }

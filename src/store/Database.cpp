@@ -6,6 +6,8 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <fstream>
 #include <new>
 
 std::string FileNameOf(const std::string& path) {
@@ -52,11 +54,41 @@ private:
     const char* seen_ = nullptr;
 };
 
+// The memory free for new work, from the kernel's estimate; none when it can't be read.
+std::optional<std::uint64_t> AvailableMemory() {
+    std::ifstream info("/proc/meminfo");
+    std::string key;
+    std::uint64_t kilobytes = 0;
+    std::string unit;
+    while (info >> key >> kilobytes >> unit) {
+        if (key == "MemAvailable:")
+            return kilobytes * 1024;
+    }
+    return std::nullopt;
+}
+
+// A loaded file is held whole, with its records and titles beside it and its sort keys while
+// it is sorted: about twice its size at the peak.
+void CheckRoomToLoad(const std::string& path, std::uint64_t size) {
+    const std::uint64_t needed = 2 * size;
+    const std::optional<std::uint64_t> free = AvailableMemory();
+    if (!free || needed <= *free)
+        return;
+    constexpr std::uint64_t MB = 1 << 20;
+    TooLargeError error(FileNameOf(path) + " is too large to open: it needs about " +
+                        std::to_string(needed / MB) + " MB of memory, and " +
+                        std::to_string(*free / MB) + " MB are free");
+    error.setDetail(path + "\nClose other programs to free memory, then open it again.");
+    throw error;
+}
+
 } // namespace
 
 std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
-    if (!IsRegularFile(path))
+    const std::optional<FileStamp> found = StampOf(path);
+    if (!found)
         return std::nullopt;
+    CheckRoomToLoad(path, static_cast<std::uint64_t>(found->size));
     store.views().setViewerText({});
     store.ClearNotes();
     FileBlock block;

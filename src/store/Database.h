@@ -9,9 +9,17 @@
 // The file name shown for a path: the text after its last "/".
 std::string FileNameOf(const std::string& path);
 
+// A file too large for the memory that holds its notes: refused before anything is read.
+class TooLargeError : public PlatformError {
+public:
+    using PlatformError::PlatformError;
+};
+
 // Replaces the notes of store by those of the file at path and shows the first title; returns
 // the stamp of the file read. A path with no regular file behind it changes nothing, reports
-// nothing and returns none. After a failure the lists hold the lines read before it.
+// nothing and returns none. A file larger than the free memory can hold is refused with a
+// TooLargeError, changing nothing. After a failure while reading, the lists hold the lines read
+// before it.
 std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path,
                                       FileOps& ops = SystemFileOps());
 

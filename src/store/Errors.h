@@ -4,10 +4,22 @@
 #include <string>
 
 // A failure of a platform routine (file access, number conversion, printing). The handler guard
-// shows its text in the error box; nothing else catches it.
+// shows its text in the error box, with the detail under it; nothing else catches it.
 class PlatformError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit PlatformError(const std::string& message) : std::runtime_error(message) {}
+
+    // Where the failure happened and what to do about it; may be empty.
+    const std::string& detail() const { return detail_; }
+    void setDetail(std::string detail) { detail_ = std::move(detail); }
+    // Names the file the failure concerns, with advice where there is some, unless the detail
+    // says something already.
+    void setFile(const std::string& path);
+
+private:
+    virtual std::string advice() const { return {}; }
+
+    std::string detail_;
 };
 
 // A file operation failed; the text is the message for the system error behind it.
@@ -17,6 +29,8 @@ public:
     int systemError() const { return systemError_; }
 
 private:
+    std::string advice() const override;
+
     int systemError_;
 };
 

@@ -91,7 +91,9 @@ FileStamp StampOf(const struct stat& info) {
             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
-FileStamp ReadFileBlock(const std::string& path, FileBlock& block,
+namespace {
+
+FileStamp ReadWholeFile(const std::string& path, FileBlock& block,
                         const std::function<void(const FileBlock&)>& arrived, FileOps& ops) {
     const int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0)
@@ -126,6 +128,18 @@ FileStamp ReadFileBlock(const std::string& path, FileBlock& block,
             arrived(block);
     }
     return StampOf(info);
+}
+
+} // namespace
+
+FileStamp ReadFileBlock(const std::string& path, FileBlock& block,
+                        const std::function<void(const FileBlock&)>& arrived, FileOps& ops) {
+    try {
+        return ReadWholeFile(path, block, arrived, ops);
+    } catch (PlatformError& error) {
+        error.setFile(path);
+        throw;
+    }
 }
 
 void ReadFileBytes(const std::string& path, std::string& out, FileOps& ops) {

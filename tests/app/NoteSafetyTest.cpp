@@ -147,6 +147,8 @@ private slots:
                 form->ToolbarButton975->click();
             }
             QCOMPARE(dialogs.errors, QStringList{error});
+            QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0),
+                     base->path(atStart ? "default.jw" : "other.jw"));
             QVERIFY(form->Label1.empty());
             QCOMPARE(form->StatusPanel[0]->text(), QString("N/A"));
 
@@ -169,6 +171,10 @@ private slots:
         dialogs.choices = {Stay};
         form->close();
         QCOMPARE(dialogs.errors, QStringList{"File access denied."});
+        QCOMPARE(dialogs.errorDetails,
+                 QStringList{base->path("default.jw") + "\nCheck that this is a file, not "
+                                                        "read-only, and that you may use it and "
+                                                        "its folder."});
         QCOMPARE(questions(), QStringList{"The notes could not be saved to default.jw."});
         QVERIFY(form->isVisible());
 
@@ -340,6 +346,15 @@ private slots:
         QCOMPARE(real.ask(nullptr, question), int(Cancel));
         answerWith([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
         QCOMPARE(real.ask(nullptr, question), int(Save));
+
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->text(), QString("File access denied."));
+            QCOMPARE(box->informativeText(), QString("/notes/default.jw\nWhat to do."));
+            box->accept();
+        });
+        real.showError(nullptr, "File access denied.", "/notes/default.jw\nWhat to do.");
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 };

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -125,16 +127,16 @@ private slots:
                                      EndOfNote};
         QCOMPARE(PdfTextLines(pdf), printed);
         QCOMPARE(PdfFontNames(pdf), QStringList{"DejaVuSerif"});
-        QCOMPARE(form->Memo3.size(), std::size_t(17));
-        QCOMPARE(form->Memo3[12], "Charlie  (" + stamp.toStdString() + ")");
+        QCOMPARE(dialogs.progress.size(), 1);
+        QCOMPARE(dialogs.progress[0].maximum, 1);
+        QVERIFY(dialogs.questions.isEmpty());
     }
 
-    void aCancelledPrintDialogPrintsNothingAndKeepsTheBuffer() {
+    void aCancelledPrintDialogPrintsNothing() {
         auto form = start("");
-        QCOMPARE(form->Memo3, std::vector<std::string>{"Memo3"});
         form->ToolbarButton971->click();
         QCOMPARE(dialogs.printDialogs, 1);
-        QCOMPARE(form->Memo3, std::vector<std::string>{""});
+        QVERIFY(dialogs.progress.isEmpty());
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(QDir(base->path()).entryList(QDir::Files), QStringList{"default.jw"});
     }
@@ -165,7 +167,44 @@ private slots:
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintSelection));
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
-        QCOMPARE(form.Memo3.size(), std::size_t(12));
+    }
+
+    void aLongPrintAsksFirstAndStopsAfterThePageItIsOnWhenCancelled() {
+        QByteArray notes;
+        for (int i = 0; i < 40; ++i)
+            notes += "note " + QByteArray::number(i) + "~01/01/2001 - 01:01:01~a^b^c~\r\n";
+        auto form = start(notes);
+        form->Memo1->setFont(QFont("DejaVu Sans", 40));
+        form->AskFromPages = 3;
+        const QString pdf = base->path("printed.pdf");
+
+        dialogs.printFiles = {pdf};
+        dialogs.choices = {1}; // No
+        form->ToolbarButton971->click();
+        QCOMPARE(dialogs.questions.size(), 1);
+        const QString question = dialogs.questions[0].text;
+        QVERIFY2(QRegularExpression("^Print \\d+ pages\\?$").match(question).hasMatch(),
+                 qPrintable(question));
+        const int pages = question.section(' ', 1, 1).toInt();
+        QVERIFY(pages >= 3);
+        QVERIFY(!QFile::exists(pdf));
+
+        dialogs.printFiles = {pdf};
+        dialogs.choices = {0}; // Yes
+        dialogs.cancelAt = 2;
+        form->ToolbarButton971->click();
+        QCOMPARE(dialogs.progress.size(), 1);
+        QCOMPARE(dialogs.progress[0].maximum, pages);
+        QCOMPARE(dialogs.progress[0].values, QList<int>({1, 2}));
+        QCOMPARE(ReadPdf(pdf).pages, 2); // a PDF can't be aborted: it ends after that page
+        QVERIFY(dialogs.errors.isEmpty());
+
+        dialogs.printFiles = {pdf};
+        dialogs.choices = {0};
+        dialogs.cancelAt = 0;
+        form->ToolbarButton971->click();
+        QCOMPARE(ReadPdf(pdf).pages, pages);
+        QCOMPARE(dialogs.progress[1].values.size(), pages - 1);
     }
 
     void aPrinterThatCantBeOpenedShowsTheError() {
@@ -174,6 +213,7 @@ private slots:
         dialogs.printFiles = {base->path("plain file/printed.pdf")};
         form->ToolbarButton971->click();
         QCOMPARE(dialogs.errors, QStringList{"Printer selected is not valid."});
+        QCOMPARE(dialogs.errorDetails, QStringList{base->path("plain file/printed.pdf")});
     }
 };
 

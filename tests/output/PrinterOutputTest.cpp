@@ -8,7 +8,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,13 +43,20 @@ private:
     QTemporaryDir dir;
     QString pdf;
 
-    void print(const std::vector<std::string>& lines, const QFont& font) {
+    // Prints lines; returns the pages counted before the job and whether it printed whole.
+    std::pair<int, bool> print(const std::vector<std::string>& lines, const QFont& font,
+                               const PageDone& pageDone = {}) {
         QWidget viewer;
         viewer.setFont(font);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        PrintLines(printer, ViewerPrintFont(viewer), lines);
+        const DocumentLines document = [&](const std::function<void(std::string_view)>& add) {
+            for (const std::string& line : lines)
+                add(line);
+        };
+        const int counted = CountPrintedPages(printer, ViewerPrintFont(viewer), document);
+        return {counted, PrintDocument(printer, ViewerPrintFont(viewer), document, pageDone)};
     }
 
 private slots:
@@ -121,6 +130,27 @@ private slots:
         QVERIFY(tops.size() > 1);
         QCOMPARE(joined,
                  QString::fromLatin1(EndOfNoteLine.data(), EndOfNoteLine.size()).remove(' '));
+    }
+
+    void thePagesCountedAreThePagesPrintedAndAStopEndsTheJobThere() {
+        std::vector<std::string> lines;
+        for (int i = 0; i < 400; ++i)
+            lines.push_back("line " + std::to_string(i) + (i % 7 ? "" : "\tand a tab"));
+        const auto [counted, whole] = print(lines, QFont("DejaVu Sans", 24));
+        QVERIFY(whole);
+        QVERIFY(counted > 3);
+        QCOMPARE(ReadPdf(pdf).pages, counted);
+
+        QList<int> told;
+        const bool whole2 = print(lines, QFont("DejaVu Sans", 24), [&](int finished) {
+                                told << finished;
+                                return finished < 2;
+                            }).second;
+        QVERIFY(!whole2);
+        QCOMPARE(told, QList<int>({1, 2}));
+        const PdfContent content = ReadPdf(pdf); // a PDF can't be aborted: it ends there
+        QCOMPARE(content.pages, 2);
+        QCOMPARE(content.words.first().text, QString("line"));
     }
 
     void aPrinterThatCantBeOpenedRaisesAnError() {

@@ -1,4 +1,5 @@
 #include "TextOutput.h"
+#include "DocumentLayout.h"
 #include "NotesDocument.h"
 
 #include <gtest/gtest.h>
@@ -168,4 +169,44 @@ TEST(TextOutput, AnEmptyDocumentIsOneBlankPage) {
     const Recorder recorder = Print({""});
     EXPECT_EQ(recorder.pages, 1);
     EXPECT_TRUE(recorder.texts.empty());
+}
+
+TEST(DocumentLayout, PagesAreLaidOutAsTheLinesComeAndCanBeStoppedAfterAnyPage) {
+    // 50 lines of text a page; the document counts what it has handed out when a page ends.
+    int linesGiven = 0;
+    std::vector<int> givenAtPageEnd;
+    const DocumentLines document = [&](const std::function<void(std::string_view)>& addLine) {
+        for (int i = 0; i < 500; ++i, ++linesGiven)
+            addLine(i % 10 == 9 ? "" : "line");
+    };
+    const LineDecoder decode = Wide;
+    const FixedFont font;
+    const PageSize page{200, 14 * 50 + 2 * 14};
+    linesGiven = 0;
+    const int counted = CountPages(document, decode, font, page);
+
+    struct Pages : Recorder {
+        std::function<void()> ended;
+        void newPage() override {
+            ended();
+            Recorder::newPage();
+        }
+    } pages;
+    pages.ended = [&] { givenAtPageEnd.push_back(linesGiven); };
+    linesGiven = 0;
+    EXPECT_TRUE(LayOutDocument(document, decode, font, pages, page));
+    EXPECT_EQ(pages.pages, counted);
+    ASSERT_GT(counted, 5);
+    for (std::size_t k = 0; k < givenAtPageEnd.size(); ++k)
+        EXPECT_LT(givenAtPageEnd[k], 70 * int(k + 1)) << "page " << k + 1 << " waited for more";
+
+    Recorder stopped;
+    std::vector<int> told;
+    EXPECT_FALSE(LayOutDocument(document, decode, font, stopped, page, [&](int finished) {
+        told.push_back(finished);
+        return finished < 3;
+    }));
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(stopped.pages, 3) << "the page that was full is the last one";
+    EXPECT_EQ(stopped.texts.back().page, 2);
 }

@@ -181,7 +181,7 @@ TEST(SettingsRead, LinesAndTheirOutcomes) {
          "clRed\n255\nArial\n8\n",
          {},
          {},
-         "'clRed\n255\nArial\n8\n' is not a valid integer value"},
+         "'clRed\u240a255\u240aArial\u240a8\u240a' is not a valid integer value"},
         {"a lone CR ends a line",
          "clRed\r255\rArial\r9\r",
          {},
@@ -330,8 +330,36 @@ TEST_F(SettingsFile, AConversionFailureOnLoadKeepsTheEarlierLines) {
         FAIL() << "no error";
     } catch (const ConvertError& error) {
         EXPECT_STREQ(error.what(), "'ten' is not a valid integer value");
+        EXPECT_EQ(error.detail(), "in " + directory + "jotwell.dat, line 4");
     }
     EXPECT_EQ(settings.list, (Look{0xFF, 0xFF0000, "Arial", 8}));
+}
+
+TEST_F(SettingsFile, ABadLineIsQuotedShortAndReadable) {
+    struct Case {
+        std::string bytes;
+        std::string message;
+        std::string line;
+    } cases[] = {
+        {"clRed\r\n" + std::string(100, '7') + "x\r\n",
+         "'" + std::string(60, '7') + "\u2026' is not a valid integer value", "2"},
+        {std::string("\x89PNG\r\n\x1a\n", 8), "'\x89PNG' is not a valid integer value", "1"},
+        {"clRed\r\nclBlue\r\nArial\r\n\t1\x7f\r\n", "'\u24091\u2421' is not a valid integer value",
+         "4"},
+        {"\xc3\xa9" + std::string(59, 'a') + "\xc3\xa9" + "\r\n",
+         "'\xc3\xa9" + std::string(59, 'a') + "\u2026' is not a valid integer value", "1"},
+    };
+    for (const Case& c : cases) {
+        write(c.bytes);
+        Settings settings;
+        try {
+            LoadSettings(directory, settings);
+            ADD_FAILURE() << c.message << ": no error";
+        } catch (const ConvertError& error) {
+            EXPECT_EQ(error.what(), c.message);
+            EXPECT_EQ(error.detail(), "in " + directory + "jotwell.dat, line " + c.line);
+        }
+    }
 }
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include <QPrinter>
 
-void FakeDialogs::showError(QWidget*, const QString& text) {
+void FakeDialogs::showError(QWidget*, const QString& text, const QString& detail) {
     errors << text;
+    errorDetails << detail;
 }
 
 bool FakeDialogs::showMessage(QWidget*, MessageKind kind, const QString& text) {
@@ -33,6 +34,20 @@ bool FakeDialogs::runPrintDialog(QWidget*, QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(name);
     return true;
+}
+
+std::unique_ptr<Progress> FakeDialogs::showProgress(QWidget*, const QString& text, int maximum) {
+    struct Box : Progress {
+        FakeDialogs& dialogs;
+        int shown;
+        Box(FakeDialogs& d, int n) : dialogs(d), shown(n) {}
+        bool setValue(int value) override {
+            dialogs.progress[shown].values << value;
+            return dialogs.cancelAt == 0 || value < dialogs.cancelAt;
+        }
+    };
+    progress << ProgressShown{text, maximum, {}};
+    return std::make_unique<Box>(*this, int(progress.size()) - 1);
 }
 
 bool FakeDialogs::runColorDialog(QWidget*, QColor& color) {

@@ -16,15 +16,18 @@ public:
         QString text;
     };
 
-    void showError(QWidget* parent, const QString& text) override;
+    void showError(QWidget* parent, const QString& text, const QString& detail = {}) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
+    std::unique_ptr<Progress> showProgress(QWidget* parent, const QString& text,
+                                           int maximum) override;
     bool runColorDialog(QWidget* parent, QColor& color) override;
     bool runFontDialog(QWidget* parent, FontDialog& dialog) override;
 
     QStringList errors;
+    QStringList errorDetails;
     QList<Message> messages;
     // Answers for the next confirmations, first first; Yes once they run out.
     QList<bool> answers;
@@ -38,6 +41,15 @@ public:
     // PDF files the next print dialogs print to, first first; an empty name or none cancels.
     QStringList printFiles;
     int printDialogs = 0;
+    // The progress boxes shown: their texts, maximums and every value they showed. A box
+    // answers Cancel once its value reaches cancelAt (0: never).
+    struct ProgressShown {
+        QString text;
+        int maximum = 0;
+        QList<int> values;
+    };
+    QList<ProgressShown> progress;
+    int cancelAt = 0;
     // Colours the next colour dialogs return, first first; an invalid colour or none cancels.
     // The colours the dialogs opened on.
     QList<QColor> colors;

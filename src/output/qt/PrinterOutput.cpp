@@ -1,7 +1,6 @@
 #include "PrinterOutput.h"
 
 #include "TextCodec.h"
-#include "TextOutput.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,11 +13,22 @@ QString FromUcs4(std::u32string_view text) {
     return QString::fromUcs4(text.data(), qsizetype(text.size()));
 }
 
-// The printer's pages, seen through a painter that is printing on them.
-class PrinterPages : public FontMetrics, public PageSurface {
+std::u32string Decode(std::string_view line) {
+    return ToQt(line).toStdU32String();
+}
+
+// The printer failed: the error names the file or the printer printed to.
+[[noreturn]] void Fail(const QPrinter& printer) {
+    PrinterError error("Printer selected is not valid");
+    error.setDetail(FromQt(printer.outputFileName().isEmpty() ? printer.printerName()
+                                                              : printer.outputFileName()));
+    throw error;
+}
+
+// A font as the printer measures it, the same before a job as during it.
+class PrinterMetrics : public FontMetrics {
 public:
-    PrinterPages(QPrinter& printer, QPainter& painter)
-        : printer_(printer), painter_(painter), metrics_(painter.fontMetrics()) {}
+    PrinterMetrics(const QFont& font, QPrinter& printer) : metrics_(font, &printer) {}
 
     int textWidth(std::u32string_view text) const override {
         return metrics_.horizontalAdvance(FromUcs4(text));
@@ -26,20 +36,35 @@ public:
     int textHeight(std::u32string_view) const override { return metrics_.height(); }
     int cellHeight() const override { return metrics_.height(); }
     int averageCharWidth() const override { return metrics_.averageCharWidth(); }
+    int ascent() const { return metrics_.ascent(); }
+
+private:
+    QFontMetrics metrics_;
+};
+
+// The printer's pages, seen through a painter that is printing on them.
+class PrinterPages : public PageSurface {
+public:
+    PrinterPages(QPrinter& printer, QPainter& painter, int ascent)
+        : printer_(printer), painter_(painter), ascent_(ascent) {}
 
     void drawText(int x, int y, std::u32string_view text) override {
-        painter_.drawText(x, y + metrics_.ascent(), FromUcs4(text));
+        painter_.drawText(x, y + ascent_, FromUcs4(text));
     }
     void newPage() override {
         if (!printer_.newPage())
-            throw PrinterError("Printer selected is not valid");
+            Fail(printer_);
     }
 
 private:
     QPrinter& printer_;
     QPainter& painter_;
-    QFontMetrics metrics_;
+    int ascent_;
 };
+
+PageSize PrintablePage(const QPrinter& printer) {
+    return {printer.width(), printer.height()};
+}
 
 } // namespace
 
@@ -50,24 +75,34 @@ PrintFont ViewerPrintFont(const QWidget& viewer) {
     return {font, viewer.palette().color(QPalette::Text)};
 }
 
-void PrintLines(QPrinter& printer, const PrintFont& font, const std::vector<std::string>& lines) {
+int CountPrintedPages(QPrinter& printer, const PrintFont& font, const DocumentLines& document) {
+    return CountPages(document, Decode, PrinterMetrics(font.font, printer), PrintablePage(printer));
+}
+
+bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines& document,
+                   const PageDone& pageDone) {
     printer.setDocName({});
+    const PrinterMetrics metrics(font.font, printer);
     QPainter painter;
     if (!painter.begin(&printer))
-        throw PrinterError("Printer selected is not valid");
+        Fail(printer);
+    bool whole = false;
     try {
         painter.setFont(font.font);
         painter.setPen(font.color);
         painter.setBackground(Qt::white);
         painter.setBackgroundMode(Qt::OpaqueMode);
-        PrinterPages pages(printer, painter);
-        TextOutput output(pages, pages, {printer.width(), printer.height()});
-        for (const std::string& line : lines)
-            output.writeLine(ToQt(line).toStdU32String());
+        PrinterPages pages(printer, painter, metrics.ascent());
+        whole = LayOutDocument(document, Decode, metrics, pages, PrintablePage(printer), pageDone);
     } catch (...) {
         printer.abort();
         throw;
     }
+    // A stopped job is aborted where the printer allows it; where it doesn't (PDF files, CUPS),
+    // the pages finished so far are what it prints.
+    if (!whole && printer.abort())
+        return false;
     if (!painter.end())
-        throw PrinterError("Printer selected is not valid");
+        Fail(printer);
+    return whole;
 }

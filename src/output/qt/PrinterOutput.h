@@ -1,12 +1,10 @@
 #pragma once
 
+#include "DocumentLayout.h"
 #include "Errors.h"
 
 #include <QColor>
 #include <QFont>
-
-#include <string>
-#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -25,7 +23,12 @@ struct PrintFont {
 };
 PrintFont ViewerPrintFont(const QWidget& viewer);
 
-// Prints lines (bytes in the locale's encoding) as one job on printer through the text output:
-// from the top left of the printable area, in font, on a white background. Throws PrinterError;
-// a job that a failure ends is aborted.
-void PrintLines(QPrinter& printer, const PrintFont& font, const std::vector<std::string>& lines);
+// The pages that document (lines of bytes in the locale's encoding) takes on printer in font.
+int CountPrintedPages(QPrinter& printer, const PrintFont& font, const DocumentLines& document);
+
+// Prints document as one job on printer through the text output, a page at a time as its lines
+// come: from the top left of the printable area, in font, on a white background. pageDone, told
+// of each full page, may stop the job there; returns false then. Throws PrinterError; a job that
+// a failure ends is aborted.
+bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines& document,
+                   const PageDone& pageDone = {});

@@ -1,0 +1,175 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "FakeShellOpener.h"
+#include "ItemViews.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QByteArray ThreeNotes = "alpha~01/01/2001 - 01:01:01~a~\r\n"
+                              "bravo~02/02/2002 - 02:02:02~b~\r\n"
+                              "charlie~03/03/2003 - 03:03:03~c~\r\n";
+
+// The status bar's messages as they came, each with whether the busy cursor was on.
+struct Busy {
+    QString message;
+    bool busyCursor;
+    bool operator==(const Busy&) const = default;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Busy)
+
+// Long work shows a busy cursor and a message in place of the status panels while it runs;
+// huge notes and files never overwhelm the window.
+class LongWorkTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+    FakeShellOpener shell;
+    std::unique_ptr<TForm1> form;
+    QList<Busy> seen;
+
+    void start(int busyFromNotes) {
+        base->write("default.jw", ThreeNotes);
+        form = std::make_unique<TForm1>(dialogs, shell);
+        form->Form2 = new TForm2(form.get());
+        form->BusyFromNotes = busyFromNotes;
+        form->show();
+        connect(form->statusBar(), &QStatusBar::messageChanged, form.get(),
+                [this](const QString& message) {
+                    const QCursor* cursor = QApplication::overrideCursor();
+                    seen << Busy{message, cursor && cursor->shape() == Qt::WaitCursor};
+                });
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+        seen.clear();
+    }
+    void cleanup() {
+        form.reset();
+        base.reset();
+    }
+
+    void eachLongOperationShowsItselfAndTheTextsComeBack_data() {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("open") << "Opening default.jw...";
+        QTest::newRow("save") << "Saving saved.jw...";
+        QTest::newRow("search") << "Searching the notes...";
+        QTest::newRow("export") << "Exporting the notes...";
+        QTest::newRow("print") << "Laying out the pages...";
+    }
+    void eachLongOperationShowsItselfAndTheTextsComeBack() {
+        QFETCH(QString, message);
+        start(0); // any work is long here
+        const QString counter = form->StatusPanel[1]->text();
+        const QString tag = QTest::currentDataTag();
+        if (tag == "open") {
+            dialogs.fileNames = {base->path("default.jw")};
+            form->ToolbarButton975->click();
+        } else if (tag == "save") {
+            dialogs.fileNames = {base->path("saved.jw")};
+            form->ToolbarButton974->click();
+        } else if (tag == "search") {
+            form->Form2->Edit1->setText("bravo");
+            QTimer::singleShot(0, form->Form2, &QDialog::accept);
+            form->ToolbarButton9710->click();
+        } else if (tag == "export") {
+            form->ToolbarButton9712->click();
+        } else {
+            dialogs.printFiles = {base->path("printed.pdf")};
+            form->ToolbarButton971->click();
+        }
+        QCOMPARE(seen, (QList<Busy>{{message, true}, {QString(), false}}));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(form->StatusPanel[1]->isVisible());
+        QVERIFY(!form->StatusPanel[1]->text().isEmpty());
+        if (tag == "open" || tag == "export" || tag == "print")
+            QCOMPARE(form->StatusPanel[1]->text(), counter);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void shortWorkAndFailuresLeaveNothingBehind() {
+        start(1000);
+        form->ToolbarButton9712->click();
+        QVERIFY(seen.isEmpty());
+
+        form->BusyFromNotes = 0;
+        base->write("plain", "x");
+        dialogs.fileNames = {base->path("plain/below.jw")};
+        form->ToolbarButton974->click();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QCOMPARE(seen.last(), (Busy{QString(), false}));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void aHugeNoteIsShownCutAndSavedWhole() {
+        const QByteArray hugeTitle(1 << 20, 'T');
+        const QByteArray hugeLine = QByteArray(20000, 'b') + "\xc3\xa9";
+        const QByteArray database = hugeTitle + "~01/01/2001 - 01:01:01~short~\r\n" +
+                                    "a note~02/02/2002 - 02:02:02~" + hugeLine + "^second~\r\n";
+        base->write("default.jw", database);
+        form = std::make_unique<TForm1>(dialogs, shell);
+        form->show();
+
+        const QString row = form->ListBox2->model()->index(1, 0).data().toString();
+        QCOMPARE(row.size(), 10001);
+        QCOMPARE(row, QString(10000, 'T') + QChar(0x2026));
+        QCOMPARE(form->Memo1->toPlainText(), QString(10000, 'b') + QChar(0x2026) + "\nsecond");
+
+        ClickRow(*form->ListBox2, 1);
+        form->ToolbarButton976->click(); // a title the title editor would cut
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text,
+                 QString("This note is too long to be edited here; it stays as it is."));
+        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+
+        dialogs.fileNames = {base->path("default.jw")};
+        form->ToolbarButton974->click();
+        QCOMPARE(base->read("default.jw"), database);
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void aFileLargerThanTheFreeMemoryIsRefusedBeforeItIsRead() {
+        start(1000);
+        QFile huge(base->path("huge.jw"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64(64) << 30)); // sparse: it takes no room on the disk
+        huge.close();
+        dialogs.fileNames = {base->path("huge.jw")};
+        dialogs.choices = {0}; // its zeros don't look like notes: open it anyway
+        form->ToolbarButton975->click();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors[0].startsWith("huge.jw is too large to open: it needs about "
+                                              "131072 MB of memory, and "),
+                 qPrintable(dialogs.errors[0]));
+        QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0), base->path("huge.jw"));
+        QCOMPARE(form->store().ListBox1.count(), 3);
+        QCOMPARE(form->Label1, base->path("default.jw").toStdString());
+        QCOMPARE(form->StatusPanel[0]->text(), QString("default.jw"));
+    }
+};
+
+QTEST_MAIN(LongWorkTest)
+#include "LongWorkTest.moc"

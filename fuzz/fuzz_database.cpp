@@ -14,16 +14,14 @@
 #include <vector>
 
 namespace {
+
+// A folder of this process's own in the temporary folder, which fuzz/run makes in memory
+// (every save makes its file reach the disk) and removes afterwards.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        // In memory where there is such a folder: every save makes its file reach the disk.
-        const std::filesystem::path memory = "/dev/shm";
         auto path =
-            (std::filesystem::is_directory(memory) ? memory
-                                                   : std::filesystem::temp_directory_path()) /
-            ("jotwell-fuzz-" + std::to_string(::getpid()));
+            std::filesystem::temp_directory_path() / ("jotwell-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
-        std::atexit([] { std::filesystem::remove_all(Folder()); });
         return path;
     }();
     return folder;

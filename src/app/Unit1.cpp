@@ -86,7 +86,11 @@ TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, FileOps& files, QWidget* pa
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The model watches the store's title list: it must go while the store is still there, not
+    // with the other children after the members are gone.
+    delete titleModel_;
+}
 
 template <class Handler> bool TForm1::guarded(Handler&& handler) {
     return Guard(dialogs_, this, std::forward<Handler>(handler));

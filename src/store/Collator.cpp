@@ -1,17 +1,30 @@
 #include "Collator.h"
 
 #include <unicode/ucol.h>
-#include <unicode/uloc.h>
 #include <unicode/uset.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <vector>
 
 namespace {
+
+// ICU measures texts and keys in int32_t: a longer title collates by its first quarter
+// gigabyte, whose key still fits.
+constexpr std::size_t CollatedBytes = std::size_t{1} << 28;
+
+std::string_view CollatedPart(std::string_view text) {
+    if (text.size() <= CollatedBytes)
+        return text;
+    std::size_t end = CollatedBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end; // a character's continuation bytes stay with it
+    return text.substr(0, end);
+}
 
 std::string SortKeyOf(const UCollator* collator, const UChar* text, int32_t length) {
     std::string key(static_cast<std::size_t>(length) * 4 + 16, '\0');
@@ -75,6 +88,8 @@ public:
     IcuCollator& operator=(const IcuCollator&) = delete;
 
     int compare(std::string_view a, std::string_view b) const override {
+        a = CollatedPart(a);
+        b = CollatedPart(b);
         UErrorCode status = U_ZERO_ERROR;
         const UCollationResult r =
             ucol_strcollUTF8(collator_, a.data(), static_cast<int32_t>(a.size()), b.data(),
@@ -85,6 +100,7 @@ public:
     }
 
     std::string sortKey(std::string_view text) const override {
+        text = CollatedPart(text);
         thread_local std::vector<UChar> utf16;
         utf16.resize(text.size() + 1);
         int32_t length = 0;
@@ -176,11 +192,23 @@ std::unique_ptr<Collator> MakeCollator(const char* locale) {
     return std::make_unique<IcuCollator>(locale);
 }
 
-std::unique_ptr<Collator> MakeLocaleCollator() {
+std::string CollationLocale() {
+    // The locale categories' own precedence; ICU's default locale follows the messages instead.
+    const char* name = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        name = std::getenv(variable);
+        if (name && *name)
+            break;
+    }
+    std::string locale = name ? name : "";
+    locale = locale.substr(0, locale.find_first_of(".@")); // "sv_SE.UTF-8@euro" -> "sv_SE"
     // The POSIX locale's tailoring orders all capitals before small letters, which is no
     // case-insensitive order; the root collation is what such a user expects instead.
-    const char* locale = uloc_getDefault();
-    if (std::strncmp(locale, "en_US_POSIX", 11) == 0 || std::strcmp(locale, "c") == 0)
-        locale = "";
-    return MakeCollator(locale);
+    if (locale == "C" || locale == "POSIX")
+        locale.clear();
+    return locale;
+}
+
+std::unique_ptr<Collator> MakeLocaleCollator() {
+    return MakeCollator(CollationLocale().c_str());
 }

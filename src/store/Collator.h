@@ -31,9 +31,12 @@ public:
     virtual const AsciiWeights* asciiWeights() const { return nullptr; }
 };
 
-// The collator of the user's locale (LC_ALL, LC_COLLATE, LANG), case-insensitive. Texts are
-// UTF-8; bytes that are not valid UTF-8 sort as replacement characters.
+// The collator of the user's locale, case-insensitive: the first of LC_ALL, LC_COLLATE and LANG
+// that is set names it; the C locale and none collate by the root order. Texts are UTF-8; bytes
+// that are not valid UTF-8 sort as replacement characters.
 std::unique_ptr<Collator> MakeLocaleCollator();
+// The ICU name of that locale ("sv_SE"; empty for the root order).
+std::string CollationLocale();
 
 // The same for a named ICU locale ("de", "cs", "tr", ...).
 std::unique_ptr<Collator> MakeCollator(const char* locale);

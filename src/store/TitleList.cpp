@@ -11,10 +11,21 @@ void TitleList::setObserver(TitleListObserver* observer) {
 }
 
 int TitleList::add(std::string_view title) {
-    const auto place = std::upper_bound(
-        entries_.begin(), entries_.end(), title,
-        [&](std::string_view a, std::string_view b) { return collator_->compare(a, b) < 0; });
-    const int position = static_cast<int>(place - entries_.begin());
+    // A binary search for the first entry that sorts after title: the sorted place while the list
+    // is in order, and a place all the same once renames have left it out of order, where a
+    // standard algorithm's result would be undefined.
+    std::size_t first = 0;
+    for (std::size_t length = entries_.size(); length > 0;) {
+        const std::size_t half = length / 2;
+        if (collator_->compare(title, entries_[first + half]) < 0) {
+            length = half;
+        } else {
+            first += half + 1;
+            length -= half + 1;
+        }
+    }
+    const auto place = entries_.begin() + static_cast<std::ptrdiff_t>(first);
+    const int position = static_cast<int>(first);
     observer_->beginInsert(position);
     entries_.insert(place, text_.keep(title));
     if (selected_ >= position)

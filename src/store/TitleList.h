@@ -31,7 +31,8 @@ public:
     std::string_view operator[](int position) const { return entries_[position]; }
     int selected() const { return selected_; }
 
-    // Puts title at its sorted place, after any entries equal to it; returns that place.
+    // Puts title at its sorted place, after any entries equal to it; returns that place. Out of
+    // order, the place a binary search finds.
     int add(std::string_view title);
     // Replaces the whole list by titles, which view bytes that block holds, sorted once;
     // equal titles keep their order.

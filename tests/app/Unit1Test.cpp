@@ -243,6 +243,20 @@ private slots:
         QVERIFY(form->inEditMode());
         QTRY_VERIFY(!qApp->activeModalWidget());
     }
+
+    void theTitleViewGoesBeforeTheNotesItShows() {
+        base->write("default.jw", "b~1~first~\r\na~2~second~\r\n");
+        auto form = start();
+        TForm1* gone = form.get();
+        QStringList titlesAtTheEnd;
+        connect(form->ListBox2->model(), &QObject::destroyed, [&] {
+            const TitleList& titles = gone->store().ListBox2;
+            for (int i = 0; i < titles.count(); ++i)
+                titlesAtTheEnd << QString::fromStdString(std::string(titles[i]));
+        });
+        form.reset();
+        QCOMPARE(titlesAtTheEnd, (QStringList{"a", "b"}));
+    }
 };
 
 QTEST_MAIN(Unit1Test)

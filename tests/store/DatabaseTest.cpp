@@ -66,8 +66,14 @@ struct FailingOps : FileOps {
     int failWriteNumber = 0;
     int writeError = ENOSPC;
     int failReadNumber = 0;
+    int failRenameNumber = 0;
+    int renameError = EIO;
+    int failFsyncNumber = 0;
+    int fsyncError = ENOSPC;
     int writes = 0;
     int reads = 0;
+    int renames = 0;
+    int fsyncs = 0;
 
     static int fail(int error) {
         errno = error;
@@ -95,6 +101,28 @@ struct FailingOps : FileOps {
     ssize_t read(int fd, void* data, std::size_t size) override {
         if (++reads == failReadNumber)
             return fail(EIO);
+        return FileOps::read(fd, data, size);
+    }
+    int rename(const char* from, const char* to) override {
+        if (++renames == failRenameNumber)
+            return fail(renameError);
+        return FileOps::rename(from, to);
+    }
+    int fsync(int fd) override {
+        if (++fsyncs == failFsyncNumber)
+            return fail(fsyncError);
+        return FileOps::fsync(fd);
+    }
+};
+
+// Another program appends to the file while the first pieces are read.
+struct GrowingFile : FileOps {
+    std::string path;
+    std::string more;
+    int reads = 0;
+    ssize_t read(int fd, void* data, std::size_t size) override {
+        if (++reads == 2)
+            std::ofstream(path, std::ios::binary | std::ios::app) << more;
         return FileOps::read(fd, data, size);
     }
 };
@@ -445,6 +473,73 @@ TEST_F(Database, AFailedLoadKeepsTheLinesReadAndLeaksNothing) {
         ReadFileBlock(path("db.jw"), block, [](const FileBlock&) { throw std::bad_alloc(); }),
         std::bad_alloc);
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST_F(Database, AFileThatGrowsWhileItIsReadLoadsWhole) {
+    auto notes = [](const char* title, int count) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes += title + std::to_string(i) + "~~" + std::string(100, 'b') + "~\r\n";
+        return bytes;
+    };
+    const std::string first = notes("First ", 30000); // three pieces and more
+    GrowingFile ops;
+    ops.path = path("db.jw");
+    ops.more = notes("Later ", 40000);
+    WriteAll(dir / "db.jw", first);
+    LoadDatabase(store, path("db.jw"), ops);
+
+    const std::string all = first + ops.more;
+    Records expected;
+    for (std::string_view line : SplitTextLines(all))
+        expected.emplace_back(line);
+    EXPECT_EQ(records(), expected);
+    ASSERT_EQ(store.ListBox2.count(), 70000);
+    EXPECT_EQ(store.ListBox2[0], "First 0");
+    EXPECT_EQ(store.ListBox2[69999], "Later 9999");
+}
+
+TEST_F(Database, FailedRenamesAndFlushesOfTheSaveLoseNothing) {
+    const std::string old = "old~~~\r\n";
+    const std::string older = "older~~~\r\n";
+    store.AddNote("new", "body");
+    struct Case {
+        const char* what;
+        int failRenameNumber;
+        int failFsyncNumber;
+        bool noSecondName;  // the backup is a copy
+        const char* error;  // nullptr: saved
+        const char* backup; // what the backup holds after
+    } cases[] = {
+        {"the backup's rename fails", 1, 0, false, nullptr, "older"},
+        {"the database's rename fails", 2, 0, false, "I/O error 5", "old"},
+        {"the new file does not reach the disk", 0, 1, false, "Disk full", "old"},
+        {"the backup copy does not reach the disk", 0, 1, true, nullptr, "older"},
+        {"the copied backup's rename fails", 1, 0, true, nullptr, "older"},
+        {"after a copied backup, the database's rename fails", 2, 0, true, "I/O error 5", "old"},
+    };
+    for (const Case& c : cases) {
+        // After a failed rename the two names may lead to one file: start from two.
+        fs::remove(dir / "db.jw");
+        fs::remove(dir / "db.jw.bak");
+        WriteAll(dir / "db.jw", old);
+        WriteAll(dir / "db.jw.bak", older);
+        FailingOps ops;
+        ops.failRenameNumber = c.failRenameNumber;
+        ops.failFsyncNumber = c.failFsyncNumber;
+        ops.failLinkWith = c.noSecondName ? EXDEV : 0;
+        try {
+            SaveDatabase(store, path("db.jw"), ops);
+            EXPECT_EQ(c.error, nullptr) << c.what;
+            EXPECT_EQ(ReadAll(dir / "db.jw").substr(0, 4), "new~") << c.what;
+        } catch (const PlatformError& error) {
+            ASSERT_NE(c.error, nullptr) << c.what << ": " << error.what();
+            EXPECT_STREQ(error.what(), c.error) << c.what;
+            EXPECT_EQ(ReadAll(dir / "db.jw"), old) << c.what;
+        }
+        EXPECT_EQ(ReadAll(dir / "db.jw.bak"), c.backup + std::string("~~~\r\n")) << c.what;
+        EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"})) << c.what;
+    }
 }
 
 TEST_F(Database, AKilledSaveLeavesTheOldOrTheNewFileWholeAndABackup) {

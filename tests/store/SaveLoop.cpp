@@ -1,0 +1,43 @@
+// A program for fuzz/kill-saves: saves two databases of about two megabytes over FOLDER/db.jw in
+// turn until it is killed. "prepare" first writes them as a.jw and b.jw, to compare with, and
+// db.jw; "once" saves one of them once.
+#include "Database.h"
+#include "FakeViews.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s FOLDER prepare|loop|once\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const std::string database = folder + "/db.jw";
+    FakeViews views;
+    NoteStore a{views, MakeCollator("")};
+    NoteStore b{views, MakeCollator("")};
+    if (std::strcmp(argv[2], "prepare") == 0) {
+        for (int i = 0; i < 12000; ++i) {
+            a.AddNote("Note " + std::to_string(i), std::string(150, 'a'));
+            b.AddNote("Other " + std::to_string(i), std::string(150, 'b'));
+        }
+        SaveDatabase(a, folder + "/a.jw");
+        SaveDatabase(b, folder + "/b.jw");
+        SaveDatabase(a, database);
+        SaveDatabase(a, database); // and its backup
+        return 0;
+    }
+    // Read back, so that every run saves the same bytes.
+    LoadDatabase(a, folder + "/a.jw");
+    LoadDatabase(b, folder + "/b.jw");
+    if (std::strcmp(argv[2], "once") == 0) {
+        SaveDatabase(a, database);
+        return 0;
+    }
+    for (;;) {
+        SaveDatabase(b, database);
+        SaveDatabase(a, database);
+    }
+}

@@ -94,7 +94,8 @@ std::size_t TextOutput::fittingLength(std::u32string_view text, int room) const 
 
 void TextOutput::tab() {
     const int stop = std::max(1, 8 * font_.averageCharWidth());
-    x_ = x() + stop - ((x_ + stop + 1) % stop) + 1;
+    const int at = x();
+    x_ = at + stop - ((at + stop + 1) % stop) + 1;
     if (x_ > page_.width)
         newLine();
 }

@@ -5,6 +5,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     }
     int cellHeight() const override { return cell_; }
     int averageCharWidth() const override { return average_; }
+    int widestAsciiWidth() const override {
+        int widest = 0;
+        for (char32_t c = U' '; c < 127; ++c)
+            widest = std::max(widest, widths_[c % widths_.size()]);
+        return widest;
+    }
 
 private:
     std::vector<int> widths_ = std::vector<int>(16);

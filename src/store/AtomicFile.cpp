@@ -62,23 +62,31 @@ void RemoveLeftovers(const std::string& folder) {
     ::closedir(dir);
 }
 
+// Makes a file under a fresh temporary name in folder with make(name), which returns false with
+// errno set when it fails; a name that is taken is passed over. Returns the name, or none.
+template <class Make> std::string MakeTemporary(const std::string& folder, Make&& make) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = TemporaryName(folder);
+        if (make(name))
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
 // Creates a new temporary file in folder and names it in name; -1 with errno on failure.
 int CreateTemporary(const std::string& folder, const struct stat* old, FileOps& ops,
                     std::string& name) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        name = TemporaryName(folder);
-        const int fd = ops.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                old ? (old->st_mode & 07777) : 0666);
-        if (fd >= 0) {
-            if (old) // the umask may have taken some of them away
-                ::fchmod(fd, old->st_mode & 07777);
-            return fd;
-        }
-        if (errno != EEXIST)
-            break;
-    }
-    name.clear();
-    return -1;
+    int fd = -1;
+    name = MakeTemporary(folder, [&](const std::string& candidate) {
+        fd = ops.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                      old ? (old->st_mode & 07777) : 0666);
+        return fd >= 0;
+    });
+    if (fd >= 0 && old) // the umask may have taken some of them away
+        ::fchmod(fd, old->st_mode & 07777);
+    return fd;
 }
 
 // Copies the whole content of the file from over the file to, from their starts, and makes it
@@ -120,15 +128,10 @@ void CopyFile(const std::string& from, int to, FileOps& ops) {
 bool KeepBackup(const std::string& target, const struct stat& old, const std::string& backup,
                 FileOps& ops) {
     const std::string folder = FolderOf(backup);
-    std::string temporary;
     // A second name for the old file costs no copy: the save gives the target a new file.
-    for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
-        const std::string name = TemporaryName(folder);
-        if (ops.link(target.c_str(), name.c_str()) == 0)
-            temporary = name;
-        else if (errno != EEXIST)
-            break;
-    }
+    std::string temporary = MakeTemporary(folder, [&](const std::string& name) {
+        return ops.link(target.c_str(), name.c_str()) == 0;
+    });
     if (temporary.empty()) {
         const FileDescriptor copy(CreateTemporary(folder, &old, ops, temporary));
         if (copy.get() < 0)

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <new>
 
@@ -57,11 +58,9 @@ private:
 // The memory free for new work, from the kernel's estimate; none when it can't be read.
 std::optional<std::uint64_t> AvailableMemory() {
     std::ifstream info("/proc/meminfo");
-    std::string key;
-    std::uint64_t kilobytes = 0;
-    std::string unit;
-    while (info >> key >> kilobytes >> unit) {
-        if (key == "MemAvailable:")
+    for (std::string line; std::getline(info, line);) {
+        unsigned long long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "MemAvailable: %llu", &kilobytes) == 1)
             return kilobytes * 1024;
     }
     return std::nullopt;

@@ -1,14 +1,19 @@
 #include "DocumentLayout.h"
 
+#include <limits>
+
 namespace {
 
 struct Stopped {};
+struct Reached {};
 
-// Counts the pages on their way to a surface, and stops the layout when told to.
+// Counts the pages on their way to a surface, and stops the layout when told to or when the page
+// numbered atMost is reached.
 class Paging : public PageSurface {
 public:
-    Paging(PageSurface* surface, const PageDone& pageDone)
-        : surface_(surface), pageDone_(pageDone) {}
+    Paging(PageSurface* surface, const PageDone& pageDone,
+           int atMost = std::numeric_limits<int>::max())
+        : surface_(surface), pageDone_(pageDone), atMost_(atMost) {}
 
     void drawText(int x, int y, std::u32string_view text) override {
         if (surface_)
@@ -16,6 +21,8 @@ public:
     }
     void newPage() override {
         ++finished_;
+        if (pages() >= atMost_)
+            throw Reached{};
         if (pageDone_ && !pageDone_(finished_))
             throw Stopped{};
         if (surface_)
@@ -26,6 +33,7 @@ public:
 private:
     PageSurface* surface_;
     PageDone pageDone_;
+    int atMost_;
     int finished_ = 0;
 };
 
@@ -50,12 +58,15 @@ bool LayOutDocument(const DocumentLines& document, const LineDecoder& decode,
 }
 
 std::optional<int> CountPages(const DocumentLines& document, const LineDecoder& decode,
-                              const FontMetrics& font, PageSize page, const PageDone& pageDone) {
-    Paging paging(nullptr, pageDone);
+                              const FontMetrics& font, PageSize page, const PageDone& pageDone,
+                              int atMost) {
+    Paging paging(nullptr, pageDone, atMost);
     try {
         Run(document, decode, font, paging, page);
     } catch (const Stopped&) {
         return std::nullopt;
+    } catch (const Reached&) {
+        return atMost;
     }
     return paging.pages();
 }

@@ -3,6 +3,7 @@
 #include "TextOutput.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,8 @@ bool LayOutDocument(const DocumentLines& document, const LineDecoder& decode,
                     const FontMetrics& font, PageSurface& surface, PageSize page,
                     const PageDone& pageDone = {});
 
-// The number of pages that document takes, laid out without drawing; none when pageDone stopped
-// the layout.
+// The number of pages that document takes, laid out without drawing, but no more than atMost:
+// the layout stops as soon as the document reaches atMost pages. None when pageDone stopped it.
 std::optional<int> CountPages(const DocumentLines& document, const LineDecoder& decode,
-                              const FontMetrics& font, PageSize page,
-                              const PageDone& pageDone = {});
+                              const FontMetrics& font, PageSize page, const PageDone& pageDone = {},
+                              int atMost = std::numeric_limits<int>::max());

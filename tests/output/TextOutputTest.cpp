@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -212,6 +213,16 @@ TEST(DocumentLayout, PagesAreLaidOutAsTheLinesComeAndCanBeStoppedAfterAnyPage) {
     EXPECT_EQ(stopped.texts.back().page, 2);
     EXPECT_EQ(CountPages(document, decode, font, page, [](int finished) { return finished < 3; }),
               std::nullopt);
+
+    // A count up to a number of pages stops at the page break that opens that page.
+    for (const int atMost : {1, 2, 3, counted - 1, counted, counted + 1}) {
+        linesGiven = 0;
+        EXPECT_EQ(CountPages(document, decode, font, page, {}, atMost), std::min(atMost, counted))
+            << atMost;
+        const int expectedLines =
+            atMost > counted ? 500 : givenAtPageEnd[std::size_t(std::max(atMost - 2, 0))];
+        EXPECT_EQ(linesGiven, expectedLines) << atMost;
+    }
 }
 
 TEST(TextOutput, LinesThatSurelyFitAreLaidOutAsIfMeasured) {

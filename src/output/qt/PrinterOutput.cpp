@@ -96,9 +96,10 @@ PrintFont ViewerPrintFont(const QWidget& viewer) {
 }
 
 std::optional<int> CountPrintedPages(QPrinter& printer, const PrintFont& font,
-                                     const DocumentLines& document, const PageDone& pageDone) {
+                                     const DocumentLines& document, const PageDone& pageDone,
+                                     int atMost) {
     return CountPages(document, Decode, PrinterMetrics(font.font, printer), PrintablePage(printer),
-                      pageDone);
+                      pageDone, atMost);
 }
 
 bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines& document,

@@ -23,10 +23,12 @@ struct PrintFont {
 };
 PrintFont ViewerPrintFont(const QWidget& viewer);
 
-// The pages that document (lines of bytes in the locale's encoding) takes on printer in font;
-// none when pageDone, told of each page laid out, stopped the count.
+// The pages that document (lines of bytes in the locale's encoding) takes on printer in font, but
+// no more than atMost: the count stops there. None when pageDone, told of each page laid out,
+// stopped the count.
 std::optional<int> CountPrintedPages(QPrinter& printer, const PrintFont& font,
-                                     const DocumentLines& document, const PageDone& pageDone = {});
+                                     const DocumentLines& document, const PageDone& pageDone = {},
+                                     int atMost = std::numeric_limits<int>::max());
 
 // Prints document as one job on printer through the text output, a page at a time as its lines
 // come: from the top left of the printable area, in font, on a white background. pageDone, told

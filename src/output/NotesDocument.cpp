@@ -5,7 +5,8 @@
 #include <string>
 
 void ComposeNotesDocument(const RecordList& records,
-                          const std::function<void(std::string_view line)>& addLine) {
+                          const std::function<void(std::string_view line)>& addLine,
+                          const std::function<void(int composed)>& noteDone) {
     addLine({});
     std::string titleLine;
     const int count = records.count();
@@ -27,5 +28,7 @@ void ComposeNotesDocument(const RecordList& records,
         addLine({});
         addLine(EndOfNoteLine);
         addLine({});
+        if (noteDone)
+            noteDone(i + 1);
     }
 }

@@ -1,5 +1,6 @@
 #include "ExportNotes.h"
 #include "Errors.h"
+#include "NotesDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -103,6 +106,17 @@ TEST_F(Export, WritesEveryRecordInRecordListOrder) {
         ExportNotes(c.records, file);
         EXPECT_EQ(ReadAll(file), c.bytes) << c.what;
     }
+}
+
+TEST(NotesDocument, TellsTheNotesComposedAfterEachNotesLastLine) {
+    std::vector<std::string> lines;
+    ComposeNotesDocument(
+        Records({"B~1~b~", "A~2~a^c~", "C~3~~"}),
+        [&](std::string_view line) { lines.emplace_back(line); },
+        [&](int composed) { lines.push_back("#" + std::to_string(composed)); });
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "", "B  (1)",  "b", "",   EndOfNote, "", "#1", "A  (2)",  "a", "c",
+                         "", EndOfNote, "",  "#2", "C  (3)",  "", "",   EndOfNote, "",  "#3"}));
 }
 
 TEST_F(Export, ReplacesTheWholeFile) {

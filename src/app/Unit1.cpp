@@ -759,28 +759,36 @@ void TForm1::ToolbarButton971Click() {
             return;
         const PrintFont font = ViewerPrintFont(*Memo1);
         // Composed as it is printed: the notes document is never held whole.
-        const DocumentLines document = [this](const auto& addLine) {
-            ComposeNotesDocument(store_.ListBox1, addLine);
+        int notesComposed = 0;
+        const DocumentLines document = [&](const auto& addLine) {
+            ComposeNotesDocument(store_.ListBox1, addLine,
+                                 [&](int composed) { notesComposed = composed; });
         };
         std::optional<int> counted;
         {
             const BusyFeedback busy = busyWith(QStringLiteral("Laying out the pages..."));
             const std::unique_ptr<Progress> layout =
                 dialogs_.showProgress(this, QStringLiteral("Laying out the pages..."), 0);
-            counted = CountPrintedPages(*printer_, font, document,
-                                        [&](int laidOut) { return layout->setValue(laidOut); });
+            // Laid out only as far as it takes to know whether to ask, so that printing starts
+            // at once whatever the number of notes.
+            counted = CountPrintedPages(
+                *printer_, font, document, [&](int laidOut) { return layout->setValue(laidOut); },
+                AskFromPages);
         }
         if (!counted)
             return;
-        const int pages = *counted;
-        if (pages >= AskFromPages &&
-            !confirm(
-                QStringLiteral("Print %1 pages?").arg(QLocale(QLocale::English).toString(pages))))
+        const bool longDocument = *counted >= AskFromPages;
+        if (longDocument &&
+            !confirm(QStringLiteral("The notes fill more than %1 pages. Print them all?")
+                         .arg(QLocale(QLocale::English).toString(AskFromPages - 1))))
             return;
+        // A long document's pages are not all counted: its progress counts the notes printed.
         const std::unique_ptr<Progress> progress =
-            dialogs_.showProgress(this, QStringLiteral("Printing the notes..."), pages);
-        PrintDocument(*printer_, font, document,
-                      [&](int finished) { return progress->setValue(finished); });
+            dialogs_.showProgress(this, QStringLiteral("Printing the notes..."),
+                                  longDocument ? store_.ListBox1.count() : *counted);
+        PrintDocument(*printer_, font, document, [&](int finished) {
+            return progress->setValue(longDocument ? notesComposed : finished);
+        });
     });
 }
 

@@ -58,7 +58,8 @@ public:
 
     // From how many notes on an operation shows that it is busy (a busy cursor and a message).
     int BusyFromNotes = 20000;
-    // From how many pages on printing asks first.
+    // From how many pages on printing asks first. The layout before printing goes no further
+    // than this many pages, so it also bounds the wait for the first page.
     int AskFromPages = 501;
 
     // The dialogs, created hidden after the main window; nullptr until set.

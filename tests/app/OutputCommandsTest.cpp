@@ -12,11 +12,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -24,6 +25,7 @@ namespace {
 const QByteArray TwoNotes = "Bravo~02/02/2002 - 02:02:02~second~\r\n"
                             "alpha~01/01/2001 - 01:01:01~first^line~\r\n";
 const QByteArray EndOfNote = "*** End Of Note " + QByteArray(53, '*');
+constexpr int LongPrintNotes = 40;
 
 QByteArray FileOf(const QList<QByteArray>& lines) {
     QByteArray bytes;
@@ -48,6 +50,26 @@ private:
         auto form = std::make_unique<TForm1>(dialogs, shell);
         form->show();
         return form;
+    }
+    // 40 short notes in a large font: several pages.
+    std::unique_ptr<TForm1> startLongPrint() {
+        QByteArray notes;
+        for (int i = 0; i < LongPrintNotes; ++i)
+            notes += "note " + QByteArray::number(i) + "~01/01/2001 - 01:01:01~a^b^c~\r\n";
+        auto form = start(notes);
+        form->Memo1->setFont(QFont("DejaVu Sans", 40));
+        return form;
+    }
+    // Prints the notes to pdf without a question; returns the page total the print told.
+    int printWhole(TForm1& form, const QString& pdf) {
+        form.AskFromPages = std::numeric_limits<int>::max();
+        dialogs = FakeDialogs{};
+        dialogs.printFiles = {pdf};
+        form.ToolbarButton971->click();
+        const int pages = dialogs.progress.value(1).maximum;
+        if (pages != ReadPdf(pdf).pages || pages < 5)
+            qFatal("the long print takes %d pages, its PDF file %d", pages, ReadPdf(pdf).pages);
+        return pages;
     }
     // Adds a note without saving the database, then opens the first record for modification
     // and changes it without saving the change.
@@ -171,51 +193,127 @@ private slots:
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
     }
 
-    void aLongPrintAsksFirstAndStopsAfterThePageItIsOnWhenCancelled() {
-        QByteArray notes;
-        for (int i = 0; i < 40; ++i)
-            notes += "note " + QByteArray::number(i) + "~01/01/2001 - 01:01:01~a^b^c~\r\n";
-        auto form = start(notes);
-        form->Memo1->setFont(QFont("DejaVu Sans", 40));
-        form->AskFromPages = 3;
-        const QString pdf = base->path("printed.pdf");
-
-        dialogs.printFiles = {pdf};
-        dialogs.choices = {1}; // No
-        form->ToolbarButton971->click();
-        QCOMPARE(dialogs.questions.size(), 1);
-        const QString question = dialogs.questions[0].text;
-        QVERIFY2(QRegularExpression("^Print \\d+ pages\\?$").match(question).hasMatch(),
-                 qPrintable(question));
-        const int pages = question.section(' ', 1, 1).toInt();
-        QVERIFY(pages >= 3);
-        QVERIFY(!QFile::exists(pdf));
-
-        dialogs = FakeDialogs{};
-        dialogs.printFiles = {pdf};
-        dialogs.choices = {0}; // Yes
-        dialogs.cancelAt = {0, 2};
-        form->ToolbarButton971->click();
-        QCOMPARE(dialogs.progress.size(), 2);
+    void aShortPrintTellsItsPagesAndStopsAfterThePageItIsOnWhenCancelled() {
+        auto form = startLongPrint();
+        const int pages = printWhole(*form, base->path("counted.pdf"));
         QCOMPARE(dialogs.progress[0].maximum, 0); // laying out: no end known
         QCOMPARE(dialogs.progress[0].values.size(), pages - 1);
+        QCOMPARE(dialogs.progress[1].values.size(), pages - 1);
+
+        const QString pdf = base->path("printed.pdf");
+        dialogs = FakeDialogs{};
+        dialogs.printFiles = {pdf};
+        dialogs.cancelAt = {0, 2};
+        form->ToolbarButton971->click();
+        QVERIFY(dialogs.questions.isEmpty());
         QCOMPARE(dialogs.progress[1].maximum, pages);
         QCOMPARE(dialogs.progress[1].values, QList<int>({1, 2}));
         QCOMPARE(ReadPdf(pdf).pages, 2); // a PDF can't be aborted: it ends after that page
         QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    // From AskFromPages pages on a print asks first, having laid out no more pages than it
+    // takes to know; No prints nothing. Shorter prints go ahead knowing their page total.
+    void aPrintOfAskFromPagesPagesOrMoreAsksFirst() {
+        auto form = startLongPrint();
+        const int pages = printWhole(*form, base->path("counted.pdf"));
+        for (const int askFrom : {pages + 1, pages, 3}) {
+            form->AskFromPages = askFrom;
+            const QString pdf = base->path(QString("printed-%1.pdf").arg(askFrom));
+            dialogs = FakeDialogs{};
+            dialogs.printFiles = {pdf};
+            dialogs.choices = {1}; // No
+            form->ToolbarButton971->click();
+            QCOMPARE(dialogs.progress[0].values.size(), std::min(askFrom, pages + 1) - 2);
+            if (askFrom > pages) {
+                QVERIFY(dialogs.questions.isEmpty());
+                QCOMPARE(ReadPdf(pdf).pages, pages);
+                continue;
+            }
+            QCOMPARE(dialogs.questions.size(), 1);
+            const Question& question = dialogs.questions[0];
+            QCOMPARE(
+                question.text,
+                QString("The notes fill more than %1 pages. Print them all?").arg(askFrom - 1));
+            QCOMPARE(question.buttons, QStringList({"Yes", "No"}));
+            QCOMPARE(question.defaultButton, 1);
+            QCOMPARE(dialogs.progress.size(), 1);
+            QVERIFY(!QFile::exists(pdf));
+        }
+    }
+
+    void theQuestionGroupsTheDigitsOfThePages() {
+        // A form feed starts a page.
+        auto form = start("pages~01/01/2001 - 01:01:01~" + QByteArray(1300, '\f') + "~\r\n");
+        const struct {
+            int askFrom;
+            QString question;
+        } cases[] = {
+            {form->AskFromPages, "The notes fill more than 500 pages. Print them all?"},
+            {1235, "The notes fill more than 1,234 pages. Print them all?"},
+        };
+        for (const auto& c : cases) {
+            form->AskFromPages = c.askFrom;
+            dialogs = FakeDialogs{};
+            dialogs.printFiles = {base->path("printed.pdf")};
+            dialogs.choices = {1};
+            form->ToolbarButton971->click();
+            QCOMPARE(dialogs.questions.size(), 1);
+            QCOMPARE(dialogs.questions[0].text, c.question);
+        }
+    }
+
+    // A long print goes ahead without its page total: its progress counts the notes printed,
+    // and Cancel stops it after the page being printed.
+    void aLongPrintPrintsEveryPageAndCountsTheNotesPrinted() {
+        auto form = startLongPrint();
+        const QString counted = base->path("counted.pdf");
+        const int pages = printWhole(*form, counted);
+        form->AskFromPages = 3;
+        const QString pdf = base->path("printed.pdf");
+        dialogs = FakeDialogs{};
+        dialogs.printFiles = {pdf};
+        dialogs.choices = {0}; // Yes
+        form->ToolbarButton971->click();
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(dialogs.questions.size(), 1);
+        QCOMPARE(dialogs.progress.size(), 2);
+        QCOMPARE(dialogs.progress[1].text, QString("Printing the notes..."));
+        QCOMPARE(dialogs.progress[1].maximum, LongPrintNotes);
+        const PdfContent content = ReadPdf(pdf);
+        QCOMPARE(content.pages, pages);
+        QCOMPARE(PdfTextLines(pdf), PdfTextLines(counted));
+
+        // After page k, the notes printed are those begun on pages up to k, but for the last one
+        // begun when it goes on over the page.
+        const QList<int> told = dialogs.progress[1].values;
+        QCOMPARE(told.size(), pages - 1);
+        for (int page = 1; page < pages; ++page) {
+            int begun = 0;
+            for (const PdfWord& word : content.words)
+                begun += word.page <= page && word.text == "note";
+            const int printed = told[page - 1];
+            QVERIFY2(
+                printed == begun || printed == begun - 1,
+                qPrintable(QString("page %1: %2 of %3 begun").arg(page).arg(printed).arg(begun)));
+        }
 
         dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
         dialogs.choices = {0};
+        dialogs.cancelAt = {0, 10};
         form->ToolbarButton971->click();
-        QCOMPARE(ReadPdf(pdf).pages, pages);
-        QCOMPARE(dialogs.progress[1].values.size(), pages - 1);
+        const QList<int> values = dialogs.progress[1].values;
+        QVERIFY(values.size() > 1 && values.size() < pages);
+        QVERIFY(values.last() >= 10);
+        QVERIFY(values[values.size() - 2] < 10);
+        QCOMPARE(ReadPdf(pdf).pages, values.size()); // a PDF can't be aborted: it ends there
 
         // Cancelled while laying out: nothing asked, nothing printed.
         QFile::remove(pdf);
         dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
-        dialogs.cancelAt = {2};
+        dialogs.cancelAt = {1};
         form->ToolbarButton971->click();
         QCOMPARE(dialogs.progress.size(), 1);
         QVERIFY(dialogs.questions.isEmpty());

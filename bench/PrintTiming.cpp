@@ -30,8 +30,9 @@ double PeakMegabytes() {
 
 // Answers the print dialog with a PDF file and every question with Yes, and times the print
 // from the moment the dialog is accepted: up to the printing box (the layout before it and the
-// question) and up to the first page it is told of. Printing stops after stopAfter pages (0: it
-// goes on to the end).
+// question) and up to the first page it is told of: the progress hears of a page once all its
+// text has gone to the printer's painter, just before the printer starts the next. Printing stops
+// after stopAfter pages (0: it goes on to the end).
 struct PrintDialogs : Dialogs {
     QString pdf;
     int stopAfter = 0;
@@ -81,8 +82,8 @@ struct PrintDialogs : Dialogs {
 
 } // namespace
 
-// jotwell_print_timing DATABASE [PAGES]: opens the main window, headless, on a copy of DATABASE
-// in a temporary folder and prints the notes to a PDF file there through the print command,
+// jotwell_print_timing DATABASE [PAGES]: opens the main window, headless, on DATABASE (linked
+// into a temporary folder) and prints the notes to a PDF file there through the print command,
 // answering Yes to the question; the print is cancelled after PAGES pages (200 unless given; 0
 // prints them all).
 // Prints one figure a line: the milliseconds from the print dialog's acceptance to the printing

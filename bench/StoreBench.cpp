@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -99,8 +100,14 @@ void BM_ExportNotes(benchmark::State& state) {
         ExportNotes(loaded.store.ListBox1, path);
 }
 
+// The numbers of notes measured: JOTWELL_BENCH_NOTES, numbers split by commas, or 10 k, 100 k
+// and 1 M.
 void Sizes(benchmark::internal::Benchmark* bench) {
-    bench->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    const char* asked = std::getenv("JOTWELL_BENCH_NOTES");
+    std::istringstream sizes(asked ? asked : "10000,100000,1000000");
+    for (std::string size; std::getline(sizes, size, ',');)
+        bench->Arg(std::stoll(size));
+    bench->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 } // namespace

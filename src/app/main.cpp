@@ -4,6 +4,7 @@
 #include "ProgramIdentity.h"
 #include "ShellOpener.h"
 #include "StartFolder.h"
+#include "StartReport.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -59,6 +60,8 @@ int main(int argc, char* argv[]) {
     form1.Form3 = &form3;
     TForm4 form4(shell, &form1);
     form1.Form4 = &form4;
+    if (qEnvironmentVariableIsSet("JOTWELL_REPORT_START"))
+        ReportFirstPaint(form1);
     form1.show();
     return application.exec();
 }

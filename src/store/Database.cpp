@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "RecordLine.h"
+#include "TitleOrder.h"
 
 #include <fcntl.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <new>
+#include <system_error>
 
 std::string FileNameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -22,8 +24,6 @@ namespace {
 // taken as the bytes arrive.
 class Loading {
 public:
-    explicit Loading(NoteStore& store) : store_(store) {}
-
     void arrived(const FileBlock& block) {
         if (block.bytes.get() != seen_) { // the block moved: what was taken views the old one
             lines_.clear();
@@ -34,12 +34,13 @@ public:
         splitter_.split(block.view(), false, [this](std::string_view line) { take(line); });
     }
 
-    // Takes the last line, then fills the lists.
-    void finish(const FileBlock& block) {
+    // Takes the last line, then fills the lists of read, the titles in collator's order.
+    void finish(const FileBlock& block, const Collator& collator, DatabaseRead& read) {
         arrived(block);
         splitter_.split(block.view(), true, [this](std::string_view line) { take(line); });
-        store_.ListBox2.assign(std::move(titles_), block.bytes);
-        store_.ListBox1.assign(std::move(lines_), block.bytes);
+        read.titles = InCollationOrder(std::move(titles_), collator);
+        read.records.assign(std::move(lines_), block.bytes);
+        read.block = block.bytes;
     }
 
 private:
@@ -48,7 +49,6 @@ private:
         titles_.push_back(FieldView(line, 1));
     }
 
-    NoteStore& store_;
     std::vector<std::string_view> lines_;
     std::vector<std::string_view> titles_;
     TextLineSplitter splitter_;
@@ -83,35 +83,73 @@ void CheckRoomToLoad(const std::string& path, std::uint64_t size) {
 
 } // namespace
 
-std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
+DatabaseRead ReadDatabase(const std::string& path, const Collator& collator, FileOps& ops,
+                          const std::function<void()>& starting) {
+    DatabaseRead read;
+    read.path = path;
     const std::optional<FileStamp> found = StampOf(path);
     if (!found)
-        return std::nullopt;
+        return read;
     CheckRoomToLoad(path, static_cast<std::uint64_t>(found->size));
-    store.views().setViewerText({});
-    store.ClearNotes();
+    if (starting)
+        starting();
+    read.found = true;
     FileBlock block;
-    FileStamp stamp;
     try {
-        Loading loading(store);
+        Loading loading;
         try {
-            stamp = ReadFileBlock(
+            read.stamp = ReadFileBlock(
                 path, block, [&](const FileBlock& b) { loading.arrived(b); }, ops);
         } catch (const InOutError&) {
-            loading.finish(block); // what was read before the failure stays
-            throw;
+            read.failure = std::current_exception(); // what was read before it stays
         }
-        loading.finish(block);
+        loading.finish(block, collator, read);
     } catch (const std::bad_alloc&) {
         throw PlatformError("Unable to insert a line");
     }
+    return read;
+}
+
+std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read) {
+    if (!read.found)
+        return std::nullopt;
+    store.views().setViewerText({});
+    store.ClearNotes();
+    store.ListBox2.assignInOrder(std::move(read.titles), std::move(read.block));
+    store.ListBox1 = std::move(read.records);
+    if (read.failure)
+        std::rethrow_exception(read.failure);
     if (store.ListBox2.count() > 0)
         store.ListBox2.select(0);
     store.UpdateCounter();
     if (store.ListBox2.selected() >= 0)
         store.ShowNote(store.ListBox2[store.ListBox2.selected()]);
-    store.views().setDatabaseFile(path, FileNameOf(path));
-    return stamp;
+    store.views().setDatabaseFile(read.path, FileNameOf(read.path));
+    return read.stamp;
+}
+
+std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
+    DatabaseRead read = ReadDatabase(path, store.ListBox2.collator(), ops, [&] {
+        store.views().setViewerText({});
+        store.ClearNotes();
+    });
+    return ShowDatabase(store, std::move(read));
+}
+
+ReadAhead::ReadAhead(std::string path, std::unique_ptr<Collator> collator, FileOps& ops)
+    : path_(std::move(path)), collator_(std::move(collator)) {
+    auto read = [this, &ops] { return ReadDatabase(path_, *collator_, ops); };
+    try {
+        read_ = std::async(std::launch::async, read);
+    } catch (const std::system_error&) { // no thread to be had: read when asked
+        read_ = std::async(std::launch::deferred, read);
+    }
+}
+
+std::optional<DatabaseRead> ReadAhead::take(const std::string& path) {
+    if (path != path_ || !read_.valid())
+        return std::nullopt;
+    return read_.get();
 }
 
 FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) {

@@ -3,8 +3,14 @@
 #include "AtomicFile.h"
 #include "NoteStore.h"
 
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The file name shown for a path: the text after its last "/".
 std::string FileNameOf(const std::string& path);
@@ -15,11 +21,34 @@ public:
     using PlatformError::PlatformError;
 };
 
-// Replaces the notes of store by those of the file at path and shows the first title; returns
-// the stamp of the file read. A path with no regular file behind it changes nothing, reports
-// nothing and returns none. A file larger than the free memory can hold is refused with a
-// TooLargeError, changing nothing. After a failure while reading, the lists hold the lines read
-// before it.
+// A database file read and its titles put in order, not yet shown: reading needs no store, so
+// it can run on a thread of its own while the program does other work.
+struct DatabaseRead {
+    std::string path;
+    // Whether a regular file was there to read.
+    bool found = false;
+    FileStamp stamp;
+    RecordList records;
+    std::vector<std::string_view> titles; // in display order, in block
+    std::shared_ptr<const char[]> block;
+    // A failure part-way: the lists hold the lines read before it.
+    std::exception_ptr failure;
+};
+
+// Reads the file at path, ordering its titles by collator; starting is called once the file is
+// found, before it is read. A file larger than the free memory can hold is refused with a
+// TooLargeError before anything is read.
+DatabaseRead ReadDatabase(const std::string& path, const Collator& collator,
+                          FileOps& ops = SystemFileOps(),
+                          const std::function<void()>& starting = {});
+
+// Replaces the notes of store by those read and shows the first title; returns the stamp of the
+// file read, or none when there was no file (then nothing changes). Throws the failure that
+// ended the read, after the lists took what was read before it.
+std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read);
+
+// Reads the file at path and shows its notes in store (ReadDatabase, then ShowDatabase). The
+// notes held before go first, so that the memory holds one database at a time.
 std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path,
                                       FileOps& ops = SystemFileOps());
 
@@ -29,3 +58,22 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops =
 
 // A file with a NUL byte near its start holds no text: a picture or a program, opened by mistake.
 bool LooksBinary(const std::string& path, FileOps& ops = SystemFileOps());
+
+// A database read on a thread of its own, started before the program needs it, so that the
+// program's start-up overlaps the reading; collator orders its titles.
+class ReadAhead {
+public:
+    ReadAhead(std::string path, std::unique_ptr<Collator> collator, FileOps& ops = SystemFileOps());
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The read of path, once it is done; throws what ended it early. None for another path, or
+    // after the first time.
+    std::optional<DatabaseRead> take(const std::string& path);
+
+private:
+    std::string path_;
+    std::unique_ptr<Collator> collator_;
+    // Last, so that it goes first: its destructor waits for the thread, which uses the others.
+    std::future<DatabaseRead> read_;
+};

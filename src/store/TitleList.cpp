@@ -35,20 +35,13 @@ int TitleList::add(std::string_view title) {
 }
 
 void TitleList::assign(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block) {
-    std::vector<std::string_view> sorted;
-    {
-        const std::vector<std::uint32_t> order = CollationOrder(titles, *collator_);
-        sorted.reserve(titles.size());
-        constexpr std::size_t ahead = 16; // the titles lie all over: ask for them early
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k + ahead < order.size())
-                __builtin_prefetch(&titles[order[k + ahead]]);
-            sorted.push_back(titles[order[k]]);
-        }
-    }
-    titles = {};
+    assignInOrder(InCollationOrder(std::move(titles), *collator_), std::move(block));
+}
+
+void TitleList::assignInOrder(std::vector<std::string_view> titles,
+                              std::shared_ptr<const char[]> block) {
     observer_->beginReset();
-    entries_ = std::move(sorted);
+    entries_ = std::move(titles);
     text_.clear();
     text_.share(std::move(block));
     inOrder_ = true;

@@ -37,6 +37,9 @@ public:
     // Replaces the whole list by titles, which view bytes that block holds, sorted once;
     // equal titles keep their order.
     void assign(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block);
+    // The same for titles already in the collator's order.
+    void assignInOrder(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block);
+    const Collator& collator() const { return *collator_; }
     void rename(int position, std::string_view title);
     void erase(int position);
     void clear();

@@ -388,3 +388,17 @@ std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& t
     }
     return Merge(titles, sorted, placed, collator);
 }
+
+std::vector<std::string_view> InCollationOrder(std::vector<std::string_view> titles,
+                                               const Collator& collator) {
+    const std::vector<std::uint32_t> order = CollationOrder(titles, collator);
+    std::vector<std::string_view> sorted;
+    sorted.reserve(titles.size());
+    constexpr std::size_t ahead = 16; // the titles lie all over: ask for them early
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + ahead < order.size())
+            __builtin_prefetch(&titles[order[k + ahead]]);
+        sorted.push_back(titles[order[k]]);
+    }
+    return sorted;
+}

@@ -10,3 +10,7 @@
 // given. Entry i of the result is the place in titles of the i-th title shown.
 std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& titles,
                                           const Collator& collator);
+
+// The titles themselves in that order.
+std::vector<std::string_view> InCollationOrder(std::vector<std::string_view> titles,
+                                               const Collator& collator);

@@ -608,3 +608,49 @@ TEST(DatabaseNames, FileNameIsTheTextAfterTheLastSlash) {
     EXPECT_EQ(FileNameOf("work.jw"), "work.jw");
     EXPECT_EQ(FileNameOf("/dir/"), "");
 }
+
+TEST_F(Database, AReadAheadShowsWhatALoadShowsOnceAndOnlyForItsPath) {
+    WriteAll(dir / "db.jw", "pear~~~\r\nApple~~~\r\napple~~2~\r\n");
+    ReadAhead ahead(path("db.jw"), MakeLocaleCollator());
+    EXPECT_EQ(ahead.take(path("other.jw")), std::nullopt);
+    std::optional<DatabaseRead> read = ahead.take(path("db.jw"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(ShowDatabase(store, std::move(*read)), StampOf(path("db.jw")));
+    EXPECT_EQ(ahead.take(path("db.jw")), std::nullopt) << "taken once";
+
+    FakeViews loadedViews;
+    NoteStore loaded(loadedViews, MakeLocaleCollator());
+    LoadDatabase(loaded, path("db.jw"));
+    ASSERT_EQ(store.ListBox2.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(store.ListBox1[i], loaded.ListBox1[i]);
+        EXPECT_EQ(store.ListBox2[i], loaded.ListBox2[i]);
+    }
+    EXPECT_EQ(views.viewer, loadedViews.viewer);
+    EXPECT_EQ(views.status, loadedViews.status);
+
+    ReadAhead missing(path("missing.jw"), MakeLocaleCollator());
+    std::optional<DatabaseRead> none = missing.take(path("missing.jw"));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(ShowDatabase(store, std::move(*none)), std::nullopt);
+    EXPECT_EQ(store.ListBox1.count(), 3) << "no file changes nothing";
+}
+
+TEST_F(Database, AReadAheadHandsOnAFailureWithTheLinesReadBeforeIt) {
+    fs::create_directories(dir / "folder.jw");
+    ReadAhead ahead(path("folder.jw"), MakeLocaleCollator());
+    std::optional<DatabaseRead> read = ahead.take(path("folder.jw"));
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(read->found) << "a folder is no database";
+
+    std::string bytes;
+    for (int i = 0; bytes.size() < (3u << 20); ++i)
+        bytes += "Note " + std::to_string(i) + "~~" + std::string(100, 'b') + "~\r\n";
+    WriteAll(dir / "db.jw", bytes);
+    FailingOps ops;
+    ops.failReadNumber = 2; // the second piece of a megabyte
+    ReadAhead failing(path("db.jw"), MakeLocaleCollator(), ops);
+    EXPECT_THROW(ShowDatabase(store, *failing.take(path("db.jw"))), InOutError);
+    EXPECT_GT(store.ListBox1.count(), 0);
+    EXPECT_EQ(store.ListBox2.count(), store.ListBox1.count()) << "the lines read before it";
+}

@@ -88,7 +88,7 @@ struct PrintDialogs : Dialogs {
 // prints them all).
 // Prints one figure a line: the milliseconds from the print dialog's acceptance to the printing
 // box (the layout pass and the question) and to the first page handed to the printer, the pages
-// printed, and the peak resident memory before and after printing.
+// printed, and the peak resident memory before and after printing and the ratio of the two.
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s DATABASE [PAGES]\n", argv[0]);
@@ -112,12 +112,14 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
 
     std::printf("notes %d\n", form.store().ListBox1.count());
-    std::printf("peak-rss-before-mb %.1f\n", PeakMegabytes());
+    const double peakBefore = PeakMegabytes();
+    std::printf("peak-rss-before-mb %.1f\n", peakBefore);
     form.ToolbarButton971->click();
     std::printf("count-pass-ms %.1f\n", dialogs.countPass);
     std::printf("first-page-ms %.1f\n", dialogs.firstPage);
     std::printf("pages-printed %d\n", dialogs.pages);
     std::printf("questions %d\n", dialogs.questions);
     std::printf("peak-rss-after-mb %.1f\n", PeakMegabytes());
+    std::printf("print-peak-ratio %.3f\n", PeakMegabytes() / peakBefore);
     return 0;
 }

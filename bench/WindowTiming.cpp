@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
     ScriptedDialogs dialogs;
     QElapsedTimer timer;
     timer.start();
-    TForm1 form(dialogs);
+    TForm1 form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
     const double created = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     form.show();
     Settle(form);
@@ -156,9 +156,8 @@ int main(int argc, char** argv) {
     Report("search, found nowhere",
            Time(form,
                 [&] {
-                    form.Form2 = new TForm2(&form);
-                    form.Form2->Edit1->setText(QString::fromLatin1(NeedleNowhere));
-                    QTimer::singleShot(0, form.Form2, &QDialog::accept);
+                    form.Form2().Edit1->setText(QString::fromLatin1(NeedleNowhere));
+                    QTimer::singleShot(0, &form.Form2(), &QDialog::accept);
                     form.ToolbarButton9710->click();
                 }),
            form);

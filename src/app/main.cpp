@@ -5,9 +5,6 @@
 #include "ShellOpener.h"
 #include "StartFolder.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
 
 #include <QApplication>
 
@@ -52,13 +49,7 @@ int main(int argc, char* argv[]) {
 
     QtDialogs dialogs;
     QtShellOpener shell;
-    TForm1 form1(dialogs, shell);
-    TForm2 form2(&form1);
-    form1.Form2 = &form2;
-    TForm3 form3(dialogs, &form1);
-    form1.Form3 = &form3;
-    TForm4 form4(shell, &form1);
-    form1.Form4 = &form4;
+    TForm1 form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
     form1.show();
     return application.exec();
 }

@@ -52,6 +52,9 @@ struct ScriptedDialogs : Dialogs {
     void showError(QWidget*, const QString& text, const QString& detail) override {
         std::printf("error: %s %s\n", qPrintable(text), qPrintable(detail));
     }
+    void showFault(QWidget*, const QString& text) override {
+        std::printf("fault: %s\n", qPrintable(text));
+    }
     bool showMessage(QWidget*, MessageKind, const QString&) override { return true; }
     int ask(QWidget*, const Question&) override { return 0; }
     bool runFileDialog(QWidget*, FileDialog& dialog) override {

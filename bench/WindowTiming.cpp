@@ -52,6 +52,9 @@ struct ScriptedDialogs : Dialogs {
     void showError(QWidget*, const QString& text, const QString& detail) override {
         std::printf("error: %s %s\n", qPrintable(text), qPrintable(detail));
     }
+    void showFault(QWidget*, const QString& text) override {
+        std::printf("fault: %s\n", qPrintable(text));
+    }
     bool showMessage(QWidget*, MessageKind, const QString&) override { return true; }
     int ask(QWidget*, const Question&) override { return 0; }
     bool runFileDialog(QWidget*, FileDialog& dialog) override {
@@ -115,7 +118,7 @@ int main(int argc, char** argv) {
     ScriptedDialogs dialogs;
     QElapsedTimer timer;
     timer.start();
-    TForm1 form(dialogs);
+    TForm1 form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
     const double created = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     form.show();
     Settle(form);
@@ -156,9 +159,8 @@ int main(int argc, char** argv) {
     Report("search, found nowhere",
            Time(form,
                 [&] {
-                    form.Form2 = new TForm2(&form);
-                    form.Form2->Edit1->setText(QString::fromLatin1(NeedleNowhere));
-                    QTimer::singleShot(0, form.Form2, &QDialog::accept);
+                    form.Form2().Edit1->setText(QString::fromLatin1(NeedleNowhere));
+                    QTimer::singleShot(0, &form.Form2(), &QDialog::accept);
                     form.ToolbarButton9710->click();
                 }),
            form);

@@ -66,8 +66,9 @@ QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, FileOps& files, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), files_(files), store_(*this, MakeLocaleCollator()) {
+TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell,
+               FileOps& files, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), files_(files), store_(*this, std::move(collator)) {
     Commander1 = new TCommander(shell, this);
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
     setWindowIcon(AppIcon());
@@ -78,6 +79,7 @@ TForm1::TForm1(Dialogs& dialogs, ShellOpener& shell, FileOps& files, QWidget* pa
     createStatusBar();
     connectHandlers();
     createShortcuts();
+    createDialogs(shell);
 
     setMinimumSize(543, 259);
     resize(543, 259);
@@ -326,6 +328,12 @@ void TForm1::createShortcuts() {
     AddButtonKey(*SpeedButton2, Qt::Key_Escape, *TabSheet2);
 }
 
+void TForm1::createDialogs(ShellOpener& shell) {
+    form2_ = new TForm2(this);
+    form3_ = new TForm3(dialogs_, this);
+    form4_ = new TForm4(shell, this);
+}
+
 void TForm1::FormCreate() {
     BaseDir = FromQt(QDir::currentPath()) + "/";
     loadDatabase(BaseDir + "default.jw");
@@ -343,7 +351,7 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::FormActivate() {
     const bool settingsRead = guarded([&] {
-        if (Form3 && Form3->LoadSettings(BaseDir)) {
+        if (form3_->LoadSettings(BaseDir)) {
             ApplyAppearance();
             // The first paint may have come before the settings: the start-up hide looks again.
             update();
@@ -354,9 +362,9 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::ApplyAppearance() {
-    const Settings settings = Form3->settings();
+    const Settings settings = form3_->settings();
     ::ApplyAppearance(settings.list, settings.editor, *ListBox2,
-                      {Memo1, Form2 ? Form2->Edit1 : nullptr, Edit1, Memo2});
+                      {*Memo1, *form2_->Edit1, *Edit1, *Memo2});
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -369,7 +377,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // Saves the database on the way out when the settings ask for it; otherwise asks before
 // unsaved changes are dropped. A cancelled save dialog lets the window close.
 bool TForm1::FormClose() {
-    if (!Form3 || !Form3->CheckBox2->isChecked())
+    if (!form3_->CheckBox2->isChecked())
         return mayDropChanges(true);
     return goOnAfterSaving(saveCurrent(), true, true);
 }
@@ -700,8 +708,8 @@ void TForm1::ToolbarButton972Click() {
 
 void TForm1::ToolbarButton9710Click() {
     guarded([&] {
-        Form2->exec();
-        const std::string needle = UpperAscii(TrimBlanks(FromQt(Form2->Edit1->text())));
+        form2_->exec();
+        const std::string needle = UpperAscii(TrimBlanks(FromQt(form2_->Edit1->text())));
         if (needle.empty())
             return;
         bool found = false;
@@ -721,7 +729,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 
 // The start-up hide, once a run, at the first paint at which "Minimize on startup" is ticked.
 void TForm1::FormPaint() {
-    if (StartHidden || !Form3 || !Form3->CheckBox1->isChecked())
+    if (StartHidden || !form3_->CheckBox1->isChecked())
         return;
     // Without a notification area the window is only minimised: no icon to come back by.
     CoolTrayIcon1->setIconVisible(TrayIcon::available());
@@ -793,13 +801,11 @@ void TForm1::ToolbarButton971Click() {
 }
 
 void TForm1::ToolbarButton977Click() {
-    Form4->exec();
+    form4_->exec();
 }
 
 void TForm1::ToolbarButton979Click() {
-    if (!Form3)
-        return;
-    Form3->Label1 = BaseDir;
-    if (Form3->exec() == QDialog::Accepted)
+    form3_->Label1 = BaseDir;
+    if (form3_->exec() == QDialog::Accepted)
         ApplyAppearance();
 }

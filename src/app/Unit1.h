@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BusyFeedback.h"
+#include "Collator.h"
 #include "Dialogs.h"
 #include "NoteStore.h"
 #include "ShellOpener.h"
@@ -35,8 +36,8 @@ class TForm1 : public QMainWindow, private NoteViews {
     Q_OBJECT
 
 public:
-    explicit TForm1(Dialogs& dialogs, ShellOpener& shell = SystemShellOpener(),
-                    FileOps& files = SystemFileOps(), QWidget* parent = nullptr);
+    explicit TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell,
+                    FileOps& files, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The folder of the default database, the settings file and the export file, with "/".
@@ -62,10 +63,10 @@ public:
     // than this many pages, so it also bounds the wait for the first page.
     int AskFromPages = 501;
 
-    // The dialogs, created hidden after the main window; nullptr until set.
-    TForm2* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
-    TForm4* Form4 = nullptr;
+    // The search box, the settings dialog and the about box: created hidden with the window.
+    TForm2& Form2() { return *form2_; }
+    TForm3& Form3() { return *form3_; }
+    TForm4& Form4() { return *form4_; }
 
     // Browse mode and edit mode: the edit page disables the six browse-only buttons.
     void EnterEditMode(bool buttonsFirst);
@@ -167,6 +168,7 @@ private:
     void createStatusBar();
     void connectHandlers();
     void createShortcuts();
+    void createDialogs(ShellOpener& shell);
     bool warn(const char* text);
     bool isEditable(std::string_view record) const;
     int selectedRecord() const;
@@ -182,6 +184,9 @@ private:
     // The current database file as it was last loaded or saved; none when there was no file.
     std::optional<FileStamp> label1Stamp_;
     TitleListModel* titleModel_ = nullptr;
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
     bool activated_ = false;
     bool selectingTitle_ = false;
     // The printer and its settings, kept from one print to the next once chosen.

@@ -6,9 +6,6 @@
 #include "StartFolder.h"
 #include "StartReport.h"
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
 
 #include <QApplication>
 
@@ -53,13 +50,7 @@ int main(int argc, char* argv[]) {
 
     QtDialogs dialogs;
     QtShellOpener shell;
-    TForm1 form1(dialogs, shell);
-    TForm2 form2(&form1);
-    form1.Form2 = &form2;
-    TForm3 form3(dialogs, &form1);
-    form1.Form3 = &form3;
-    TForm4 form4(shell, &form1);
-    form1.Form4 = &form4;
+    TForm1 form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
     if (qEnvironmentVariableIsSet("JOTWELL_REPORT_START"))
         ReportFirstPaint(form1);
     form1.show();

@@ -69,6 +69,10 @@ void QtDialogs::showError(QWidget* parent, const QString& text, const QString& d
     RunCentred(box);
 }
 
+void QtDialogs::showFault(QWidget* parent, const QString& text) {
+    showError(parent, text);
+}
+
 bool QtDialogs::showMessage(QWidget* parent, MessageKind kind, const QString& text) {
     switch (kind) {
     case MessageKind::Warning: {

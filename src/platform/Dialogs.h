@@ -56,6 +56,8 @@ public:
     // The error box: the application's title as caption, a stop icon, one OK button; the
     // detail (which file, what to do) under the text.
     virtual void showError(QWidget* parent, const QString& text, const QString& detail = {}) = 0;
+    // A mistake in the program that reached a handler: the user sees it as an error and goes on.
+    virtual void showFault(QWidget* parent, const QString& text) = 0;
     // A warning or information box with OK, or a confirmation with Yes and No; true for Yes.
     virtual bool showMessage(QWidget* parent, MessageKind kind, const QString& text) = 0;
     // A confirmation with the question's own buttons; returns the button pressed.
@@ -78,6 +80,7 @@ public:
 class QtDialogs : public Dialogs {
 public:
     void showError(QWidget* parent, const QString& text, const QString& detail = {}) override;
+    void showFault(QWidget* parent, const QString& text) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;

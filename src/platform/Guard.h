@@ -5,19 +5,26 @@
 #include "TextCodec.h"
 
 #include <exception>
+#include <new>
 
 class QWidget;
 
-// Runs one event handler; a platform failure inside it ends the handler and shows the error
-// box. What the handler changed before the failure stays. Returns whether it ran to the end.
+// Runs one event handler; a platform failure or running out of memory inside it ends the
+// handler and shows the error box. Any other exception is a mistake in the program: it ends the
+// handler too and goes to the fault box, so that it never ends the program. What the handler
+// changed before the failure stays. Returns whether it ran to the end.
 template <class Handler> bool Guard(Dialogs& dialogs, QWidget* parent, Handler&& handler) {
     try {
         handler();
         return true;
     } catch (const PlatformError& error) {
         dialogs.showError(parent, ToQt(ErrorBoxText(error.what())), ToQt(error.detail()));
-    } catch (const std::exception& error) {
+    } catch (const std::bad_alloc& error) {
         dialogs.showError(parent, ToQt(ErrorBoxText(error.what())));
+    } catch (const std::exception& error) {
+        dialogs.showFault(parent, ToQt(ErrorBoxText(error.what())));
+    } catch (...) {
+        dialogs.showFault(parent, QStringLiteral("An unexpected error occurred."));
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
+#include "FakeShellOpener.h"
 #include "ItemViews.h"
 #include "RecordLine.h"
 #include "Unit1.h"
@@ -35,10 +36,11 @@ class CommandsTest : public QObject {
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
+    FakeShellOpener shell;
 
     std::unique_ptr<TForm1> start(const QByteArray& database) {
         base->write("default.jw", database);
-        auto form = std::make_unique<TForm1>(dialogs);
+        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         return form;
     }

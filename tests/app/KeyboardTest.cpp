@@ -41,10 +41,7 @@ private:
 
     std::unique_ptr<TForm1> start() {
         base->write("default.jw", TwoNotes);
-        auto form = std::make_unique<TForm1>(dialogs, shell);
-        form->Form2 = new TForm2(form.get());
-        form->Form3 = new TForm3(dialogs, form.get());
-        form->Form4 = new TForm4(shell, form.get());
+        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
@@ -118,8 +115,8 @@ private slots:
                  return dialogs.messages.size() == 1 &&
                         dialogs.messages[0].text == "Delete that note?" && titleCount(f) == 1;
              }},
-            {Qt::CTRL | Qt::Key_F, false, [this](TForm1& f) { return opened == f.Form2; }},
-            {Qt::CTRL | Qt::Key_Comma, false, [this](TForm1& f) { return opened == f.Form3; }},
+            {Qt::CTRL | Qt::Key_F, false, [this](TForm1& f) { return opened == &f.Form2(); }},
+            {Qt::CTRL | Qt::Key_Comma, false, [this](TForm1& f) { return opened == &f.Form3(); }},
             {Qt::CTRL | Qt::Key_T, false,
              [](TForm1& f) {
                  return f.ToolbarButton978->isChecked() &&
@@ -131,7 +128,8 @@ private slots:
                         shell.requests[0].target == QString::fromStdString(f.BaseDir) + "notes.txt";
              }},
             {Qt::CTRL | Qt::Key_P, false, [this](TForm1&) { return dialogs.printDialogs == 1; }},
-            {QKeyCombination(Qt::Key_F1), false, [this](TForm1& f) { return opened == f.Form4; }},
+            {QKeyCombination(Qt::Key_F1), false,
+             [this](TForm1& f) { return opened == &f.Form4(); }},
             {Qt::CTRL | Qt::Key_Q, false, [](TForm1& f) { return !f.isVisible(); }},
         };
         for (const auto& row : keys) {
@@ -179,7 +177,7 @@ private slots:
         press(form->Edit1, Qt::CTRL | Qt::Key_T);
         QVERIFY(form->ToolbarButton978->isChecked());
         press(form->Edit1, QKeyCombination(Qt::Key_F1));
-        QCOMPARE(opened, form->Form4);
+        QCOMPARE(opened, &form->Form4());
 
         form->SpeedButton2->click();
         QVERIFY(form->New1->isEnabled());
@@ -243,9 +241,9 @@ private slots:
     // Ctrl+F, the text, Return: the search runs as the Search button runs it.
     void searchFromTheKeyboard() {
         auto form = start();
-        QTimer::singleShot(0, form->Form2, [&] {
-            QTest::keyClicks(form->Form2->Edit1, "second");
-            QTest::keyClick(form->Form2->Edit1, Qt::Key_Return);
+        QTimer::singleShot(0, &form->Form2(), [&] {
+            QTest::keyClicks(form->Form2().Edit1, "second");
+            QTest::keyClick(form->Form2().Edit1, Qt::Key_Return);
         });
         QTest::keyClick(form->ListBox2, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(form->Memo1->toPlainText(), QString("second"));

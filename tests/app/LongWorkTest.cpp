@@ -50,8 +50,7 @@ private:
 
     void start(int busyFromNotes) {
         base->write("default.jw", ThreeNotes);
-        form = std::make_unique<TForm1>(dialogs, shell);
-        form->Form2 = new TForm2(form.get());
+        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->BusyFromNotes = busyFromNotes;
         form->show();
         connect(form->statusBar(), &QStatusBar::messageChanged, form.get(),
@@ -92,8 +91,8 @@ private slots:
             dialogs.fileNames = {base->path("saved.jw")};
             form->ToolbarButton974->click();
         } else if (tag == "search") {
-            form->Form2->Edit1->setText("bravo");
-            QTimer::singleShot(0, form->Form2, &QDialog::accept);
+            form->Form2().Edit1->setText("bravo");
+            QTimer::singleShot(0, &form->Form2(), &QDialog::accept);
             form->ToolbarButton9710->click();
         } else if (tag == "export") {
             form->ToolbarButton9712->click();
@@ -130,7 +129,7 @@ private slots:
         const QByteArray database = hugeTitle + "~01/01/2001 - 01:01:01~short~\r\n" +
                                     "a note~02/02/2002 - 02:02:02~" + hugeLine + "^second~\r\n";
         base->write("default.jw", database);
-        form = std::make_unique<TForm1>(dialogs, shell);
+        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
 
         const QString row = form->ListBox2->model()->index(1, 0).data().toString();

@@ -1,5 +1,6 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
+#include "FakeShellOpener.h"
 #include "ItemViews.h"
 #include "TextFile.h"
 #include "Unit1.h"
@@ -72,6 +73,7 @@ class NoteSafetyTest : public QObject {
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
+    FakeShellOpener shell;
     FailingReads files;
     std::unique_ptr<TForm1> form;
 
@@ -80,12 +82,10 @@ private:
     enum { Yes, No };
 
     void start(bool saveOnExit) {
-        form = std::make_unique<TForm1>(dialogs, SystemShellOpener(), files);
-        auto* form3 = new TForm3(dialogs, form.get());
+        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, files);
         Settings settings;
         settings.saveOnExit = saveOnExit;
-        form3->setSettings(settings);
-        form->Form3 = form3;
+        form->Form3().setSettings(settings);
         form->show();
     }
     void addNote(const QString& title) {

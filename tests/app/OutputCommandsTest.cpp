@@ -47,7 +47,7 @@ private:
 
     std::unique_ptr<TForm1> start(const QByteArray& database) {
         base->write("default.jw", database);
-        auto form = std::make_unique<TForm1>(dialogs, shell);
+        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         return form;
     }
@@ -168,7 +168,7 @@ private slots:
     void theRealPrintDialogOffersAPdfFileButNoPageRange() {
         base->write("default.jw", TwoNotes);
         QtDialogs real;
-        TForm1 form(real, shell);
+        TForm1 form(real, MakeLocaleCollator(), shell, SystemFileOps());
         form.show();
         QAbstractPrintDialog::PrintDialogOptions options;
         bool seen = false;

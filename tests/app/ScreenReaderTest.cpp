@@ -1,5 +1,6 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
+#include "FakeShellOpener.h"
 #include "Unit1.h"
 
 #include <QAccessible>
@@ -29,9 +30,10 @@ class ScreenReaderTest : public QObject {
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
+    FakeShellOpener shell;
 
     std::unique_ptr<TForm1> start() {
-        auto form = std::make_unique<TForm1>(dialogs);
+        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the window was not exposed");

@@ -1,5 +1,6 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
+#include "FakeShellOpener.h"
 #include "ItemViews.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -34,11 +35,11 @@ class SearchTest : public QObject {
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
+    FakeShellOpener shell;
 
     std::unique_ptr<TForm1> start(Dialogs& seam) {
         base->write("default.jw", ThreeNotes);
-        auto form = std::make_unique<TForm1>(seam);
-        form->Form2 = new TForm2(form.get());
+        auto form = std::make_unique<TForm1>(seam, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         return form;
     }
@@ -50,8 +51,8 @@ private:
     // the dialog opened.
     static QString search(TForm1& form, std::optional<QString> typed, bool abort = false) {
         QString shown = QStringLiteral("(no modal search dialog)");
-        QTimer::singleShot(0, form.Form2, [&] {
-            TForm2& dialog = *form.Form2;
+        QTimer::singleShot(0, &form.Form2(), [&] {
+            TForm2& dialog = form.Form2();
             if (QApplication::activeModalWidget() == &dialog)
                 shown = dialog.Edit1->text();
             if (typed)
@@ -144,7 +145,7 @@ private slots:
         QString caption, text;
         bool wideEnough = false;
         QMessageBox::StandardButtons buttons;
-        QTimer::singleShot(0, form->Form2, [&] {
+        QTimer::singleShot(0, &form->Form2(), [&] {
             // The box comes up once the search dialog has closed.
             QTimer::singleShot(0, form.get(), [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -159,8 +160,8 @@ private slots:
                 buttons = box->standardButtons();
                 box->button(QMessageBox::Ok)->click();
             });
-            form->Form2->Edit1->setText("nowhere");
-            form->Form2->SpeedButton1->click();
+            form->Form2().Edit1->setText("nowhere");
+            form->Form2().SpeedButton1->click();
         });
         form->ToolbarButton9710->click();
         QCOMPARE(caption, QString("Information"));

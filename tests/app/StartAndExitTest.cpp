@@ -1,6 +1,7 @@
 #include "BaseFolder.h"
 #include "ColorOnScreen.h"
 #include "FakeDialogs.h"
+#include "FakeShellOpener.h"
 #include "Unit1.h"
 #include "Unit3.h"
 #include "WidgetLook.h"
@@ -29,15 +30,13 @@ class StartAndExitTest : public QObject {
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
+    FakeShellOpener shell;
     std::unique_ptr<TForm1> form1;
-    TForm3* form3 = nullptr; // a child of form1
 
-    // Creates the two windows and shows the main one; settings are what the dialog holds first.
+    // Creates the main window and shows it; settings are what the settings dialog holds first.
     void start(const Settings& settings = {}, bool activate = false) {
-        form1 = std::make_unique<TForm1>(dialogs);
-        form3 = new TForm3(dialogs, form1.get());
-        form3->setSettings(settings);
-        form1->Form3 = form3;
+        form1 = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form1->Form3().setSettings(settings);
         form1->show();
         if (activate) {
             form1->activateWindow();
@@ -74,7 +73,7 @@ private slots:
         const Look list{0x0000FF, 0xFFFFFF, "DejaVu Sans Mono", 11};
         const Look editor{static_cast<TColor>(0x80000018u), static_cast<TColor>(0x80000017u),
                           "DejaVu Serif", 13};
-        QCOMPARE(form3->settings(), (Settings{list, editor, true, true}));
+        QCOMPARE(form1->Form3().settings(), (Settings{list, editor, true, true}));
         QCOMPARE(LookOf(*form1->ListBox2), list);
         QCOMPARE(form1->ListBox2->palette().color(QPalette::Base), QColor(255, 0, 0));
         for (QWidget* view :
@@ -103,7 +102,7 @@ private slots:
         // An empty file reads nothing but applies what the dialog holds.
         QCOMPARE(LookOf(*form1->ListBox2).color, fileExists ? TColor{0x00FF00} : clWindow);
         QCOMPARE(form1->ListBox2->palette().color(QPalette::Base) == QColor(0, 255, 0), fileExists);
-        QCOMPARE(form3->settings(), picked);
+        QCOMPARE(form1->Form3().settings(), picked);
         QVERIFY(dialogs.errors.isEmpty());
     }
 
@@ -111,7 +110,7 @@ private slots:
         base->write("jotwell.dat", "clRed\r\nclYellow\r\nArial\r\nbig\r\n");
         start({}, true);
         QCOMPARE(dialogs.errors, QStringList{"'big' is not a valid integer value."});
-        QCOMPARE(form3->settings().list, (Look{0x0000FF, 0x00FFFF, "Arial", 8}));
+        QCOMPARE(form1->Form3().settings().list, (Look{0x0000FF, 0x00FFFF, "Arial", 8}));
         QCOMPARE(LookOf(*form1->ListBox2), Look{});
         QVERIFY(form1->ListBox2->palette().color(QPalette::Base) != QColor(255, 0, 0));
     }

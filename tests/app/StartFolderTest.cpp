@@ -67,9 +67,8 @@ private slots:
         const auto run = [&](const QString& title) {
             QDir::setCurrent(started.path());
             QCOMPARE(EnterStartFolder(folder), QString());
-            TForm1 form1(dialogs, shell);
-            auto* form3 = new TForm3(dialogs, &form1);
-            form1.Form3 = form3;
+            TForm1 form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+            TForm3* form3 = &form1.Form3();
             form1.show();
             form1.New1->trigger();
             form1.Edit1->setText(title);

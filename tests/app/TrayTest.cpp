@@ -1,5 +1,6 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
+#include "FakeShellOpener.h"
 #include "TrayIcon.h"
 #include "Unit1.h"
 #include "Unit3.h"
@@ -22,12 +23,12 @@ class TrayTest : public QObject {
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
+    FakeShellOpener shell;
 
-    // The main window with its settings dialog; "Minimize on startup" ticked as asked.
+    // The main window; "Minimize on startup" ticked as asked.
     std::unique_ptr<TForm1> start(bool minimizeOnStartup = false) {
-        auto form = std::make_unique<TForm1>(dialogs);
-        form->Form3 = new TForm3(dialogs, form.get());
-        form->Form3->CheckBox1->setChecked(minimizeOnStartup);
+        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form->Form3().CheckBox1->setChecked(minimizeOnStartup);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the window was not exposed");
@@ -165,7 +166,7 @@ private slots:
         QVERIFY(form->isVisible());
         QVERIFY(!form->StartHidden);
 
-        form->Form3->CheckBox1->setChecked(true);
+        form->Form3().CheckBox1->setChecked(true);
         form->update();
         QTRY_VERIFY(!form->isVisible());
         QVERIFY(form->StartHidden);

@@ -4,6 +4,7 @@
 #include "FakeShellOpener.h"
 #include "StatusBarPanel.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "Unit4.h"
 
 #include <QApplication>
@@ -28,9 +29,10 @@ class Unit1Test : public QObject {
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
+    FakeShellOpener shell;
 
     std::unique_ptr<TForm1> start() {
-        auto form = std::make_unique<TForm1>(dialogs);
+        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
@@ -51,6 +53,7 @@ private slots:
     void init() {
         base = std::make_unique<BaseFolder>();
         dialogs = FakeDialogs{};
+        shell.requests.clear();
     }
     void cleanup() {
         QVERIFY(dialogs.errors.isEmpty());
@@ -199,9 +202,8 @@ private slots:
     // points.
     void theViewsStartInTheWindowFont() {
         auto form = start();
-        form->Form2 = new TForm2(form.get());
         for (QWidget* view : QList<QWidget*>{form->ListBox2, form->Memo1, form->Edit1, form->Memo2,
-                                             form->Form2->Edit1}) {
+                                             form->Form2().Edit1}) {
             QCOMPARE(view->font().pointSize(), 8);
             QCOMPARE(view->font().family(), QApplication::font().family());
         }
@@ -227,19 +229,32 @@ private slots:
             QVERIFY(b->isEnabled());
     }
 
+    // The search box, the settings dialog and the about box are the window's own, separate
+    // windows, hidden until a command shows them.
+    void theDialogsComeWithTheWindowHidden() {
+        auto form = start();
+        for (QDialog* dialog : QList<QDialog*>{&form->Form2(), &form->Form3(), &form->Form4()}) {
+            QCOMPARE(dialog->parentWidget(), form.get());
+            QVERIFY(dialog->isWindow());
+            QVERIFY(!dialog->isVisible());
+        }
+        // The about box reaches the desktop through the window's shell opener.
+        form->Form4().SpeedButton2->click();
+        QCOMPARE(shell.requests.size(), 1);
+        QCOMPARE(shell.requests[0].target, TForm4::MakerWebPage());
+    }
+
     void aboutShowsTheBoxModallyAlsoInEditMode() {
         auto form = start();
-        FakeShellOpener shell;
-        form->Form4 = new TForm4(shell, form.get());
         form->New1->trigger();
         QWidget* shown = nullptr;
-        QTimer::singleShot(0, form->Form4, [&] {
+        QTimer::singleShot(0, &form->Form4(), [&] {
             shown = QApplication::activeModalWidget();
-            form->Form4->SpeedButton3->click();
+            form->Form4().SpeedButton3->click();
         });
         form->ToolbarButton977->click();
-        QCOMPARE(shown, form->Form4);
-        QVERIFY(!form->Form4->isVisible());
+        QCOMPARE(shown, &form->Form4());
+        QVERIFY(!form->Form4().isVisible());
         QVERIFY(form->inEditMode());
         QTRY_VERIFY(!qApp->activeModalWidget());
     }

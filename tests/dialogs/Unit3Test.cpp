@@ -2,6 +2,7 @@
 #include "BaseFolder.h"
 #include "ColorOnScreen.h"
 #include "FakeDialogs.h"
+#include "FakeShellOpener.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WidgetLook.h"
@@ -57,21 +58,20 @@ class Unit3Test : public QObject {
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
+    FakeShellOpener shell;
     std::unique_ptr<TForm1> form1;
-    TForm3* form3 = nullptr; // a child of form1
+    TForm3* form3 = nullptr; // form1's own
 
     void start() {
-        form1 = std::make_unique<TForm1>(dialogs);
-        form3 = new TForm3(dialogs, form1.get());
-        form1->Form3 = form3;
-        form1->Form2 = new TForm2(form1.get());
+        form1 = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form3 = &form1->Form3();
         form1->show();
         form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
     }
     // The viewer, the two editors and the search field take the editor look.
     QList<QWidget*> editors() const {
-        return {form1->Memo1, form1->Edit1, form1->Memo2, form1->Form2->Edit1};
+        return {form1->Memo1, form1->Edit1, form1->Memo2, form1->Form2().Edit1};
     }
     QList<Shown> mainWindowLook() const {
         QList<Shown> shown{ShownBy(*form1->ListBox2)};

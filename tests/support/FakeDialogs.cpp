@@ -1,10 +1,17 @@
 #include "FakeDialogs.h"
 
 #include <QPrinter>
+#include <QTest>
 
 void FakeDialogs::showError(QWidget*, const QString& text, const QString& detail) {
     errors << text;
     errorDetails << detail;
+}
+
+void FakeDialogs::showFault(QWidget*, const QString& text) {
+    QTest::qFail(
+        qPrintable(QStringLiteral("a handler failed on a mistake in the program: ") + text),
+        __FILE__, __LINE__);
 }
 
 bool FakeDialogs::showMessage(QWidget*, MessageKind kind, const QString& text) {

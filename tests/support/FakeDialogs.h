@@ -8,7 +8,8 @@
 
 #include <optional>
 
-// Answers every box at once and remembers what was shown.
+// Answers every box at once and remembers what was shown. A mistake in the program that reaches
+// the fault box fails the running test.
 class FakeDialogs : public Dialogs {
 public:
     struct Message {
@@ -17,6 +18,7 @@ public:
     };
 
     void showError(QWidget* parent, const QString& text, const QString& detail = {}) override;
+    void showFault(QWidget* parent, const QString& text) override;
     bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
     int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;

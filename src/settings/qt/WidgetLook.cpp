@@ -38,10 +38,8 @@ Look LookOf(const QWidget& widget) {
 }
 
 void ApplyAppearance(const Look& list, const Look& editor, QWidget& titleList,
-                     std::initializer_list<QWidget*> editors) {
+                     std::initializer_list<std::reference_wrapper<QWidget>> editors) {
     SetLook(titleList, list);
-    for (QWidget* view : editors) {
-        if (view)
-            SetLook(*view, editor);
-    }
+    for (QWidget& view : editors)
+        SetLook(view, editor);
 }

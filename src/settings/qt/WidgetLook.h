@@ -2,6 +2,7 @@
 
 #include "SettingsFile.h"
 
+#include <functional>
 #include <initializer_list>
 
 class QWidget;
@@ -14,7 +15,6 @@ void SetLook(QWidget& widget, const Look& look);
 // The look last given to the widget; the starting look when it was given none.
 Look LookOf(const QWidget& widget);
 
-// Gives the list look to the title list and the editor look to each editor, in order. An editor
-// that is nullptr (a dialog not created) is passed over.
+// Gives the list look to the title list and the editor look to each editor, in order.
 void ApplyAppearance(const Look& list, const Look& editor, QWidget& titleList,
-                     std::initializer_list<QWidget*> editors);
+                     std::initializer_list<std::reference_wrapper<QWidget>> editors);

@@ -79,7 +79,7 @@ private slots:
         QPlainTextEdit body;
         const Look listLook{0x0000FF, 0xFFFFFF, "DejaVu Sans Mono", 9};
         const Look editorLook{0xFFFF00, 0x000080, "DejaVu Serif", 13};
-        ApplyAppearance(listLook, editorLook, list, {&viewer, &search, nullptr, &title, &body});
+        ApplyAppearance(listLook, editorLook, list, {viewer, search, title, body});
         QCOMPARE(LookOf(list), listLook);
         for (QWidget* editor : std::initializer_list<QWidget*>{&viewer, &search, &title, &body}) {
             QCOMPARE(LookOf(*editor), editorLook);

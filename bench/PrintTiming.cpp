@@ -45,6 +45,9 @@ struct PrintDialogs : Dialogs {
     void showError(QWidget*, const QString& text, const QString& detail) override {
         std::fprintf(stderr, "error: %s %s\n", qPrintable(text), qPrintable(detail));
     }
+    void showFault(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "fault: %s\n", qPrintable(text));
+    }
     bool showMessage(QWidget*, MessageKind, const QString&) override { return true; }
     int ask(QWidget*, const Question&) override {
         ++questions;
@@ -107,7 +110,7 @@ int main(int argc, char** argv) {
     PrintDialogs dialogs;
     dialogs.pdf = folder.filePath("printed.pdf");
     dialogs.stopAfter = argc > 2 ? std::atoi(argv[2]) : 200;
-    TForm1 form(dialogs);
+    TForm1 form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
     form.show();
     QCoreApplication::processEvents();
 

@@ -19,8 +19,8 @@ template <class Handler> bool Guard(Dialogs& dialogs, QWidget* parent, Handler&&
         return true;
     } catch (const PlatformError& error) {
         dialogs.showError(parent, ToQt(ErrorBoxText(error.what())), ToQt(error.detail()));
-    } catch (const std::bad_alloc& error) {
-        dialogs.showError(parent, ToQt(ErrorBoxText(error.what())));
+    } catch (const std::bad_alloc&) {
+        dialogs.showError(parent, QStringLiteral("Out of memory."));
     } catch (const std::exception& error) {
         dialogs.showFault(parent, ToQt(ErrorBoxText(error.what())));
     } catch (...) {

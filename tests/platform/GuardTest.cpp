@@ -47,7 +47,7 @@ private slots:
              {"x.dat"},
              {}},
             {"a file failure", [] { throw InOutError(EACCES); }, {"File access denied."}, {""}, {}},
-            {"out of memory", [] { throw std::bad_alloc(); }, {"std::bad_alloc."}, {""}, {}},
+            {"out of memory", [] { throw std::bad_alloc(); }, {"Out of memory."}, {""}, {}},
             {"a mistake in the program",
              [] { throw std::logic_error("no such row: 7"); },
              {},

@@ -67,8 +67,9 @@ QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name) {
 } // namespace
 
 TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell,
-               FileOps& files, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), files_(files), store_(*this, std::move(collator)) {
+               FileOps& files, std::unique_ptr<ReadAhead> startRead, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), files_(files), store_(*this, std::move(collator)),
+      startRead_(std::move(startRead)) {
     Commander1 = new TCommander(shell, this);
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
     setWindowIcon(AppIcon());
@@ -334,9 +335,13 @@ void TForm1::createDialogs(ShellOpener& shell) {
     form4_ = new TForm4(shell, this);
 }
 
+std::string TForm1::StartBaseDir() {
+    return FromQt(QDir::currentPath()) + "/";
+}
+
 void TForm1::FormCreate() {
-    BaseDir = FromQt(QDir::currentPath()) + "/";
-    loadDatabase(BaseDir + "default.jw");
+    BaseDir = StartBaseDir();
+    loadDatabase(StartDatabase());
     PageControl1->setCurrentWidget(TabSheet1);
     StartHidden = false;
 }
@@ -578,7 +583,11 @@ bool TForm1::loadDatabase(const std::string& path) {
     bool refused = false; // before anything was read: the lists still match the current file
     const bool loaded = guarded([&] {
         try {
-            label1Stamp_ = LoadDatabase(store_, path, files_);
+            std::optional<DatabaseRead> ahead;
+            if (startRead_)
+                ahead = std::exchange(startRead_, {})->take(path);
+            label1Stamp_ = ahead ? ShowDatabase(store_, std::move(*ahead))
+                                 : LoadDatabase(store_, path, files_);
         } catch (const TooLargeError&) {
             refused = true;
             throw;

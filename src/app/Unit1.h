@@ -2,6 +2,7 @@
 
 #include "BusyFeedback.h"
 #include "Collator.h"
+#include "Database.h"
 #include "Dialogs.h"
 #include "NoteStore.h"
 #include "ShellOpener.h"
@@ -36,9 +37,15 @@ class TForm1 : public QMainWindow, private NoteViews {
     Q_OBJECT
 
 public:
-    explicit TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell,
-                    FileOps& files, QWidget* parent = nullptr);
+    // startRead: the start database, read ahead while the window is made (none: read at start).
+    TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell, FileOps& files,
+           std::unique_ptr<ReadAhead> startRead = {}, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The folder the window takes as its base when it starts (the current folder, with "/"), and
+    // the database it opens there.
+    static std::string StartBaseDir();
+    static std::string StartDatabase() { return StartBaseDir() + "default.jw"; }
 
     // The folder of the default database, the settings file and the export file, with "/".
     std::string BaseDir;
@@ -183,6 +190,7 @@ private:
     NoteStore store_;
     // The current database file as it was last loaded or saved; none when there was no file.
     std::optional<FileStamp> label1Stamp_;
+    std::unique_ptr<ReadAhead> startRead_;
     TitleListModel* titleModel_ = nullptr;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;

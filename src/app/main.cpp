@@ -45,12 +45,14 @@ int main(int argc, char* argv[]) {
         if (const QString failure = EnterStartFolder(commandLine.folder); !failure.isEmpty())
             return Say(stderr, QStringLiteral("jotwell: %1\n").arg(failure), 1);
     }
+    // The notes are read and sorted while the window is made.
+    auto startRead = std::make_unique<ReadAhead>(TForm1::StartDatabase(), MakeLocaleCollator());
     QGuiApplication::setDesktopFileName(AppId());
     QApplication::setWindowIcon(AppIcon());
 
     QtDialogs dialogs;
     QtShellOpener shell;
-    TForm1 form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+    TForm1 form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps(), std::move(startRead));
     if (qEnvironmentVariableIsSet("JOTWELL_REPORT_START"))
         ReportFirstPaint(form1);
     form1.show();

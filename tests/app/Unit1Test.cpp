@@ -31,8 +31,9 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<TForm1> start() {
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+    std::unique_ptr<TForm1> start(std::unique_ptr<ReadAhead> startRead = {}) {
+        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps(),
+                                             std::move(startRead));
         form->show();
         form->activateWindow();
         if (!QTest::qWaitForWindowActive(form.get()))
@@ -60,10 +61,23 @@ private slots:
         base.reset();
     }
 
+    // The start database may have been read ahead while the window was made; a read of another
+    // file is not taken for it.
+    void startsOnTheFirstSortedTitle_data() {
+        QTest::addColumn<QString>("readAhead");
+        QTest::newRow("read at the start") << QString();
+        QTest::newRow("read ahead") << "default.jw";
+        QTest::newRow("another file read ahead") << "other.jw";
+    }
     void startsOnTheFirstSortedTitle() {
+        QFETCH(QString, readAhead);
         base->write("default.jw", "Bravo~02/02/2002 - 02:02:02~second^note~\r\n"
                                   "alpha~01/01/2001 - 01:01:01~first~\r\n");
-        auto form = start();
+        base->write("other.jw", "other~01/01/2001 - 01:01:01~not this one~\r\n");
+        auto form = start(readAhead.isEmpty()
+                              ? nullptr
+                              : std::make_unique<ReadAhead>(base->path(readAhead).toStdString(),
+                                                            MakeLocaleCollator()));
         QCOMPARE(form->ListBox2->model()->rowCount(), 2);
         QCOMPARE(form->ListBox2->model()->index(0, 0).data().toString(), QString("alpha"));
         QCOMPARE(selectedTitle(*form), QString("alpha"));

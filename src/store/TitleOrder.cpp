@@ -45,8 +45,10 @@ struct Run {
     std::size_t begin, end;
 };
 
+using Items = PageVector<Item>;
+
 // Puts items in order of the first byte of their keys, in place; returns the runs of each byte.
-std::vector<Run> SpreadByFirstByte(std::vector<Item>& items) {
+std::vector<Run> SpreadByFirstByte(Items& items) {
     auto bucket = [](const Item& item) { return static_cast<std::size_t>(item.piece[0] >> 56); };
     std::array<std::size_t, 257> start{};
     for (const Item& item : items)
@@ -93,8 +95,7 @@ std::future<std::invoke_result_t<const Job&>> Meanwhile(const Job& job, bool wor
 // one piece, and prefetch(far, near) asks for the memory that loading far's and near's pieces
 // will read. Each item ends with the beginning of its key in its pieces again.
 template <class Fill, class Prefetch>
-void SortRuns(std::vector<Item>& items, const std::vector<Run>& firstRuns, Fill fill,
-              Prefetch prefetch) {
+void SortRuns(Items& items, const std::vector<Run>& firstRuns, Fill fill, Prefetch prefetch) {
     struct Beginning {
         Run run;
         std::uint64_t piece[2];
@@ -143,8 +144,7 @@ void SortRuns(std::vector<Item>& items, const std::vector<Run>& firstRuns, Fill 
 
 // SortRuns for all items, spread first by the first byte of their keys; the two halves of the
 // spread sort side by side.
-template <class Fill, class Prefetch>
-void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
+template <class Fill, class Prefetch> void SortByKeys(Items& items, Fill fill, Prefetch prefetch) {
     const std::vector<Run> runs = SpreadByFirstByte(items);
     auto middle = runs.begin();
     while (middle != runs.end() && middle->end <= items.size() / 2)
@@ -157,14 +157,14 @@ void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
     highSorted.get();
 }
 
-// Loads the next eight weights of an ASCII title into piece.
-void FillFromWeights(std::string_view title, const Collator::AsciiWeights& weights, Item& item,
+// Loads the next eight weights of the ASCII title of line into piece.
+void FillFromWeights(const char* line, const Collator::AsciiWeights& weights, Item& item,
                      std::uint64_t& piece) {
     int filled = 0;
     std::size_t at = item.used;
     piece = 0;
-    for (; at < title.size() && filled < 8; ++at) {
-        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(title[at])];
+    for (; line[at] != FieldSeparator && line[at] != HeldLineEnd && filled < 8; ++at) {
+        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(line[at])];
         if (weight != 0) {
             piece = piece << 8 | weight;
             ++filled;
@@ -175,51 +175,48 @@ void FillFromWeights(std::string_view title, const Collator::AsciiWeights& weigh
     item.used = static_cast<std::uint32_t>(at);
 }
 
-// The ASCII titles as items with their first pieces loaded; the places in titles of the others
-// go to other.
-std::vector<Item> AsciiItems(const std::vector<std::string_view>& titles,
-                             const Collator::AsciiWeights& weights,
-                             std::vector<std::uint32_t>& other) {
-    std::vector<Item> items;
-    items.reserve(titles.size());
-    for (std::uint32_t i = 0; i < titles.size(); ++i) {
-        if (i + Ahead < titles.size())
-            __builtin_prefetch(titles[i + Ahead].data());
-        const std::string_view title = titles[i];
-        if (!IsAscii(title)) {
+// The lines with ASCII titles as items with their first pieces loaded; the places in lines of
+// the others go to other. Memory for every line is asked for, but only what the items use is
+// touched.
+Items AsciiItems(const HeldLines& lines, const Collator::AsciiWeights& weights,
+                 std::vector<std::uint32_t>& other) {
+    Items items;
+    items.reserve(lines.size());
+    for (std::uint32_t i = 0; i < lines.size(); ++i) {
+        if (i + Ahead < lines.size())
+            __builtin_prefetch(lines[i + Ahead]);
+        if (!IsAscii(HeldTitle(lines[i]))) {
             other.push_back(i);
             continue;
         }
         Item& item = items.emplace_back(Item{{0, 0}, i, 0});
-        FillFromWeights(title, weights, item, item.piece[0]);
-        FillFromWeights(title, weights, item, item.piece[1]);
+        FillFromWeights(lines[i], weights, item, item.piece[0]);
+        FillFromWeights(lines[i], weights, item, item.piece[1]);
     }
     return items;
 }
 
-void SortAscii(const std::vector<std::string_view>& titles, const Collator::AsciiWeights& weights,
-               std::vector<Item>& items) {
+void SortAscii(const HeldLines& lines, const Collator::AsciiWeights& weights, Items& items) {
     SortByKeys(
         items,
         [&](Item& item, std::uint64_t& piece) {
-            FillFromWeights(titles[item.title], weights, item, piece);
+            FillFromWeights(lines[item.title], weights, item, piece);
         },
         [&](const Item& far, const Item& near) {
-            __builtin_prefetch(&titles[far.title]);
-            __builtin_prefetch(titles[near.title].data() + near.used);
+            __builtin_prefetch(&lines[far.title]);
+            __builtin_prefetch(lines[near.title] + near.used);
         });
 }
 
 // Other titles by the collator's sort keys, kept end to end in one text.
-std::vector<Item> SortByCollator(const std::vector<std::string_view>& titles,
-                                 const std::vector<std::uint32_t>& chosen,
-                                 const Collator& collator) {
+Items SortByCollator(const HeldLines& lines, const std::vector<std::uint32_t>& chosen,
+                     const Collator& collator) {
     std::string keys;
     std::vector<std::size_t> starts;
     starts.reserve(chosen.size() + 1);
     for (std::uint32_t title : chosen) {
         starts.push_back(keys.size());
-        keys += collator.sortKey(titles[title]);
+        keys += collator.sortKey(HeldTitle(lines[title]));
     }
     starts.push_back(keys.size());
     auto fill = [&](Item& item, std::uint64_t& piece) {
@@ -232,7 +229,7 @@ std::vector<Item> SortByCollator(const std::vector<std::string_view>& titles,
             piece <<= 8 * (8 - length);
         item.used += static_cast<std::uint32_t>(length);
     };
-    std::vector<Item> items(chosen.size());
+    Items items(chosen.size());
     for (std::uint32_t i = 0; i < chosen.size(); ++i) {
         items[i] = {{0, 0}, i, 0};
         fill(items[i], items[i].piece[0]);
@@ -317,28 +314,27 @@ std::optional<int> ComparePieces(const Item& item, const LeadPieces& lead) {
 }
 
 // Merges the titles outside ASCII into the sorted ASCII ones.
-std::vector<std::uint32_t> Merge(const std::vector<std::string_view>& titles,
-                                 const std::vector<Item>& ascii, const std::vector<Item>& other,
-                                 const Collator& collator) {
+TitleOrder Merge(const HeldLines& lines, const Items& ascii, const Items& other,
+                 const Collator& collator) {
     const Collator::AsciiWeights& weights = *collator.asciiWeights();
-    std::vector<std::uint32_t> order;
+    TitleOrder order;
     order.reserve(ascii.size() + other.size());
     auto next = ascii.begin();
     for (std::size_t k = 0; k < other.size(); ++k) {
         if (k + 2 * Ahead < other.size()) {
-            __builtin_prefetch(&titles[other[k + 2 * Ahead].title]);
-            __builtin_prefetch(titles[other[k + Ahead].title].data());
+            __builtin_prefetch(&lines[other[k + 2 * Ahead].title]);
+            __builtin_prefetch(lines[other[k + Ahead].title]);
         }
         const Item& item = other[k];
-        const std::string_view title = titles[item.title];
+        const std::string_view title = HeldTitle(lines[item.title]);
         const std::string_view known = KnownLead(title, weights);
         const LeadPieces lead = PiecesOf(known, weights);
         auto goesFirst = [&](const Item& a) {
             std::optional<int> c = ComparePieces(a, lead);
             if (!c)
-                c = CompareLeads(titles[a.title], known, weights);
+                c = CompareLeads(HeldTitle(lines[a.title]), known, weights);
             if (!c)
-                c = collator.compare(titles[a.title], title);
+                c = collator.compare(HeldTitle(lines[a.title]), title);
             return *c != 0 ? *c < 0 : a.title < item.title;
         };
         // Gallops ahead, then halves: few comparisons whether the runs mix or not.
@@ -362,29 +358,28 @@ std::vector<std::uint32_t> Merge(const std::vector<std::string_view>& titles,
 
 } // namespace
 
-std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& titles,
-                                          const Collator& collator) {
+TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator) {
     const Collator::AsciiWeights* weights = collator.asciiWeights();
-    std::vector<Item> sorted;
+    Items sorted;
     std::vector<std::uint32_t> other;
     if (weights) {
-        sorted = AsciiItems(titles, *weights, other);
+        sorted = AsciiItems(lines, *weights, other);
     } else {
-        other.resize(titles.size());
+        other.resize(lines.size());
         std::iota(other.begin(), other.end(), 0);
     }
     // The titles outside ASCII go to their places on a thread of their own meanwhile.
-    auto rest = Meanwhile([&] { return SortByCollator(titles, other, collator); },
+    auto rest = Meanwhile([&] { return SortByCollator(lines, other, collator); },
                           other.size() * 10 >= WorthAThread && !sorted.empty());
     if (!sorted.empty())
-        SortAscii(titles, *weights, sorted);
-    const std::vector<Item> placed = rest.get();
+        SortAscii(lines, *weights, sorted);
+    const Items placed = rest.get();
     if (placed.empty() || sorted.empty()) {
-        std::vector<std::uint32_t> order;
-        order.reserve(titles.size());
+        TitleOrder order;
+        order.reserve(lines.size());
         for (const Item& item : placed.empty() ? sorted : placed)
             order.push_back(item.title);
         return order;
     }
-    return Merge(titles, sorted, placed, collator);
+    return Merge(lines, sorted, placed, collator);
 }

@@ -106,6 +106,11 @@ TEST(TitleOrder, TablesSortAsThePlainWay) {
         {"\xff", "\xff\xfe", "a\xff", "a", "\xc3", "\xc3\xa9", "e"},
         {"\xd0\x96", "\xe4\xb8\xad", "z", "Z", "\xd0\xb6", "a"},
         {"x~y", "x", "x^y", "x-y", "xy", "x y"},
+        // The ASCII titles sort in two parts, here split after "m", the first title's letter;
+        // the others fall in the first, the second and after both.
+        {"m", "\xc3\xa9t\xc3\xa9", "a", "z", "\xc3\xa0", "n\xc3\xa9", "b", "\xd0\x96", "y\xcc\x81",
+         "M", "\xc3\xa9"},
+        {"same", "s\xc3\xa9", "Same", "s", "S\xc3\xa9"},
     };
     for (const std::vector<std::string>& titles : tables)
         ExpectPlainOrder(titles, *collator, testing::PrintToString(titles));

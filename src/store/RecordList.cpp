@@ -27,7 +27,7 @@ void RecordList::erase(int index) {
 }
 
 void RecordList::clear() {
-    lines_ = {};
+    lines_ = HeldLines();
     text_.clear();
     index_.clear();
 }

@@ -58,8 +58,8 @@ void TitleIndex::reserve(std::size_t titles) {
 }
 
 void TitleIndex::clear() {
-    slots_ = {};
-    next_ = {};
+    slots_ = PageVector<Slot>();
+    next_ = PageVector<std::uint32_t>();
     titles_ = 0;
 }
 

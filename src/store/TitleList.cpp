@@ -93,7 +93,7 @@ void TitleList::erase(int position) {
 
 void TitleList::clear() {
     observer_->beginReset();
-    entries_ = {};
+    entries_ = HeldLines();
     text_.clear();
     inOrder_ = true;
     selected_ = -1;

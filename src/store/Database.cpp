@@ -69,9 +69,9 @@ std::optional<std::uint64_t> AvailableMemory() {
     return std::nullopt;
 }
 
-// A loaded file is held whole, with 8 bytes beside it for each record and title, and 28 more
-// for each title while they are sorted: at the peak, a quarter more than its size for notes of
-// usual length, and twice its size leaves room for short ones.
+// A loaded file is held whole, with about 30 bytes beside it for each note (its record, its title
+// and their index, or the sort of the titles while they load): a fifth more than its size for
+// notes of usual length, and twice its size leaves room for short ones.
 void CheckRoomToLoad(const std::string& path, std::uint64_t size) {
     const std::uint64_t needed = 2 * size;
     const std::optional<std::uint64_t> free = AvailableMemory();

@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -15,10 +17,22 @@ struct NoViews : NoteViews {
     void setStatusText(int, std::string_view) override {}
 };
 
+// The memory the process holds now (resident, in kilobytes), or -1 when it can't be read.
+long ResidentNow() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "VmRSS: %ld", &kilobytes) == 1)
+            return kilobytes;
+    }
+    return -1;
+}
+
 } // namespace
 
 // jotwell_load_peak PATH: loads the database at PATH as the program does and prints the most
-// memory the process has held (resident, in kilobytes) and the number of notes.
+// memory the process has held (resident, in kilobytes), the number of notes and the memory it
+// holds once loaded (resident, in kilobytes), which is what stays while the notes are open.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s PATH\n", argv[0]);
@@ -34,6 +48,6 @@ int main(int argc, char** argv) {
     }
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld %d\n", usage.ru_maxrss, store.ListBox1.count());
+    std::printf("%ld %d %ld\n", usage.ru_maxrss, store.ListBox1.count(), ResidentNow());
     return 0;
 }

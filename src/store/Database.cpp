@@ -1,7 +1,7 @@
 #include "Database.h"
 
 #include "Errors.h"
-#include "RecordLine.h"
+#include "HeldLine.h"
 #include "TitleOrder.h"
 
 #include <fcntl.h>
@@ -20,14 +20,13 @@ std::string FileNameOf(const std::string& path) {
 
 namespace {
 
-// The records and the titles of a file that is being read: views of the bytes of its block,
-// taken as the bytes arrive.
+// The records of a file that is being read: held lines in the bytes of its block, taken as the
+// bytes arrive. The titles are read from them.
 class Loading {
 public:
     void arrived(const FileBlock& block) {
-        if (block.bytes.get() != seen_) { // the block moved: what was taken views the old one
+        if (block.bytes.get() != seen_) { // the block moved: what was taken is in the old one
             lines_.clear();
-            titles_.clear();
             splitter_ = {};
             seen_ = block.bytes.get();
         }
@@ -35,22 +34,26 @@ public:
     }
 
     // Takes the last line, then fills the lists of read, the titles in collator's order.
-    void finish(const FileBlock& block, const Collator& collator, DatabaseRead& read) {
+    void finish(FileBlock& block, const Collator& collator, DatabaseRead& read) {
         arrived(block);
         splitter_.split(block.view(), true, [this](std::string_view line) { take(line); });
-        read.titles = InCollationOrder(std::move(titles_), collator);
+        // Every other line ends at a CR; the last may end at the byte 26 that ends the file, or
+        // at the end of the bytes, where the block has room for one more.
+        if (!lines_.empty())
+            block.bytes[lastEnd_] = HeldLineEnd;
+        read.titles = InCollationOrder(lines_, collator);
         read.records.assign(std::move(lines_), block.bytes);
         read.block = block.bytes;
     }
 
 private:
     void take(std::string_view line) {
-        lines_.push_back(line);
-        titles_.push_back(FieldView(line, 1));
+        lines_.push_back(line.data());
+        lastEnd_ = static_cast<std::size_t>(line.data() - seen_) + line.size();
     }
 
-    std::vector<std::string_view> lines_;
-    std::vector<std::string_view> titles_;
+    HeldLines lines_;
+    std::size_t lastEnd_ = 0;
     TextLineSplitter splitter_;
     const char* seen_ = nullptr;
 };
@@ -66,8 +69,9 @@ std::optional<std::uint64_t> AvailableMemory() {
     return std::nullopt;
 }
 
-// A loaded file is held whole, with its records and titles beside it and its sort keys while
-// it is sorted: about twice its size at the peak.
+// A loaded file is held whole, with about 30 bytes beside it for each note (its record, its title
+// and their index, or the sort of the titles while they load): a fifth more than its size for
+// notes of usual length, and twice its size leaves room for short ones.
 void CheckRoomToLoad(const std::string& path, std::uint64_t size) {
     const std::uint64_t needed = 2 * size;
     const std::optional<std::uint64_t> free = AvailableMemory();

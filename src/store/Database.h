@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AtomicFile.h"
+#include "HeldLine.h"
 #include "NoteStore.h"
 
 #include <exception>
@@ -9,8 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 // The file name shown for a path: the text after its last "/".
 std::string FileNameOf(const std::string& path);
@@ -29,7 +28,7 @@ struct DatabaseRead {
     bool found = false;
     FileStamp stamp;
     RecordList records;
-    std::vector<std::string_view> titles; // in display order, in block
+    HeldLines titles; // the lines in the display order of their titles, in block
     std::shared_ptr<const char[]> block;
     // A failure part-way: the lists hold the lines read before it.
     std::exception_ptr failure;

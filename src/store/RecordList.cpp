@@ -1,13 +1,22 @@
 #include "RecordList.h"
 
+#include <stdexcept>
+
+const char* RecordList::keep(std::string_view line) {
+    if (line.find(HeldLineEnd) != std::string_view::npos)
+        throw std::invalid_argument("a record line holds no CR");
+    return text_.keep(line).data();
+}
+
 void RecordList::append(std::string_view line) {
-    lines_.push_back(text_.keep(line));
+    lines_.push_back(keep(line));
     index_.link(lines_, count() - 1);
 }
 
 void RecordList::replace(int index, std::string_view line) {
+    const char* kept = keep(line);
     index_.unlink(lines_, index);
-    lines_[index] = text_.keep(line);
+    lines_[index] = kept;
     index_.link(lines_, index);
 }
 
@@ -18,12 +27,12 @@ void RecordList::erase(int index) {
 }
 
 void RecordList::clear() {
-    lines_ = {};
+    lines_ = HeldLines();
     text_.clear();
     index_.clear();
 }
 
-void RecordList::assign(std::vector<std::string_view> lines, std::shared_ptr<const char[]> block) {
+void RecordList::assign(HeldLines lines, std::shared_ptr<const char[]> block) {
     clear();
     lines_ = std::move(lines);
     text_.share(std::move(block));

@@ -55,7 +55,8 @@ FileStamp StampOf(const struct stat& info);
 // was read before a failure stays in out.
 void ReadFileBytes(const std::string& path, std::string& out, FileOps& ops = SystemFileOps());
 
-// A file's bytes read at once into one block, which views of them can share.
+// A file's bytes read at once into one block, which views of them can share. When bytes holds
+// any, it has room for one byte more than size.
 struct FileBlock {
     std::shared_ptr<char[]> bytes;
     std::size_t size = 0;

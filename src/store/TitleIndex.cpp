@@ -1,7 +1,5 @@
 #include "TitleIndex.h"
 
-#include "RecordLine.h"
-
 #include <array>
 #include <functional>
 
@@ -14,7 +12,7 @@ std::uint32_t TagOf(std::string_view title) {
 }
 
 std::string_view TitleOf(const TitleIndex::Lines& lines, std::uint32_t record) {
-    return FieldView(lines[record - 1], 1);
+    return HeldTitle(lines[record - 1]);
 }
 
 } // namespace
@@ -42,11 +40,12 @@ std::size_t TitleIndex::find(const Lines& lines, std::string_view title) const {
 }
 
 void TitleIndex::reserve(std::size_t titles) {
-    // A quarter of the slots or more stay free, so that a search meets few others before a
-    // free one; a table that grows gets a third free.
-    if (titles * 4 <= slots_.size() * 3)
+    // An eighth of the slots or more stay free, so that a search meets few others before a free
+    // one (they are side by side, eight to a cache line); a table built or grown gets a fifth
+    // free.
+    if (titles * 8 <= slots_.size() * 7)
         return;
-    std::vector<Slot> old(titles + titles / 2 + 16);
+    PageVector<Slot> old(titles + titles / 4 + 16);
     old.swap(slots_);
     for (const Slot& s : old) {
         if (s.first == None)
@@ -59,8 +58,8 @@ void TitleIndex::reserve(std::size_t titles) {
 }
 
 void TitleIndex::clear() {
-    slots_ = {};
-    next_ = {};
+    slots_ = PageVector<Slot>();
+    next_ = PageVector<std::uint32_t>();
     titles_ = 0;
 }
 
@@ -73,11 +72,11 @@ void TitleIndex::rebuild(const Lines& lines) {
     constexpr std::size_t Ahead = 16;
     std::array<std::uint32_t, Ahead> tags;
     auto lookAhead = [&](std::size_t index) {
-        const std::uint32_t tag = TagOf(FieldView(lines[index], 1));
+        const std::uint32_t tag = TagOf(HeldTitle(lines[index]));
         tags[index % Ahead] = tag;
         __builtin_prefetch(&slots_[home(tag)]);
         if (index >= Ahead)
-            __builtin_prefetch(lines[index - Ahead].data());
+            __builtin_prefetch(lines[index - Ahead]);
     };
     for (std::size_t k = 1; k <= Ahead && k <= lines.size(); ++k)
         lookAhead(lines.size() - k);
@@ -86,7 +85,7 @@ void TitleIndex::rebuild(const Lines& lines) {
         if (index >= Ahead)
             lookAhead(index - Ahead);
         Slot& s = slots_[find(
-            lines, [&] { return FieldView(lines[index], 1); }, tag)];
+            lines, [&] { return HeldTitle(lines[index]); }, tag)];
         if (s.first == None) {
             s.tag = tag;
             ++titles_;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "HeldLine.h"
+
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 // Finds the records of a title without walking the record list: a hash table from each title
 // to its first record, and for every record the next record of the same title.
 class TitleIndex {
 public:
-    using Lines = std::vector<std::string_view>;
+    using Lines = HeldLines;
 
     // Indexes every line afresh.
     void rebuild(const Lines& lines);
@@ -41,7 +42,7 @@ private:
     void reserve(std::size_t titles);
     void erase(std::size_t slot);
 
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> next_; // per record: index + 1 of the next one of its title
+    PageVector<Slot> slots_;
+    PageVector<std::uint32_t> next_; // per record: index + 1 of the next one of its title
     std::size_t titles_ = 0;
 };

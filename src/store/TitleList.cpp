@@ -3,11 +3,19 @@
 #include "TitleOrder.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 TitleList::TitleList(std::unique_ptr<Collator> collator) : collator_(std::move(collator)) {}
 
 void TitleList::setObserver(TitleListObserver* observer) {
     observer_ = observer ? observer : &nobody_;
+}
+
+const char* TitleList::keep(std::string_view title) {
+    constexpr char Ending[] = {FieldSeparator, HeldLineEnd, '\0'}; // what ends a held title
+    if (title.find_first_of(Ending) != std::string_view::npos)
+        throw std::invalid_argument("a title holds no \"~\" and no CR");
+    return text_.keep(title).data();
 }
 
 int TitleList::add(std::string_view title) {
@@ -17,31 +25,31 @@ int TitleList::add(std::string_view title) {
     std::size_t first = 0;
     for (std::size_t length = entries_.size(); length > 0;) {
         const std::size_t half = length / 2;
-        if (collator_->compare(title, entries_[first + half]) < 0) {
+        if (collator_->compare(title, (*this)[static_cast<int>(first + half)]) < 0) {
             length = half;
         } else {
             first += half + 1;
             length -= half + 1;
         }
     }
+    const char* kept = keep(title);
     const auto place = entries_.begin() + static_cast<std::ptrdiff_t>(first);
     const int position = static_cast<int>(first);
     observer_->beginInsert(position);
-    entries_.insert(place, text_.keep(title));
+    entries_.insert(place, kept);
     if (selected_ >= position)
         ++selected_;
     observer_->endInsert();
     return position;
 }
 
-void TitleList::assign(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block) {
-    assignInOrder(InCollationOrder(std::move(titles), *collator_), std::move(block));
+void TitleList::assign(const HeldLines& lines, std::shared_ptr<const char[]> block) {
+    assignInOrder(InCollationOrder(lines, *collator_), std::move(block));
 }
 
-void TitleList::assignInOrder(std::vector<std::string_view> titles,
-                              std::shared_ptr<const char[]> block) {
+void TitleList::assignInOrder(HeldLines lines, std::shared_ptr<const char[]> block) {
     observer_->beginReset();
-    entries_ = std::move(titles);
+    entries_ = std::move(lines);
     text_.clear();
     text_.share(std::move(block));
     inOrder_ = true;
@@ -51,14 +59,15 @@ void TitleList::assignInOrder(std::vector<std::string_view> titles,
 }
 
 void TitleList::rename(int position, std::string_view title) {
+    const char* kept = keep(title);
     if (inOrder_) {
         const bool afterPrevious =
-            position == 0 || collator_->compare(entries_[position - 1], title) <= 0;
+            position == 0 || collator_->compare((*this)[position - 1], title) <= 0;
         const bool beforeNext =
-            position + 1 >= count() || collator_->compare(title, entries_[position + 1]) <= 0;
+            position + 1 >= count() || collator_->compare(title, (*this)[position + 1]) <= 0;
         inOrder_ = afterPrevious && beforeNext;
     }
-    entries_[position] = text_.keep(title);
+    entries_[position] = kept;
     observer_->entryChanged(position);
 }
 
@@ -77,7 +86,7 @@ void TitleList::erase(int position) {
 
 void TitleList::clear() {
     observer_->beginReset();
-    entries_ = {};
+    entries_ = HeldLines();
     text_.clear();
     inOrder_ = true;
     selected_ = -1;
@@ -96,16 +105,20 @@ std::vector<int> TitleList::positionsOf(std::string_view title) const {
     int begin = 0;
     int end = count();
     if (inOrder_) {
-        auto less = [&](std::string_view a, std::string_view b) {
-            return collator_->compare(a, b) < 0;
-        };
-        const auto range = std::equal_range(entries_.begin(), entries_.end(), title, less);
-        begin = static_cast<int>(range.first - entries_.begin());
-        end = static_cast<int>(range.second - entries_.begin());
+        const auto first = std::lower_bound(entries_.begin(), entries_.end(), title,
+                                            [&](const char* entry, std::string_view t) {
+                                                return collator_->compare(HeldTitle(entry), t) < 0;
+                                            });
+        const auto last = std::upper_bound(first, entries_.end(), title,
+                                           [&](std::string_view t, const char* entry) {
+                                               return collator_->compare(t, HeldTitle(entry)) < 0;
+                                           });
+        begin = static_cast<int>(first - entries_.begin());
+        end = static_cast<int>(last - entries_.begin());
     }
     std::vector<int> positions;
     for (int position = begin; position < end; ++position) {
-        if (entries_[position] == title)
+        if ((*this)[position] == title)
             positions.push_back(position);
     }
     return positions;

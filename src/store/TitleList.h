@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Collator.h"
+#include "HeldLine.h"
 #include "TextStore.h"
 
 #include <memory>
@@ -22,23 +23,25 @@ public:
 };
 
 // The titles in display order with one selected position, or none (-1). Sorted as entries
-// arrive; an entry renamed in place keeps its position, so the list may be out of order.
+// arrive; an entry renamed in place keeps its position, so the list may be out of order. A title
+// holds no "~" and no CR.
 class TitleList {
 public:
     explicit TitleList(std::unique_ptr<Collator> collator);
 
     int count() const { return static_cast<int>(entries_.size()); }
-    std::string_view operator[](int position) const { return entries_[position]; }
+    std::string_view operator[](int position) const { return HeldTitle(entries_[position]); }
     int selected() const { return selected_; }
 
     // Puts title at its sorted place, after any entries equal to it; returns that place. Out of
-    // order, the place a binary search finds.
+    // order, the place a binary search finds. Throws std::invalid_argument for a title that the
+    // list can't hold, as rename() does.
     int add(std::string_view title);
-    // Replaces the whole list by titles, which view bytes that block holds, sorted once;
-    // equal titles keep their order.
-    void assign(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block);
-    // The same for titles already in the collator's order.
-    void assignInOrder(std::vector<std::string_view> titles, std::shared_ptr<const char[]> block);
+    // Replaces the whole list by the titles of lines (their field 1), which hold bytes of that
+    // block, each followed by a CR; sorted once, equal titles keep their order.
+    void assign(const HeldLines& lines, std::shared_ptr<const char[]> block);
+    // The same for lines already in the collator's order of their titles.
+    void assignInOrder(HeldLines lines, std::shared_ptr<const char[]> block);
     const Collator& collator() const { return *collator_; }
     void rename(int position, std::string_view title);
     void erase(int position);
@@ -52,8 +55,11 @@ public:
     void setObserver(TitleListObserver* observer);
 
 private:
+    const char* keep(std::string_view title);
+
     std::unique_ptr<Collator> collator_;
-    std::vector<std::string_view> entries_;
+    // Each at a title followed by a "~" or a CR.
+    HeldLines entries_;
     TextStore text_;
     // True while the entries are in collation order, so that equal ones lie side by side.
     bool inOrder_ = true;

@@ -45,8 +45,10 @@ struct Run {
     std::size_t begin, end;
 };
 
+using Items = PageVector<Item>;
+
 // Puts items in order of the first byte of their keys, in place; returns the runs of each byte.
-std::vector<Run> SpreadByFirstByte(std::vector<Item>& items) {
+std::vector<Run> SpreadByFirstByte(Items& items) {
     auto bucket = [](const Item& item) { return static_cast<std::size_t>(item.piece[0] >> 56); };
     std::array<std::size_t, 257> start{};
     for (const Item& item : items)
@@ -93,8 +95,7 @@ std::future<std::invoke_result_t<const Job&>> Meanwhile(const Job& job, bool wor
 // one piece, and prefetch(far, near) asks for the memory that loading far's and near's pieces
 // will read. Each item ends with the beginning of its key in its pieces again.
 template <class Fill, class Prefetch>
-void SortRuns(std::vector<Item>& items, const std::vector<Run>& firstRuns, Fill fill,
-              Prefetch prefetch) {
+void SortRuns(Items& items, const std::vector<Run>& firstRuns, Fill fill, Prefetch prefetch) {
     struct Beginning {
         Run run;
         std::uint64_t piece[2];
@@ -143,8 +144,7 @@ void SortRuns(std::vector<Item>& items, const std::vector<Run>& firstRuns, Fill 
 
 // SortRuns for all items, spread first by the first byte of their keys; the two halves of the
 // spread sort side by side.
-template <class Fill, class Prefetch>
-void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
+template <class Fill, class Prefetch> void SortByKeys(Items& items, Fill fill, Prefetch prefetch) {
     const std::vector<Run> runs = SpreadByFirstByte(items);
     auto middle = runs.begin();
     while (middle != runs.end() && middle->end <= items.size() / 2)
@@ -157,14 +157,14 @@ void SortByKeys(std::vector<Item>& items, Fill fill, Prefetch prefetch) {
     highSorted.get();
 }
 
-// Loads the next eight weights of an ASCII title into piece.
-void FillFromWeights(std::string_view title, const Collator::AsciiWeights& weights, Item& item,
+// Loads the next eight weights of the ASCII title of line into piece.
+void FillFromWeights(const char* line, const Collator::AsciiWeights& weights, Item& item,
                      std::uint64_t& piece) {
     int filled = 0;
     std::size_t at = item.used;
     piece = 0;
-    for (; at < title.size() && filled < 8; ++at) {
-        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(title[at])];
+    for (; line[at] != FieldSeparator && line[at] != HeldLineEnd && filled < 8; ++at) {
+        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(line[at])];
         if (weight != 0) {
             piece = piece << 8 | weight;
             ++filled;
@@ -175,72 +175,145 @@ void FillFromWeights(std::string_view title, const Collator::AsciiWeights& weigh
     item.used = static_cast<std::uint32_t>(at);
 }
 
-// The ASCII titles as items with their first pieces loaded; the places in titles of the others
-// go to other.
-std::vector<Item> AsciiItems(const std::vector<std::string_view>& titles,
-                             const Collator::AsciiWeights& weights,
-                             std::vector<std::uint32_t>& other) {
-    std::vector<Item> items;
-    items.reserve(titles.size());
-    for (std::uint32_t i = 0; i < titles.size(); ++i) {
-        if (i + Ahead < titles.size())
-            __builtin_prefetch(titles[i + Ahead].data());
-        const std::string_view title = titles[i];
-        if (!IsAscii(title)) {
+// The first byte of the key of an ASCII title: its first weight, or 0 when it has none.
+std::uint8_t FirstByte(const char* line, const Collator::AsciiWeights& weights) {
+    for (; *line != FieldSeparator && *line != HeldLineEnd; ++line) {
+        if (const std::uint8_t weight = weights.weight[static_cast<unsigned char>(*line)])
+            return weight;
+    }
+    return 0;
+}
+
+// The ASCII titles are sorted in two parts, so that the items of only one are held at once:
+// those whose keys begin with a byte up to the one returned, about half of them as a sample of
+// the titles tells, and the rest.
+std::uint8_t MiddleFirstByte(const HeldLines& lines, const Collator::AsciiWeights& weights) {
+    constexpr std::size_t Every = 64;
+    std::array<std::size_t, 256> counts{};
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < lines.size(); i += Every) {
+        if (IsAscii(HeldTitle(lines[i]))) {
+            ++counts[FirstByte(lines[i], weights)];
+            ++total;
+        }
+    }
+    std::size_t upTo = 0;
+    for (std::size_t b = 0; b < 255; ++b) {
+        upTo += counts[b];
+        if (2 * upTo >= total)
+            return static_cast<std::uint8_t>(b);
+    }
+    return 255;
+}
+
+// The first part: the lines with ASCII titles whose keys begin with a byte up to middle, as
+// items with their first pieces loaded. The places in lines of the titles outside ASCII go to
+// other, and the first byte of every ASCII title to firstBytes. Memory for every line is asked
+// for, but only what the items use is touched.
+Items FirstPart(const HeldLines& lines, const Collator::AsciiWeights& weights, std::uint8_t middle,
+                std::vector<std::uint32_t>& other, PageVector<std::uint8_t>& firstBytes) {
+    Items items;
+    items.reserve(lines.size());
+    firstBytes.resize(lines.size());
+    for (std::uint32_t i = 0; i < lines.size(); ++i) {
+        if (i + Ahead < lines.size())
+            __builtin_prefetch(lines[i + Ahead]);
+        if (!IsAscii(HeldTitle(lines[i]))) {
             other.push_back(i);
             continue;
         }
-        Item& item = items.emplace_back(Item{{0, 0}, i, 0});
-        FillFromWeights(title, weights, item, item.piece[0]);
-        FillFromWeights(title, weights, item, item.piece[1]);
+        Item item{{0, 0}, i, 0};
+        FillFromWeights(lines[i], weights, item, item.piece[0]);
+        firstBytes[i] = static_cast<std::uint8_t>(item.piece[0] >> 56);
+        if (firstBytes[i] > middle)
+            continue;
+        FillFromWeights(lines[i], weights, item, item.piece[1]);
+        items.push_back(item);
     }
     return items;
 }
 
-void SortAscii(const std::vector<std::string_view>& titles, const Collator::AsciiWeights& weights,
-               std::vector<Item>& items) {
+// The second part: the lines with ASCII titles whose keys begin with a byte after middle, with
+// what FirstPart found.
+Items SecondPart(const HeldLines& lines, const Collator::AsciiWeights& weights, std::uint8_t middle,
+                 const std::vector<std::uint32_t>& other,
+                 const PageVector<std::uint8_t>& firstBytes) {
+    Items items;
+    items.reserve(lines.size());
+    auto skip = other.begin();
+    for (std::uint32_t i = 0; i < lines.size(); ++i) {
+        if (skip != other.end() && *skip == i) {
+            ++skip;
+            continue;
+        }
+        if (firstBytes[i] <= middle)
+            continue;
+        if (i + Ahead < lines.size()) // likely of this part too
+            __builtin_prefetch(lines[i + Ahead]);
+        Item& item = items.emplace_back(Item{{0, 0}, i, 0});
+        FillFromWeights(lines[i], weights, item, item.piece[0]);
+        FillFromWeights(lines[i], weights, item, item.piece[1]);
+    }
+    return items;
+}
+
+void SortAscii(const HeldLines& lines, const Collator::AsciiWeights& weights, Items& items) {
     SortByKeys(
         items,
         [&](Item& item, std::uint64_t& piece) {
-            FillFromWeights(titles[item.title], weights, item, piece);
+            FillFromWeights(lines[item.title], weights, item, piece);
         },
         [&](const Item& far, const Item& near) {
-            __builtin_prefetch(&titles[far.title]);
-            __builtin_prefetch(titles[near.title].data() + near.used);
+            __builtin_prefetch(&lines[far.title]);
+            __builtin_prefetch(lines[near.title] + near.used);
         });
 }
 
-// Other titles by the collator's sort keys, kept end to end in one text.
-std::vector<Item> SortByCollator(const std::vector<std::string_view>& titles,
-                                 const std::vector<std::uint32_t>& chosen,
-                                 const Collator& collator) {
-    std::string keys;
-    std::vector<std::size_t> starts;
-    starts.reserve(chosen.size() + 1);
-    for (std::uint32_t title : chosen) {
-        starts.push_back(keys.size());
-        keys += collator.sortKey(titles[title]);
+// Sort keys, each whole in one of a few large pieces of memory: added to a piece with room
+// for it, so that none is copied again as more arrive.
+class SortKeys {
+public:
+    std::string_view add(const std::string& key) {
+        if (pieces_.empty() || pieces_.back().capacity() - pieces_.back().size() < key.size())
+            pieces_.emplace_back().reserve(std::max(key.size(), PieceSize));
+        PageVector<char>& piece = pieces_.back();
+        const std::size_t at = piece.size();
+        piece.insert(piece.end(), key.begin(), key.end());
+        return {piece.data() + at, key.size()};
     }
-    starts.push_back(keys.size());
+
+private:
+    static constexpr std::size_t PieceSize = 1 << 20;
+    std::vector<PageVector<char>> pieces_;
+};
+
+// Other titles by the collator's sort keys.
+Items SortByCollator(const HeldLines& lines, const std::vector<std::uint32_t>& chosen,
+                     const Collator& collator) {
+    SortKeys keys;
+    std::vector<std::string_view> keyOf;
+    keyOf.reserve(chosen.size());
+    for (std::uint32_t title : chosen)
+        keyOf.push_back(keys.add(collator.sortKey(HeldTitle(lines[title]))));
     auto fill = [&](Item& item, std::uint64_t& piece) {
-        const std::size_t start = starts[item.title] + item.used;
-        const std::size_t length = std::min<std::size_t>(8, starts[item.title + 1] - start);
+        const std::string_view rest = keyOf[item.title].substr(item.used);
+        const std::size_t length = std::min<std::size_t>(8, rest.size());
         piece = 0;
         for (std::size_t k = 0; k < length; ++k)
-            piece = piece << 8 | static_cast<unsigned char>(keys[start + k]);
+            piece = piece << 8 | static_cast<unsigned char>(rest[k]);
         if (length > 0 && length < 8)
             piece <<= 8 * (8 - length);
         item.used += static_cast<std::uint32_t>(length);
     };
-    std::vector<Item> items(chosen.size());
+    Items items(chosen.size());
     for (std::uint32_t i = 0; i < chosen.size(); ++i) {
         items[i] = {{0, 0}, i, 0};
         fill(items[i], items[i].piece[0]);
         fill(items[i], items[i].piece[1]);
     }
     SortByKeys(items, fill, [&](const Item& far, const Item& near) {
-        __builtin_prefetch(&starts[far.title]);
-        __builtin_prefetch(keys.data() + starts[near.title] + near.used);
+        __builtin_prefetch(&keyOf[far.title]);
+        __builtin_prefetch(keyOf[near.title].data() + near.used);
     });
     for (Item& item : items)
         item.title = chosen[item.title];
@@ -316,89 +389,121 @@ std::optional<int> ComparePieces(const Item& item, const LeadPieces& lead) {
     return std::nullopt;
 }
 
-// Merges the titles outside ASCII into the sorted ASCII ones.
-std::vector<std::uint32_t> Merge(const std::vector<std::string_view>& titles,
-                                 const std::vector<Item>& ascii, const std::vector<Item>& other,
-                                 const Collator& collator) {
-    const Collator::AsciiWeights& weights = *collator.asciiWeights();
-    std::vector<std::uint32_t> order;
-    order.reserve(ascii.size() + other.size());
-    auto next = ascii.begin();
-    for (std::size_t k = 0; k < other.size(); ++k) {
-        if (k + 2 * Ahead < other.size()) {
-            __builtin_prefetch(&titles[other[k + 2 * Ahead].title]);
-            __builtin_prefetch(titles[other[k + Ahead].title].data());
+// Merges the sorted titles outside ASCII into the sorted ASCII ones, which come a part at a
+// time, each after those of the parts before it.
+class Merging {
+public:
+    // other: the titles outside ASCII, once sorted.
+    Merging(const HeldLines& lines, std::future<Items> other, const Collator& collator,
+            TitleOrder& order)
+        : lines_(lines), sorting_(std::move(other)), collator_(collator), order_(order) {}
+
+    // Places the titles outside ASCII that go before the last of ascii among them; the others
+    // wait for the next part.
+    void merge(const Items& ascii) {
+        waitForOther();
+        const Collator::AsciiWeights& weights = *collator_.asciiWeights();
+        auto next = ascii.begin();
+        for (; k_ < other_.size(); ++k_) {
+            if (k_ + 2 * Ahead < other_.size()) {
+                __builtin_prefetch(&lines_[other_[k_ + 2 * Ahead].title]);
+                __builtin_prefetch(lines_[other_[k_ + Ahead].title]);
+            }
+            const Item& item = other_[k_];
+            const std::string_view title = HeldTitle(lines_[item.title]);
+            const std::string_view known = KnownLead(title, weights);
+            const LeadPieces lead = PiecesOf(known, weights);
+            auto goesFirst = [&](const Item& a) {
+                std::optional<int> c = ComparePieces(a, lead);
+                if (!c)
+                    c = CompareLeads(HeldTitle(lines_[a.title]), known, weights);
+                if (!c)
+                    c = collator_.compare(HeldTitle(lines_[a.title]), title);
+                return *c != 0 ? *c < 0 : a.title < item.title;
+            };
+            // Gallops ahead, then halves: few comparisons whether the runs mix or not.
+            const std::size_t remaining = static_cast<std::size_t>(ascii.end() - next);
+            std::size_t low = 0;
+            std::size_t high = 1;
+            while (high <= remaining && goesFirst(next[high - 1])) {
+                low = high;
+                high *= 2;
+            }
+            const auto place =
+                std::partition_point(next + low, next + std::min(high - 1, remaining), goesFirst);
+            if (place == ascii.end())
+                break;
+            for (; next != place; ++next)
+                order_.push_back(next->title);
+            order_.push_back(item.title);
         }
-        const Item& item = other[k];
-        const std::string_view title = titles[item.title];
-        const std::string_view known = KnownLead(title, weights);
-        const LeadPieces lead = PiecesOf(known, weights);
-        auto goesFirst = [&](const Item& a) {
-            std::optional<int> c = ComparePieces(a, lead);
-            if (!c)
-                c = CompareLeads(titles[a.title], known, weights);
-            if (!c)
-                c = collator.compare(titles[a.title], title);
-            return *c != 0 ? *c < 0 : a.title < item.title;
-        };
-        // Gallops ahead, then halves: few comparisons whether the runs mix or not.
-        const std::size_t remaining = static_cast<std::size_t>(ascii.end() - next);
-        std::size_t low = 0;
-        std::size_t high = 1;
-        while (high <= remaining && goesFirst(next[high - 1])) {
-            low = high;
-            high *= 2;
-        }
-        const auto place =
-            std::partition_point(next + low, next + std::min(high - 1, remaining), goesFirst);
-        for (; next != place; ++next)
-            order.push_back(next->title);
-        order.push_back(item.title);
+        for (; next != ascii.end(); ++next)
+            order_.push_back(next->title);
     }
-    for (; next != ascii.end(); ++next)
-        order.push_back(next->title);
-    return order;
-}
+
+    // Places the titles outside ASCII that go after all the others.
+    void finish() {
+        waitForOther();
+        for (; k_ < other_.size(); ++k_)
+            order_.push_back(other_[k_].title);
+    }
+
+private:
+    void waitForOther() {
+        if (sorting_.valid())
+            other_ = sorting_.get();
+    }
+
+    const HeldLines& lines_;
+    std::future<Items> sorting_;
+    Items other_;
+    const Collator& collator_;
+    TitleOrder& order_;
+    std::size_t k_ = 0; // the next title outside ASCII to place
+};
 
 } // namespace
 
-std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& titles,
-                                          const Collator& collator) {
+TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator) {
+    TitleOrder order;
+    order.reserve(lines.size());
     const Collator::AsciiWeights* weights = collator.asciiWeights();
-    std::vector<Item> sorted;
-    std::vector<std::uint32_t> other;
-    if (weights) {
-        sorted = AsciiItems(titles, *weights, other);
-    } else {
-        other.resize(titles.size());
-        std::iota(other.begin(), other.end(), 0);
-    }
-    // The titles outside ASCII go to their places on a thread of their own meanwhile.
-    auto rest = Meanwhile([&] { return SortByCollator(titles, other, collator); },
-                          other.size() * 10 >= WorthAThread && !sorted.empty());
-    if (!sorted.empty())
-        SortAscii(titles, *weights, sorted);
-    const std::vector<Item> placed = rest.get();
-    if (placed.empty() || sorted.empty()) {
-        std::vector<std::uint32_t> order;
-        order.reserve(titles.size());
-        for (const Item& item : placed.empty() ? sorted : placed)
+    if (!weights) {
+        std::vector<std::uint32_t> all(lines.size());
+        std::iota(all.begin(), all.end(), 0);
+        for (const Item& item : SortByCollator(lines, all, collator))
             order.push_back(item.title);
         return order;
     }
-    return Merge(titles, sorted, placed, collator);
+    const std::uint8_t middle = MiddleFirstByte(lines, *weights);
+    std::vector<std::uint32_t> other;
+    PageVector<std::uint8_t> firstBytes;
+    Items part = FirstPart(lines, *weights, middle, other, firstBytes);
+    // The titles outside ASCII go to their places on a thread of their own meanwhile.
+    Merging merging(lines,
+                    Meanwhile([&] { return SortByCollator(lines, other, collator); },
+                              other.size() * 10 >= WorthAThread),
+                    collator, order);
+    SortAscii(lines, *weights, part);
+    merging.merge(part);
+    part = Items(); // given back before the second part takes its memory
+    part = SecondPart(lines, *weights, middle, other, firstBytes);
+    firstBytes = PageVector<std::uint8_t>();
+    SortAscii(lines, *weights, part);
+    merging.merge(part);
+    merging.finish();
+    return order;
 }
 
-std::vector<std::string_view> InCollationOrder(std::vector<std::string_view> titles,
-                                               const Collator& collator) {
-    const std::vector<std::uint32_t> order = CollationOrder(titles, collator);
-    std::vector<std::string_view> sorted;
-    sorted.reserve(titles.size());
-    constexpr std::size_t ahead = 16; // the titles lie all over: ask for them early
+HeldLines InCollationOrder(const HeldLines& lines, const Collator& collator) {
+    const TitleOrder order = CollationOrder(lines, collator);
+    HeldLines sorted;
+    sorted.reserve(order.size());
+    constexpr std::size_t ahead = 16; // the lines lie all over: ask for them early
     for (std::size_t k = 0; k < order.size(); ++k) {
         if (k + ahead < order.size())
-            __builtin_prefetch(&titles[order[k + ahead]]);
-        sorted.push_back(titles[order[k]]);
+            __builtin_prefetch(&lines[order[k + ahead]]);
+        sorted.push_back(lines[order[k]]);
     }
     return sorted;
 }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "Collator.h"
+#include "HeldLine.h"
 
 #include <cstdint>
-#include <string_view>
-#include <vector>
 
-// The order in which the title list shows titles: by the collator, equal titles in the order
-// given. Entry i of the result is the place in titles of the i-th title shown.
-std::vector<std::uint32_t> CollationOrder(const std::vector<std::string_view>& titles,
-                                          const Collator& collator);
+// The order in which the title list shows the titles of lines (field 1 of each): by the
+// collator, equal titles in the order given. Entry i is the place in lines of the i-th title
+// shown.
+using TitleOrder = PageVector<std::uint32_t>;
+TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator);
 
-// The titles themselves in that order.
-std::vector<std::string_view> InCollationOrder(std::vector<std::string_view> titles,
-                                               const Collator& collator);
+// The lines themselves in that order: a line's title starts where the line does.
+HeldLines InCollationOrder(const HeldLines& lines, const Collator& collator);

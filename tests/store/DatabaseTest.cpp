@@ -1,6 +1,7 @@
 #include "Database.h"
 #include "Errors.h"
 #include "FakeViews.h"
+#include "RecordLine.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -157,6 +160,15 @@ TEST_F(Database, LoadFollowsTheTextFileRules) {
         {"B~1~b~\r\n\r\n", {"B~1~b~", ""}, ""},
         {"only text\r\n", {"only text"}, "only text"},
         {longLine + "~ts~body~\r\n", {longLine + "~ts~body~"}, longLine},
+        // Where a held line's end is found: a byte 26 right after the last line, or after a
+        // line with junk behind it; no terminator; a lone CR or LF; a LF inside a line; titles
+        // with no "~" or empty.
+        {"a~1~\x1a", {"a~1~"}, "a"},
+        {"a~1~\r\nb\x1a junk\r\nmore", {"a~1~", "b"}, "a"},
+        {"no tilde, no end", {"no tilde, no end"}, "no tilde, no end"},
+        {"\r", {""}, ""},
+        {"\n", {"\n"}, "\n"},
+        {"a\nb~c~\r\n~1~~\r\nz", {"a\nb~c~", "~1~~", "z"}, ""},
     };
     for (const Case& c : cases) {
         WriteAll(dir / "default.jw", c.bytes);
@@ -173,6 +185,23 @@ TEST_F(Database, LoadFollowsTheTextFileRules) {
             EXPECT_EQ(views.status[1],
                       "Record: 1 / " + std::to_string(static_cast<int>(c.records.size())));
         }
+        // Every record has its title in the list and is found by it; saved, the records are
+        // the file's lines.
+        std::multiset<std::string> titles, listed;
+        for (const std::string& record : c.records) {
+            titles.emplace(FieldView(record, 1));
+            const int first = store.ListBox1.first(FieldView(record, 1));
+            ASSERT_GE(first, 0) << testing::PrintToString(record);
+            EXPECT_EQ(FieldView(store.ListBox1[first], 1), FieldView(record, 1));
+        }
+        for (int i = 0; i < store.ListBox2.count(); ++i)
+            listed.emplace(store.ListBox2[i]);
+        EXPECT_EQ(listed, titles);
+        SaveDatabase(store, path("saved.jw"));
+        std::string written;
+        for (const std::string& record : c.records)
+            written += record + "\r\n";
+        EXPECT_EQ(ReadAll(dir / "saved.jw"), written);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "NoteStore.h"
 #include "FakeViews.h"
+#include "HeldBlock.h"
 #include "RecordLine.h"
 
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ TEST_F(Store, TitlesSortCaseInsensitivelyAndEqualOnesGoAfter) {
         store.ListBox2.add(title);
     EXPECT_EQ(titles(), (Titles{"", "  lead", "Apple", "apple", "APPLE", "banana", "cherry"}));
 
-    const std::vector<std::string> loaded{"b", "B", "a", "\xc3\xa9t\xc3\xa9", "ete", "A", "z"};
-    store.ListBox2.assign({loaded.begin(), loaded.end()}, nullptr);
+    const HeldBlock loaded({"b", "B", "a", "\xc3\xa9t\xc3\xa9", "ete", "A", "z"});
+    store.ListBox2.assign(loaded.lines, loaded.bytes);
     EXPECT_EQ(titles(), (Titles{"a", "A", "b", "B", "ete", "\xc3\xa9t\xc3\xa9", "z"}));
     EXPECT_EQ(store.ListBox2.selected(), -1);
 }

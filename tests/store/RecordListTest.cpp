@@ -1,10 +1,12 @@
 #include "RecordList.h"
+#include "HeldBlock.h"
 #include "RecordLine.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -82,29 +84,55 @@ TEST(RecordList, FirstAndLastRecordOfATitleFollowEveryChange) {
 
 TEST(RecordList, AssignedLinesViewTheBlockAndIndexAtOnce) {
     std::mt19937 random(5);
-    std::string text;
-    std::vector<std::size_t> starts;
-    for (int serial = 0; serial < 500; ++serial) {
-        starts.push_back(text.size());
-        text += LineFor(random, serial) + "\r\n";
-    }
-    starts.push_back(text.size());
-    std::shared_ptr<char[]> block(new char[text.size()]);
-    std::copy(text.begin(), text.end(), block.get());
-    std::vector<std::string_view> lines;
-    for (std::size_t i = 0; i + 1 < starts.size(); ++i)
-        lines.emplace_back(block.get() + starts[i], starts[i + 1] - starts[i] - 2);
+    std::vector<std::string> texts;
+    for (int serial = 0; serial < 500; ++serial)
+        texts.push_back(LineFor(random, serial));
+    HeldBlock held(texts);
 
     RecordList records;
     records.append("dropped~");
-    records.assign(lines, block);
-    const char* const first = block.get();
-    block.reset(); // the list keeps the block alive
+    const char* const first = held.bytes.get();
+    records.assign(std::move(held.lines), std::move(held.bytes));
     ASSERT_EQ(records.count(), 500);
     EXPECT_EQ(records[0].data(), first) << "nothing is copied";
+    for (int i = 0; i < records.count(); ++i)
+        ASSERT_EQ(records[i], texts[i]) << i;
     ExpectPlainLookups(records, 0);
     records.append("a~new~");
     records.replace(0, "A~changed~");
     records.erase(10);
     ExpectPlainLookups(records, 1);
+}
+
+TEST(RecordList, KeptLinesComeBackByteForByte) {
+    // Lines that end where a held line's end is looked for: no "~", nothing at all, a LF, a
+    // byte 26 and a NUL inside.
+    const std::vector<std::string> lines = {
+        "Title~01/01/2001 - 00:00:00~body~", "no separator", "", "~", "a\nb~c\n~\n",
+        std::string("x\x1a\0y~", 5),         "title only~",
+    };
+    RecordList records;
+    for (const std::string& line : lines)
+        records.append(line);
+    records.replace(1, "renamed\n~");
+    std::vector<std::string> want = lines;
+    want[1] = "renamed\n~";
+    ASSERT_EQ(records.count(), static_cast<int>(want.size()));
+    for (int i = 0; i < records.count(); ++i)
+        EXPECT_EQ(records[i], want[i]) << i;
+    EXPECT_EQ(records.first("renamed\n"), 1);
+    EXPECT_EQ(records.last(""), 3) << "\"\" and \"~\" both have the empty title";
+    EXPECT_EQ(records.first("no separator"), -1);
+}
+
+TEST(RecordList, ALineWithACrIsRefusedAndChangesNothing) {
+    RecordList records;
+    records.append("a~1~");
+    for (const char* line : {"b\r~", "\r", "c~\r\n~"}) {
+        EXPECT_THROW(records.append(line), std::invalid_argument) << line;
+        EXPECT_THROW(records.replace(0, line), std::invalid_argument) << line;
+    }
+    ASSERT_EQ(records.count(), 1);
+    EXPECT_EQ(records[0], "a~1~");
+    EXPECT_EQ(records.first("a"), 0);
 }

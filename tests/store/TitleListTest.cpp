@@ -1,9 +1,11 @@
 #include "TitleList.h"
+#include "HeldBlock.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -37,9 +39,10 @@ TEST(TitleList, PositionsOfATitleAreFoundInOrderAndOutOfOrder) {
                                            "Zulu"};
     std::mt19937 random(9);
     TitleList list(MakeLocaleCollator());
-    std::vector<std::string_view> loaded(pool.begin(), pool.end());
-    loaded.insert(loaded.end(), pool.begin(), pool.end());
-    list.assign(loaded, nullptr);
+    std::vector<std::string> twice = pool;
+    twice.insert(twice.end(), pool.begin(), pool.end());
+    const HeldBlock loaded(twice);
+    list.assign(loaded.lines, loaded.bytes);
     for (int step = 0; step < 2000; ++step) {
         const std::string& title = pool[random() % pool.size()];
         const unsigned op = list.count() == 0 ? 0 : random() % 10;
@@ -51,7 +54,7 @@ TEST(TitleList, PositionsOfATitleAreFoundInOrderAndOutOfOrder) {
         else if (op < 8)
             list.rename(position, title); // may leave the list out of order
         else if (step % 50 == 0)
-            list.assign(loaded, nullptr);
+            list.assign(loaded.lines, loaded.bytes);
         for (const std::string& wanted : pool)
             ASSERT_EQ(list.positionsOf(wanted), PlainPositionsOf(list, wanted))
                 << testing::PrintToString(wanted) << " at step " << step;
@@ -84,4 +87,51 @@ TEST(TitleList, AddFindsTheSortedPlaceAndAPlaceOutOfOrderToo) {
     for (int i = 0; i < renamed.count(); ++i)
         entries.push_back(renamed[i]);
     EXPECT_EQ(entries, (std::vector<std::string_view>{"a", "b", "z", "c", "d", "e", "y"}));
+}
+
+TEST(TitleList, AssignedLinesShowTheirFirstField) {
+    const std::unique_ptr<Collator> collator = MakeCollator("");
+    struct Case {
+        std::string line, title;
+    };
+    const std::vector<Case> cases = {
+        {"Plain~01/01/2001 - 00:00:00~body~", "Plain"},
+        {"no separator at all", "no separator at all"},
+        {"", ""},
+        {"~stamp~body~", ""},
+        {"a\nb~c~", "a\nb"},
+        {std::string("nul\0\x1a~", 6), std::string("nul\0\x1a", 5)},
+        {"ends~", "ends"},
+    };
+    std::vector<std::string> lines;
+    for (const Case& c : cases)
+        lines.push_back(c.line);
+    const HeldBlock held(lines);
+    TitleList list(MakeCollator(""));
+    list.assign(held.lines, held.bytes);
+    std::vector<std::string> want;
+    for (const Case& c : cases)
+        want.push_back(c.title);
+    std::stable_sort(want.begin(), want.end(), [&](const std::string& a, const std::string& b) {
+        return collator->compare(a, b) < 0;
+    });
+    std::vector<std::string> got;
+    for (int i = 0; i < list.count(); ++i)
+        got.emplace_back(list[i]);
+    EXPECT_EQ(got, want);
+}
+
+TEST(TitleList, KeptTitlesComeBackAndOnesItCantHoldAreRefused) {
+    TitleList list(MakeCollator(""));
+    for (const char* title : {"b", "", "a\nz", "c"})
+        list.add(title);
+    list.rename(0, "renamed \n");
+    for (const char* title : {"x~y", "~", "x\ry", "\r"}) {
+        EXPECT_THROW(list.add(title), std::invalid_argument) << title;
+        EXPECT_THROW(list.rename(1, title), std::invalid_argument) << title;
+    }
+    std::vector<std::string> got;
+    for (int i = 0; i < list.count(); ++i)
+        got.emplace_back(list[i]);
+    EXPECT_EQ(got, (std::vector<std::string>{"renamed \n", "a\nz", "b", "c"}));
 }

@@ -1,4 +1,6 @@
 #include "TitleOrder.h"
+#include "HeldBlock.h"
+#include "RecordLine.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +22,26 @@ std::vector<std::uint32_t> PlainOrder(const std::vector<std::string_view>& title
     return order;
 }
 
+// Sorts the titles as the first fields of record lines, every other one a title alone.
 void ExpectPlainOrder(const std::vector<std::string>& titles, const Collator& collator,
                       const std::string& what) {
-    const std::vector<std::string_view> views(titles.begin(), titles.end());
-    const std::vector<std::uint32_t> got = CollationOrder(views, collator);
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        lines.push_back(i % 2 ? titles[i] : titles[i] + "~01/01/2001 - 00:00:00~body~");
+    const HeldBlock held(lines);
+    std::vector<std::string_view> views;
+    for (const std::string& line : lines)
+        views.push_back(FieldView(line, 1));
+    const TitleOrder got = CollationOrder(held.lines, collator);
     const std::vector<std::uint32_t> want = PlainOrder(views, collator);
     ASSERT_EQ(got.size(), want.size()) << what;
     const auto differ = std::mismatch(got.begin(), got.end(), want.begin());
     if (differ.first != got.end()) {
         const std::size_t at = static_cast<std::size_t>(differ.first - got.begin());
         ADD_FAILURE() << what << ": place " << at << " holds title " << *differ.first << " "
-                      << testing::PrintToString(titles[*differ.first]) << ", not " << *differ.second
-                      << " " << testing::PrintToString(titles[*differ.second])
-                      << "; before them: " << testing::PrintToString(titles[want[at ? at - 1 : 0]]);
+                      << testing::PrintToString(views[*differ.first]) << ", not " << *differ.second
+                      << " " << testing::PrintToString(views[*differ.second])
+                      << "; before them: " << testing::PrintToString(views[want[at ? at - 1 : 0]]);
     }
 }
 
@@ -97,6 +106,11 @@ TEST(TitleOrder, TablesSortAsThePlainWay) {
         {"\xff", "\xff\xfe", "a\xff", "a", "\xc3", "\xc3\xa9", "e"},
         {"\xd0\x96", "\xe4\xb8\xad", "z", "Z", "\xd0\xb6", "a"},
         {"x~y", "x", "x^y", "x-y", "xy", "x y"},
+        // The ASCII titles sort in two parts, here split after "m", the first title's letter;
+        // the others fall in the first, the second and after both.
+        {"m", "\xc3\xa9t\xc3\xa9", "a", "z", "\xc3\xa0", "n\xc3\xa9", "b", "\xd0\x96", "y\xcc\x81",
+         "M", "\xc3\xa9"},
+        {"same", "s\xc3\xa9", "Same", "s", "S\xc3\xa9"},
     };
     for (const std::vector<std::string>& titles : tables)
         ExpectPlainOrder(titles, *collator, testing::PrintToString(titles));

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "HeldLine.h"
+#include "Meanwhile.h"
 #include "TitleOrder.h"
 
 #include <fcntl.h>
@@ -41,8 +42,15 @@ public:
         // at the end of the bytes, where the block has room for one more.
         if (!lines_.empty())
             block.bytes[lastEnd_] = HeldLineEnd;
+        // The index and the title order only read the lines: they are worked out side by side.
+        std::future<TitleIndex> indexing = Meanwhile([this] {
+            TitleIndex index;
+            index.rebuild(lines_);
+            return index;
+        });
         read.titles = InCollationOrder(lines_, collator);
-        read.records.assign(std::move(lines_), block.bytes);
+        TitleIndex index = indexing.get();
+        read.records.assign(std::move(lines_), block.bytes, std::move(index));
         read.block = block.bytes;
     }
 

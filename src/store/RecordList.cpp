@@ -33,8 +33,14 @@ void RecordList::clear() {
 }
 
 void RecordList::assign(HeldLines lines, std::shared_ptr<const char[]> block) {
+    TitleIndex index;
+    index.rebuild(lines);
+    assign(std::move(lines), std::move(block), std::move(index));
+}
+
+void RecordList::assign(HeldLines lines, std::shared_ptr<const char[]> block, TitleIndex index) {
     clear();
     lines_ = std::move(lines);
     text_.share(std::move(block));
-    index_.rebuild(lines_);
+    index_ = std::move(index);
 }

@@ -21,6 +21,8 @@ public:
     void clear();
     // Replaces the whole list by lines, which hold bytes of that block, each followed by a CR.
     void assign(HeldLines lines, std::shared_ptr<const char[]> block);
+    // The same with the index of those lines, built beforehand.
+    void assign(HeldLines lines, std::shared_ptr<const char[]> block, TitleIndex index);
 
     // The first or the last record whose field 1 is title, or -1.
     int first(std::string_view title) const { return index_.first(lines_, title); }

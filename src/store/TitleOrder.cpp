@@ -1,5 +1,7 @@
 #include "TitleOrder.h"
 
+#include "Meanwhile.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -7,8 +9,6 @@
 #include <numeric>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <type_traits>
 
 namespace {
 
@@ -75,19 +75,6 @@ std::vector<Run> SpreadByFirstByte(Items& items) {
 
 // Below this many titles a second thread costs more than it saves.
 constexpr std::size_t WorthAThread = 20000;
-
-// Starts job on a thread of its own when worthIt and a thread can be had; get() on the result
-// waits for it, or runs it there and then.
-template <class Job>
-std::future<std::invoke_result_t<const Job&>> Meanwhile(const Job& job, bool worthIt) {
-    if (worthIt) {
-        try {
-            return std::async(std::launch::async, job);
-        } catch (const std::system_error&) {
-        }
-    }
-    return std::async(std::launch::deferred, job);
-}
 
 // Sorts the items of runs, whose pieces hold the beginnings of their keys, by whole keys, then
 // by title. Only a run of items that the pieces don't tell apart loads further pieces, which

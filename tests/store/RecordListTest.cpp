@@ -136,3 +136,38 @@ TEST(RecordList, ALineWithACrIsRefusedAndChangesNothing) {
     EXPECT_EQ(records[0], "a~1~");
     EXPECT_EQ(records.first("a"), 0);
 }
+
+// Without two records of one title the index keeps no chains; the first repeat brings them.
+TEST(RecordList, UniqueTitlesFollowEveryChangeUntilAndAfterTheFirstRepeat) {
+    std::mt19937 random(7);
+    std::vector<std::string> texts;
+    for (int serial = 0; serial < 300; ++serial)
+        texts.push_back("unique " + std::to_string(serial) + "~body~");
+    HeldBlock held(texts);
+    RecordList records;
+    records.assign(std::move(held.lines), std::move(held.bytes));
+    ExpectPlainLookups(records, 0);
+    int serial = 300;
+    for (; serial < 600; ++serial) {
+        const int index = static_cast<int>(random() % records.count());
+        const std::string line = "unique " + std::to_string(serial) + "~body~";
+        switch (random() % 3) {
+        case 0:
+            records.append(line);
+            break;
+        case 1:
+            records.replace(index, line);
+            break;
+        default:
+            records.erase(index);
+        }
+        ExpectPlainLookups(records, serial);
+    }
+    const std::string repeated(FieldView(records[5], 1));
+    records.append(repeated + "~again~");
+    ExpectPlainLookups(records, serial);
+    records.erase(5);
+    ExpectPlainLookups(records, serial + 1);
+    records.replace(0, repeated + "~once more~");
+    ExpectPlainLookups(records, serial + 2);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <future>
+#include <system_error>
+#include <type_traits>
+
+// Starts job on a thread of its own when worthIt and a thread can be had; get() on the result
+// waits for it, or runs it there and then.
+template <class Job>
+std::future<std::invoke_result_t<const Job&>> Meanwhile(const Job& job, bool worthIt = true) {
+    if (worthIt) {
+        try {
+            return std::async(std::launch::async, job);
+        } catch (const std::system_error&) {
+        }
+    }
+    return std::async(std::launch::deferred, job);
+}

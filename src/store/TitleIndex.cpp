@@ -1,5 +1,6 @@
 #include "TitleIndex.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -9,6 +10,10 @@ namespace {
 std::uint32_t TagOf(std::string_view title) {
     const std::uint64_t hash = std::hash<std::string_view>{}(title)*0x9e3779b97f4a7c15ULL;
     return static_cast<std::uint32_t>(hash >> 32);
+}
+
+template <class Link> bool LinkBefore(const Link& link, std::uint32_t record) {
+    return link.record < record;
 }
 
 std::string_view TitleOf(const TitleIndex::Lines& lines, std::uint32_t record) {
@@ -57,16 +62,33 @@ void TitleIndex::reserve(std::size_t titles) {
     }
 }
 
+std::uint32_t TitleIndex::next(std::uint32_t record) const {
+    const auto found = std::lower_bound(links_.begin(), links_.end(), record, LinkBefore<Link>);
+    return found != links_.end() && found->record == record ? found->next : None;
+}
+
+void TitleIndex::setNext(std::uint32_t record, std::uint32_t next) {
+    const auto found = std::lower_bound(links_.begin(), links_.end(), record, LinkBefore<Link>);
+    const bool there = found != links_.end() && found->record == record;
+    if (next == None) {
+        if (there)
+            links_.erase(found);
+    } else if (there) {
+        found->next = next;
+    } else {
+        links_.insert(found, {record, next});
+    }
+}
+
 void TitleIndex::clear() {
     slots_ = PageVector<Slot>();
-    next_ = PageVector<std::uint32_t>();
+    links_ = PageVector<Link>();
     titles_ = 0;
 }
 
 void TitleIndex::rebuild(const Lines& lines) {
     clear();
     reserve(lines.size());
-    next_.assign(lines.size(), None);
     // From the end, so that each record goes to the head of its title's chain. Tags are worked
     // out, and their slots asked for, some records ahead, as the slots lie all over.
     constexpr std::size_t Ahead = 16;
@@ -86,53 +108,65 @@ void TitleIndex::rebuild(const Lines& lines) {
             lookAhead(index - Ahead);
         Slot& s = slots_[find(
             lines, [&] { return HeldTitle(lines[index]); }, tag)];
+        const auto record = static_cast<std::uint32_t>(index + 1);
         if (s.first == None) {
             s.tag = tag;
             ++titles_;
         } else {
-            next_[index] = s.first;
+            links_.push_back({record, s.first});
         }
-        s.first = static_cast<std::uint32_t>(index + 1);
+        s.first = record;
     }
+    std::reverse(links_.begin(), links_.end()); // taken from the last record to the first
 }
 
 void TitleIndex::link(const Lines& lines, int index) {
     const auto record = static_cast<std::uint32_t>(index + 1);
-    if (next_.size() < lines.size())
-        next_.resize(lines.size(), None);
     reserve(titles_ + 1);
     const std::string_view title = TitleOf(lines, record);
     const std::uint32_t tag = TagOf(title);
     Slot& s = slots_[find(
         lines, [title] { return title; }, tag)];
-    next_[index] = None;
     if (s.first == None) {
         s = {tag, record};
         ++titles_;
         return;
     }
     // The chain runs in record order.
-    std::uint32_t* link = &s.first;
-    while (*link != None && *link < record)
-        link = &next_[*link - 1];
-    next_[index] = *link;
-    *link = record;
+    std::uint32_t before = None;
+    std::uint32_t at = s.first;
+    while (at != None && at < record) {
+        before = at;
+        at = next(at);
+    }
+    setNext(record, at);
+    if (before == None)
+        s.first = record;
+    else
+        setNext(before, record);
 }
 
 void TitleIndex::unlink(const Lines& lines, int index) {
     if (slots_.empty())
         return;
     const auto record = static_cast<std::uint32_t>(index + 1);
-    const std::string_view title = TitleOf(lines, record);
-    const std::size_t slot = find(lines, title);
-    std::uint32_t* link = &slots_[slot].first;
-    while (*link != None && *link != record)
-        link = &next_[*link - 1];
-    if (*link == None)
+    const std::size_t slot = find(lines, TitleOf(lines, record));
+    std::uint32_t before = None;
+    std::uint32_t at = slots_[slot].first;
+    while (at != None && at != record) {
+        before = at;
+        at = next(at);
+    }
+    if (at == None)
         return;
-    *link = next_[index];
-    next_[index] = None;
-    if (slots_[slot].first == None)
+    const std::uint32_t after = next(record);
+    setNext(record, None);
+    if (before != None) {
+        setNext(before, after);
+        return;
+    }
+    slots_[slot].first = after;
+    if (after == None)
         erase(slot);
 }
 
@@ -159,9 +193,10 @@ void TitleIndex::closeGap(int index) {
     };
     for (Slot& s : slots_)
         shift(s.first);
-    next_.erase(next_.begin() + index);
-    for (std::uint32_t& record : next_)
-        shift(record);
+    for (Link& link : links_) { // the order by record stays
+        shift(link.record);
+        shift(link.next);
+    }
 }
 
 int TitleIndex::first(const Lines& lines, std::string_view title) const {
@@ -176,7 +211,7 @@ int TitleIndex::last(const Lines& lines, std::string_view title) const {
     std::uint32_t record = slots_[find(lines, title)].first;
     if (record == None)
         return -1;
-    while (next_[record - 1] != None)
-        record = next_[record - 1];
+    for (std::uint32_t after = next(record); after != None; after = next(after))
+        record = after;
     return static_cast<int>(record) - 1;
 }

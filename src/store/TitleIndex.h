@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Finds the records of a title without walking the record list: a hash table from each title
-// to its first record, and for every record the next record of the same title.
+// to its first record, and for each record that another of its title follows, that next one.
 class TitleIndex {
 public:
     using Lines = HeldLines;
@@ -41,8 +41,17 @@ private:
     std::size_t find(const Lines& lines, std::string_view title) const;
     void reserve(std::size_t titles);
     void erase(std::size_t slot);
+    // The record after record (index + 1) among those of its title, or None.
+    std::uint32_t next(std::uint32_t record) const;
+    void setNext(std::uint32_t record, std::uint32_t next);
 
+    struct Link {
+        std::uint32_t record;
+        std::uint32_t next;
+    };
     PageVector<Slot> slots_;
-    PageVector<std::uint32_t> next_; // per record: index + 1 of the next one of its title
+    // By record, only the records followed by another of their title: most titles have one
+    // record, so this is far smaller than a link for every record.
+    PageVector<Link> links_;
     std::size_t titles_ = 0;
 };

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 namespace {
@@ -21,6 +23,9 @@ int Say(std::FILE* stream, const QString& text, int status) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The threads that read and sort the notes live briefly: with one arena for all, what they
+    // leave free serves the window later instead of holding memory of its own.
+    mallopt(M_ARENA_MAX, 1);
     QApplication::setApplicationName(QStringLiteral("Jotwell"));
     QApplication::setApplicationVersion(AppVersion());
 

@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <fstream>
 #include <new>
-#include <system_error>
 
 std::string FileNameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -149,14 +148,8 @@ std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path,
 }
 
 ReadAhead::ReadAhead(std::string path, std::unique_ptr<Collator> collator, FileOps& ops)
-    : path_(std::move(path)), collator_(std::move(collator)) {
-    auto read = [this, &ops] { return ReadDatabase(path_, *collator_, ops); };
-    try {
-        read_ = std::async(std::launch::async, read);
-    } catch (const std::system_error&) { // no thread to be had: read when asked
-        read_ = std::async(std::launch::deferred, read);
-    }
-}
+    : path_(std::move(path)), collator_(std::move(collator)),
+      read_(Meanwhile([this, &ops] { return ReadDatabase(path_, *collator_, ops); })) {}
 
 std::optional<DatabaseRead> ReadAhead::take(const std::string& path) {
     if (path != path_ || !read_.valid())

@@ -1,6 +1,7 @@
 #include "StartReport.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -10,6 +11,11 @@
 #include <cstdlib>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// Long enough for the layout of ten million titles.
+constexpr auto SettleTime = 1500ms;
 
 class FirstPaint : public QObject {
 public:
@@ -24,17 +30,26 @@ protected:
     }
 
 private:
+    // The time at once; the memory once the window has done what the start left for later, such
+    // as laying out the rest of a long list.
     void report() {
+        if (reported_)
+            return;
+        reported_ = true;
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        rusage usage{};
-        ::getrusage(RUSAGE_SELF, &usage);
-        std::printf("first-note-shown %lld\npeak-memory-kb %ld\n",
+        std::printf("first-note-shown %lld\n",
                     static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                    usage.ru_maxrss);
-        std::fflush(stdout);
-        std::_Exit(0);
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        QTimer::singleShot(SettleTime, this, [] {
+            rusage usage{};
+            ::getrusage(RUSAGE_SELF, &usage);
+            std::printf("peak-memory-kb %ld\n", usage.ru_maxrss);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     }
+
+    bool reported_ = false;
 };
 
 } // namespace

@@ -91,6 +91,25 @@ private slots:
         QTRY_VERIFY(form->ListBox2->hasFocus());
     }
 
+    // A long list is laid out whole before the window takes keys: End reaches its last title
+    // straight after the start (a list laid out in parts between events would select nothing).
+    void aLongListReachesItsLastTitleAtOnce() {
+        constexpr int Notes = 250000;
+        QByteArray bytes;
+        for (int i = 0; i < Notes; ++i)
+            bytes += QByteArray::number(i).rightJustified(6, '0') + "~1~body " +
+                     QByteArray::number(i) + "~\r\n";
+        base->write("default.jw", bytes);
+        auto form = start();
+        QTest::keyClick(form->ListBox2, Qt::Key_End);
+        QCOMPARE(selectedTitle(*form), QString("249999"));
+        QCOMPARE(form->Memo1->toPlainText(), QString("body 249999"));
+        QCOMPARE(panel(*form, 1), QString("Record: 250000 / 250000"));
+        QTest::keyClick(form->ListBox2, Qt::Key_Home);
+        QCOMPARE(selectedTitle(*form), QString("000000"));
+        QCOMPARE(form->Memo1->toPlainText(), QString("body 0"));
+    }
+
     void followsTheUsersSelectionHoweverItIsMade() {
         base->write("default.jw", "a~1~first~\r\nb~2~second^line~\r\nc~3~third~\r\n");
         auto form = start();

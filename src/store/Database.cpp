@@ -42,11 +42,13 @@ public:
         if (!lines_.empty())
             block.bytes[lastEnd_] = HeldLineEnd;
         // The index and the title order only read the lines: they are worked out side by side.
-        std::future<TitleIndex> indexing = Meanwhile([this] {
-            TitleIndex index;
-            index.rebuild(lines_);
-            return index;
-        });
+        std::future<TitleIndex> indexing = Meanwhile(
+            [this] {
+                TitleIndex index;
+                index.rebuild(lines_);
+                return index;
+            },
+            lines_.size() >= WorthAThread);
         read.titles = InCollationOrder(lines_, collator);
         TitleIndex index = indexing.get();
         read.records.assign(std::move(lines_), block.bytes, std::move(index));

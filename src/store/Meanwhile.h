@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <future>
 #include <system_error>
 #include <type_traits>
+
+// Below this many notes a second thread costs more than it saves.
+inline constexpr std::size_t WorthAThread = 20000;
 
 // Starts job on a thread of its own when worthIt and a thread can be had; get() on the result
 // waits for it, or runs it there and then.

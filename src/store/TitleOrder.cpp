@@ -73,9 +73,6 @@ std::vector<Run> SpreadByFirstByte(Items& items) {
     return runs;
 }
 
-// Below this many titles a second thread costs more than it saves.
-constexpr std::size_t WorthAThread = 20000;
-
 // Sorts the items of runs, whose pieces hold the beginnings of their keys, by whole keys, then
 // by title. Only a run of items that the pieces don't tell apart loads further pieces, which
 // costs a visit to each title: fill(item, piece) loads the next eight bytes of item's key into

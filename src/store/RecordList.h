@@ -13,6 +13,8 @@ class RecordList {
 public:
     int count() const { return static_cast<int>(lines_.size()); }
     std::string_view operator[](int index) const { return HeldLine(lines_[index]); }
+    // Where each line starts, in record order.
+    const HeldLines& lines() const { return lines_; }
 
     // These throw std::invalid_argument for a line with a CR, which the list can't hold.
     void append(std::string_view line);

@@ -29,6 +29,8 @@ class TCommander;
 class TForm2;
 class TForm3;
 class TForm4;
+class MatchStepper;
+class TitleFilter;
 class TitleListModel;
 class TrayIcon;
 
@@ -103,6 +105,8 @@ public:
     QSplitter* Splitter1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QListView* ListBox2 = nullptr;
+    // Filters the title list as it is typed into: hidden until Ctrl+L.
+    QLineEdit* FilterEdit = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -124,6 +128,7 @@ private:
     void setBodyEditorText(std::string_view text) override;
     void setStatusText(int panel, std::string_view text) override;
     void setDatabaseFile(std::string_view path, std::string_view name) override;
+    void setRecordCounter(int selected, int count) override;
 
     void FormCreate();
     void FormActivate();
@@ -183,6 +188,8 @@ private:
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();
     void showProgramSelection(int row);
+    // After New, Modify or Delete: the filter and the search's matches follow the notes.
+    void notesChanged();
     template <class Handler> bool guarded(Handler&& handler);
 
     Dialogs& dialogs_;
@@ -192,6 +199,8 @@ private:
     std::optional<FileStamp> label1Stamp_;
     std::unique_ptr<ReadAhead> startRead_;
     TitleListModel* titleModel_ = nullptr;
+    TitleFilter* titleFilter_ = nullptr;
+    MatchStepper* matchStepper_ = nullptr;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;

@@ -1,15 +1,16 @@
 #include "BusyFeedback.h"
 
+#include "StatusMessage.h"
+
 #include <QApplication>
 #include <QMainWindow>
-#include <QStatusBar>
 
 BusyFeedback::BusyFeedback(QMainWindow& window, const QString& message, bool longWork) {
     if (!longWork)
         return;
     window_ = &window;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    window.statusBar()->showMessage(message);
+    StatusMessage::of(window).show(message);
     // Paint now, but take no input: the work that follows must not be re-entered.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -18,5 +19,5 @@ BusyFeedback::~BusyFeedback() {
     if (!window_)
         return;
     QApplication::restoreOverrideCursor();
-    window_->statusBar()->clearMessage();
+    StatusMessage::of(*window_).clear();
 }

@@ -89,6 +89,5 @@ bool NoteStore::SearchNotes(std::string_view needle) {
 }
 
 void NoteStore::UpdateCounter() {
-    views_.setStatusText(1, "Record: " + std::to_string(ListBox2.selected() + 1) + " / " +
-                                std::to_string(ListBox1.count()));
+    views_.setRecordCounter(ListBox2.selected(), ListBox1.count());
 }

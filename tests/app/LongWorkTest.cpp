@@ -2,6 +2,7 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
+#include "StatusMessage.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -53,7 +54,7 @@ private:
         form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->BusyFromNotes = busyFromNotes;
         form->show();
-        connect(form->statusBar(), &QStatusBar::messageChanged, form.get(),
+        connect(&StatusMessage::of(*form), &StatusMessage::changed, form.get(),
                 [this](const QString& message) {
                     const QCursor* cursor = QApplication::overrideCursor();
                     seen << Busy{message, cursor && cursor->shape() == Qt::WaitCursor};

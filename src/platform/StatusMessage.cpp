@@ -1,0 +1,33 @@
+#include "StatusMessage.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
+
+StatusMessage::StatusMessage(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("StatusMessage"));
+    setAccessibleDescription(QStringLiteral("Status message"));
+    setIndent(6);
+    QLabel::hide();
+}
+
+StatusMessage& StatusMessage::of(QMainWindow& window) {
+    QStatusBar* bar = window.statusBar();
+    if (auto* message = bar->findChild<StatusMessage*>(QString(), Qt::FindDirectChildrenOnly))
+        return *message;
+    auto* message = new StatusMessage(bar);
+    bar->addWidget(message, 1);
+    return *message;
+}
+
+void StatusMessage::show(const QString& text) {
+    if (text == this->text())
+        return;
+    QWidget* bar = parentWidget();
+    for (QLabel* panel : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (panel != this)
+            panel->setVisible(text.isEmpty());
+    }
+    setText(text);
+    setVisible(!text.isEmpty());
+    emit changed(text);
+}

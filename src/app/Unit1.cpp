@@ -201,6 +201,7 @@ void TForm1::createPages() {
     connect(ListBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm1::followTitleSelection);
     titleFilter_ = new TitleFilter(store_, *titleModel_, *ListBox2, *FilterEdit);
+    connect(titleFilter_, &TitleFilter::shown, this, &TForm1::markViewer);
     matchStepper_ = new MatchStepper(store_, *this, [this] { ToolbarButton9710->click(); });
     connect(titleModel_, &TitleListModel::selectionSet, matchStepper_,
             &MatchStepper::selectionChanged);
@@ -473,7 +474,11 @@ bool TForm1::inEditMode() const {
 
 void TForm1::setViewerText(std::string_view text) {
     Memo1->setPlainText(ToViewerText(text));
-    // The filter's text while it filters, else the search's.
+    markViewer();
+}
+
+// The filter's text while it filters, else the search's.
+void TForm1::markViewer() {
     const std::string& marked =
         titleFilter_->needle().empty() ? matchStepper_->needle() : titleFilter_->needle();
     MarkMatches(*Memo1, ToQt(marked));
@@ -783,6 +788,7 @@ void TForm1::ToolbarButton9710Click() {
             const BusyFeedback busy = busyWith(QStringLiteral("Searching the notes..."));
             found = store_.SearchNotes(needle);
             matchStepper_->searched(needle);
+            markViewer();
         }
         if (!found)
             dialogs_.showMessage(this, MessageKind::Information, QStringLiteral("Not found..."));

@@ -190,6 +190,7 @@ private:
     void showProgramSelection(int row);
     // After New, Modify or Delete: the filter and the search's matches follow the notes.
     void notesChanged();
+    void markViewer();
     template <class Handler> bool guarded(Handler&& handler);
 
     Dialogs& dialogs_;

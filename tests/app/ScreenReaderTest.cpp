@@ -100,6 +100,7 @@ private slots:
             {form->Toolbar971->findChild<QToolButton*>("qt_toolbar_ext_button"), "More buttons",
              QAccessible::CheckBox},
             {form->ListBox2, "Note titles", QAccessible::List},
+            {form->FilterEdit, "Filter", QAccessible::EditableText},
             {form->Memo1, "Note", QAccessible::EditableText},
             {form->Edit1, "Title", QAccessible::EditableText},
             {form->SpeedButton1, "Save Note", QAccessible::Button},

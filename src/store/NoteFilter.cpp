@@ -1,5 +1,6 @@
 #include "NoteFilter.h"
 
+#include "Meanwhile.h"
 #include "TextSearch.h"
 
 #include <algorithm>
@@ -58,15 +59,26 @@ std::optional<std::vector<std::uint32_t>> RecordsHolding(const HeldLines& record
                                                          const StopAsked& stopped,
                                                          const std::vector<std::uint32_t>* among) {
     const UpperAsciiFinder finder(needle);
-    std::vector<std::uint32_t> found;
     const std::size_t count = among ? among->size() : records.size();
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k % StopEvery == 0 && stopped())
-            return std::nullopt;
-        const std::uint32_t record = among ? (*among)[k] : static_cast<std::uint32_t>(k);
-        if (finder.foundInHeld(records[record]))
-            found.push_back(record);
-    }
+    auto search = [&](std::size_t begin, std::size_t end) {
+        std::optional<std::vector<std::uint32_t>> found(std::in_place);
+        for (std::size_t k = begin; k < end; ++k) {
+            if ((k - begin) % StopEvery == 0 && stopped())
+                return std::optional<std::vector<std::uint32_t>>();
+            const std::uint32_t record = among ? (*among)[k] : static_cast<std::uint32_t>(k);
+            if (finder.foundInHeld(records[record]))
+                found->push_back(record);
+        }
+        return found;
+    };
+    // The second half on a second core.
+    const std::size_t half = count / 2;
+    auto second = Meanwhile([&] { return search(half, count); }, count >= WorthAThread);
+    std::optional<std::vector<std::uint32_t>> found = search(0, half);
+    std::optional<std::vector<std::uint32_t>> rest = second.get();
+    if (!found || !rest)
+        return std::nullopt;
+    found->insert(found->end(), rest->begin(), rest->end());
     return found;
 }
 

@@ -27,7 +27,12 @@ void StatusMessage::show(const QString& text) {
         if (panel != this)
             panel->setVisible(text.isEmpty());
     }
+    // Shown before its name changes, hidden after: assistive tools hear a change only of a
+    // label on view.
+    if (!text.isEmpty())
+        QLabel::show();
     setText(text);
-    setVisible(!text.isEmpty());
+    if (text.isEmpty())
+        QLabel::hide();
     emit changed(text);
 }

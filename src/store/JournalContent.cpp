@@ -2,8 +2,33 @@
 
 #include "JournalFormat.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <set>
 #include <unordered_map>
+
+namespace {
+
+// A first look at a line, far cheaper than hashing it whole: its length and first bytes, mixed
+// into an index of a small table of bits.
+class Glance {
+public:
+    void mark(std::string_view line) { bits_[at(line)] = true; }
+    bool marked(std::string_view line) const { return bits_[at(line)]; }
+
+private:
+    static constexpr int Bits = 20;
+    static std::size_t at(std::string_view line) {
+        std::uint64_t head = 0;
+        std::memcpy(&head, line.data(), std::min<std::size_t>(line.size(), sizeof head));
+        return static_cast<std::size_t>(((head ^ line.size()) * 0x9E3779B97F4A7C15u) >>
+                                        (64 - Bits));
+    }
+    std::vector<bool> bits_ = std::vector<bool>(std::size_t{1} << Bits);
+};
+
+} // namespace
 
 std::string JournalContent::summary() const {
     std::size_t added = 0;
@@ -61,19 +86,24 @@ std::vector<std::string_view> JournalContent::replay(const RecordList& loaded) c
     // The records of each line that a change looks for, first to last: only those lines are
     // looked up, so a few changes cost one pass over the records, not a table of them all.
     std::unordered_map<std::string_view, std::set<std::size_t>> wanted;
+    Glance glance;
     for (std::size_t i = from; i < changes.size(); ++i) {
-        if (changes[i].kind == Kind::Modify || changes[i].kind == Kind::Delete)
+        if (changes[i].kind == Kind::Modify || changes[i].kind == Kind::Delete) {
             wanted.try_emplace(changes[i].before);
+            glance.mark(changes[i].before);
+        }
     }
+    // A record deleted is left out at the end; no line that is kept has no bytes at all.
+    constexpr std::string_view Removed;
     std::vector<std::string_view> lines;
-    std::vector<bool> removed;
     const auto place = [&](std::size_t index) {
+        if (!glance.marked(lines[index]))
+            return;
         if (const auto found = wanted.find(lines[index]); found != wanted.end())
             found->second.insert(index);
     };
     const auto append = [&](std::string_view line) {
         lines.push_back(line);
-        removed.push_back(false);
         place(lines.size() - 1);
     };
     // Takes the first record of line out of the lookup; -1 when there is none.
@@ -88,12 +118,9 @@ std::vector<std::string_view> JournalContent::replay(const RecordList& loaded) c
 
     if (!cleared) {
         lines.reserve(static_cast<std::size_t>(loaded.count()) + changes.size());
-        removed.reserve(lines.capacity());
         for (int i = 0; i < loaded.count(); ++i) {
             lines.push_back(loaded[i]);
-            removed.push_back(false);
-            if (!wanted.empty())
-                place(lines.size() - 1);
+            place(lines.size() - 1);
         }
     }
     for (std::size_t i = from; i < changes.size(); ++i) {
@@ -112,18 +139,13 @@ std::vector<std::string_view> JournalContent::replay(const RecordList& loaded) c
             break;
         case Kind::Delete:
             if (const std::ptrdiff_t at = takeFirst(change.before); at >= 0)
-                removed[static_cast<std::size_t>(at)] = true;
+                lines[static_cast<std::size_t>(at)] = Removed;
             break;
         case Kind::Clear:
             break;
         }
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!removed[i])
-            lines[kept++] = lines[i];
-    }
-    lines.resize(kept);
+    std::erase_if(lines, [&](std::string_view line) { return line.data() == Removed.data(); });
     return lines;
 }
 

@@ -36,7 +36,8 @@ RecordList Records(const Lines& lines) {
 }
 
 Lines Replayed(const JournalContent& content, const Lines& loaded) {
-    const std::vector<std::string_view> lines = content.replay(Records(loaded));
+    const RecordList records = Records(loaded); // the replayed lines view its bytes
+    const std::vector<std::string_view> lines = content.replay(records);
     return {lines.begin(), lines.end()};
 }
 

@@ -2,8 +2,10 @@
 #include "ExportNotes.h"
 #include "Journal.h"
 #include "NoteGenerator.h"
+#include "NoteMerge.h"
 #include "NoteStore.h"
 #include "RecordLine.h"
+#include "TextFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -205,6 +207,72 @@ void BM_JournalRecovery(benchmark::State& state) {
     state.counters["notes"] = static_cast<double>(notes);
 }
 
+// Changes count notes of records, spread evenly from the one at offset on: a third of them
+// changed, a third deleted, and as many new notes added at the end.
+void EditNotes(RecordList& records, int count, int offset) {
+    NoteGenerator generator(static_cast<std::uint64_t>(offset));
+    const int stride = std::max(1, records.count() / std::max(1, count));
+    for (int edit = 0; edit < count; ++edit) {
+        const int index = (offset + edit * stride) % records.count();
+        if (edit % 3 == 0) {
+            std::string line(records[index]);
+            line.insert(line.size() - 1, " (edited)");
+            records.replace(index, line);
+        } else if (edit % 3 == 1) {
+            records.erase(index);
+        } else {
+            records.append(generator.nextRecordLine());
+        }
+    }
+}
+
+// The notes of the database of count notes, edits of them changed from the one at offset on.
+RecordList EditedNotes(int count, int edits, int offset) {
+    DatabaseRead read = ReadDatabase(Database(count), *MakeLocaleCollator());
+    EditNotes(read.records, edits, offset);
+    return std::move(read.records);
+}
+
+// A merge of the notes changed here with the file another program changed meanwhile: each side
+// changed other notes, so that the two differ in a thousandth of the notes.
+void BM_MergeNotes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const RecordList base = EditedNotes(count, 0, 0);
+    const RecordList ours = EditedNotes(count, count / 2000, 1);
+    const RecordList theirs = EditedNotes(count, count / 2000, 2);
+    std::size_t merged = 0;
+    for (auto _ : state)
+        merged = MergeNotes(base, ours, theirs).lines.size();
+    state.counters["notes"] = static_cast<double>(merged);
+}
+
+// The file of count notes as another program left it: count / 1,000 notes changed.
+std::string ChangedDatabase(int count) {
+    const std::filesystem::path path =
+        BenchDir() / ("notes-" + std::to_string(count) + "-changed.jw");
+    if (!std::filesystem::exists(path)) {
+        const RecordList changed = EditedNotes(count, count / 1000, 3);
+        TextFileWriter writer;
+        writer.create(path.string() + ".partial");
+        for (int index = 0; index < changed.count(); ++index)
+            writer.writeLine(changed[index]);
+        writer.close();
+        std::filesystem::rename(path.string() + ".partial", path);
+    }
+    return path.string();
+}
+
+// Reading the file again after another program changed it, with nothing unsaved here: the notes
+// held stay until the file has been read whole, so that a failed read loses none of them.
+void BM_ReloadDatabase(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Loaded loaded(count);
+    const std::string changed = ChangedDatabase(count);
+    for (auto _ : state)
+        ShowDatabase(loaded.store, ReadDatabase(changed, loaded.store.ListBox2.collator()));
+    state.counters["notes"] = loaded.store.ListBox1.count();
+}
+
 // The numbers of notes measured: JOTWELL_BENCH_NOTES, numbers split by commas, or 10 k, 100 k
 // and 1 M.
 void Sizes(benchmark::internal::Benchmark* bench) {
@@ -218,6 +286,8 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 } // namespace
 
 BENCHMARK(BM_LoadDatabase)->Apply(Sizes);
+BENCHMARK(BM_ReloadDatabase)->Apply(Sizes);
+BENCHMARK(BM_MergeNotes)->Apply(Sizes);
 BENCHMARK(BM_SaveDatabase)->Apply(Sizes);
 BENCHMARK(BM_SearchNotesNowhere)->Apply(Sizes);
 BENCHMARK(BM_SearchNotesEverywhere)->Apply(Sizes);

@@ -1,15 +1,21 @@
 #include "Database.h"
 #include "ExportNotes.h"
+#include "Journal.h"
 #include "NoteGenerator.h"
 #include "NoteMerge.h"
 #include "NoteStore.h"
+#include "RecordLine.h"
 #include "TextFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -103,6 +109,104 @@ void BM_ExportNotes(benchmark::State& state) {
         ExportNotes(loaded.store.ListBox1, path);
 }
 
+// A journal in the bench folder, on the disk of the databases, started on the database.
+struct Journaled : Loaded {
+    std::string failure;
+    Journal journal{[this](const std::string& reason) { failure = reason; }};
+    explicit Journaled(int count) : Loaded(count) {
+        journal.take((BenchDir() / "state" / "journaled.journal").string());
+        journal.startOver(Database(count), StampOf(Database(count)));
+        store.setObserver(&journal);
+    }
+};
+
+const std::string JournaledBody = "a note of a few words\r\non two lines";
+
+// A note added, its record and its journal entry made durable.
+void BM_JournaledAdd(benchmark::State& state) {
+    Journaled journaled(static_cast<int>(state.range(0)));
+    int serial = 0;
+    for (auto _ : state)
+        journaled.store.AddNote("Journaled note " + std::to_string(serial++), JournaledBody);
+    if (!journaled.failure.empty())
+        state.SkipWithError(journaled.failure.c_str());
+}
+
+// The body of the last note modified, again and again.
+void BM_JournaledModify(benchmark::State& state) {
+    Journaled journaled(static_cast<int>(state.range(0)));
+    const std::string title = journaled.lastTitle();
+    const int index = journaled.store.LoadNoteIntoEditor(title);
+    int serial = 0;
+    for (auto _ : state)
+        journaled.store.ReplaceNote(index, title, JournaledBody + std::to_string(serial++ % 2));
+    if (!journaled.failure.empty())
+        state.SkipWithError(journaled.failure.c_str());
+}
+
+// What a journaled add or modify writes, written and made durable by hand.
+void SyncedWrite(benchmark::State& state, const std::string& bytes) {
+    const std::string path = (BenchDir() / "state" / "synced.bin").string();
+    std::filesystem::create_directories(BenchDir() / "state");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    for (auto _ : state) {
+        if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fdatasync(fd) != 0)
+            state.SkipWithError("the write failed");
+    }
+    ::close(fd);
+}
+std::string AddedLine(int serial) {
+    return MakeRecordLine("Journaled note " + std::to_string(serial), MakeTimestamp(),
+                          JournaledBody);
+}
+void BM_SyncedAdd(benchmark::State& state) {
+    std::string entry;
+    AppendEntry(entry, EntryKind::Add, {AddedLine(100000)});
+    SyncedWrite(state, entry);
+}
+void BM_SyncedModify(benchmark::State& state) {
+    std::string entry;
+    AppendEntry(entry, EntryKind::Modify, {AddedLine(100000) + "0", AddedLine(100000) + "1"});
+    SyncedWrite(state, entry);
+}
+
+// A journal of 10,000 changes read and replayed onto the loaded notes, as a start after a crash
+// does: half adds, the others modifications and deletions of notes spread over the file.
+void BM_JournalRecovery(benchmark::State& state) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    const RecordList& records = loaded.store.ListBox1;
+    const std::string path = (BenchDir() / "state" / "recovered.journal").string();
+    {
+        std::string bytes(JournalFirstLine);
+        AppendEntry(bytes, EntryKind::Start, {Database(static_cast<int>(state.range(0))), ""});
+        constexpr int Changes = 10000;
+        const int step = std::max(1, records.count() / Changes);
+        for (int i = 0; i < Changes; ++i) {
+            const std::string_view line = records[(i * step) % records.count()];
+            if (i % 2 == 0)
+                AppendEntry(bytes, EntryKind::Add, {AddedLine(i)});
+            else if (i % 4 == 1)
+                AppendEntry(bytes, EntryKind::Modify, {line, AddedLine(i)});
+            else
+                AppendEntry(bytes, EntryKind::Delete, {line});
+        }
+        std::filesystem::create_directories(BenchDir() / "state");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::size_t notes = 0;
+    for (auto _ : state) {
+        Journal journal({});
+        journal.take(path);
+        if (!journal.leftover()) {
+            state.SkipWithError("the journal holds nothing");
+            break;
+        }
+        notes = journal.leftover()->replay(records).size();
+    }
+    state.counters["notes"] = static_cast<double>(notes);
+}
+
 // Changes count notes of records, spread evenly from the one at offset on: a third of them
 // changed, a third deleted, and as many new notes added at the end.
 void EditNotes(RecordList& records, int count, int offset) {
@@ -190,5 +294,10 @@ BENCHMARK(BM_SearchNotesEverywhere)->Apply(Sizes);
 BENCHMARK(BM_ShowNote)->Apply(Sizes);
 BENCHMARK(BM_LoadNoteIntoEditor)->Apply(Sizes);
 BENCHMARK(BM_ExportNotes)->Apply(Sizes);
+BENCHMARK(BM_JournaledAdd)->Apply(Sizes);
+BENCHMARK(BM_JournaledModify)->Apply(Sizes);
+BENCHMARK(BM_SyncedAdd)->Apply(Sizes);
+BENCHMARK(BM_SyncedModify)->Apply(Sizes);
+BENCHMARK(BM_JournalRecovery)->Apply(Sizes);
 
 BENCHMARK_MAIN();

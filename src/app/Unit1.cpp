@@ -5,6 +5,7 @@
 #include "CentreOnScreen.h"
 #include "Commander.h"
 #include "Database.h"
+#include "DatabaseWatcher.h"
 #include "ExportNotes.h"
 #include "Guard.h"
 #include "NotesDocument.h"
@@ -27,6 +28,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -79,6 +81,8 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener
     connectHandlers();
     createShortcuts();
     createDialogs(shell);
+    watcher_ = new DatabaseWatcher(this);
+    connect(watcher_, &DatabaseWatcher::changed, this, &TForm1::databaseChanged);
 
     setMinimumSize(543, 259);
     resize(543, 259);
@@ -98,11 +102,29 @@ TForm1::~TForm1() {
 template <class Handler> bool TForm1::guarded(Handler&& handler) {
     ++commandDepth_;
     const bool finished = Guard(dialogs_, this, std::forward<Handler>(handler));
-    if (--commandDepth_ == 0 && closeWaiting_) {
+    if (--commandDepth_ == 0)
+        afterCommand();
+    return finished;
+}
+
+// What was asked for while a command ran comes now, after it.
+void TForm1::afterCommand() {
+    if (closeWaiting_) {
         closeWaiting_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
     }
-    return finished;
+    if (changeWaiting_ && !inEditMode()) {
+        changeWaiting_ = false;
+        QTimer::singleShot(0, this, &TForm1::databaseChanged);
+    }
+}
+
+void TForm1::databaseChanged() {
+    if (commandDepth_ > 0 || inEditMode()) {
+        changeWaiting_ = true;
+        return;
+    }
+    guarded([&] { session_.fileChanged(); });
 }
 
 QToolButton* TForm1::addToolButton(QToolButton* button, const QString& hint) {
@@ -452,6 +474,8 @@ void TForm1::LeaveEditMode() {
     setBrowseButtonsEnabled(true);
     PageControl1->setCurrentWidget(TabSheet1);
     ListBox2->setFocus();
+    if (commandDepth_ == 0)
+        afterCommand();
 }
 
 bool TForm1::inEditMode() const {
@@ -642,6 +666,14 @@ private:
 };
 
 } // namespace
+
+void TForm1::status(const std::string& message) {
+    statusBar()->showMessage(ToQt(message), 15000);
+}
+
+void TForm1::follow(const std::string& path) {
+    watcher_->watch(QFile::decodeName(QByteArray::fromStdString(path)));
+}
 
 std::unique_ptr<BusyWork> TForm1::busy(const std::string& message, long long notes) {
     return std::make_unique<WindowBusy>(*this, ToQt(message), notes >= BusyFromNotes);

@@ -26,6 +26,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class DatabaseWatcher;
 class TCommander;
 class TForm2;
 class TForm3;
@@ -149,6 +150,10 @@ private:
     std::optional<std::string> chooseFile(FileChoice which, const std::string& suggestion) override;
     void showFailure(std::exception_ptr failure) override;
     std::unique_ptr<BusyWork> busy(const std::string& message, long long notes) override;
+    void status(const std::string& message) override;
+    void follow(const std::string& path) override;
+    void databaseChanged();
+    void afterCommand();
     bool writing() const override;
     bool saveNote() override;
     void discardNote() override;
@@ -199,6 +204,10 @@ private:
     int commandDepth_ = 0;
     bool closing_ = false;
     bool closeWaiting_ = false;
+    // Follows the current database; a change it tells of waits while a command runs or a note
+    // is being edited.
+    DatabaseWatcher* watcher_ = nullptr;
+    bool changeWaiting_ = false;
     bool selectingTitle_ = false;
     // The printer and its settings, kept from one print to the next once chosen.
     std::unique_ptr<QPrinter> printer_;

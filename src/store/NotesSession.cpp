@@ -57,11 +57,16 @@ void NotesSession::open() {
         if (LooksBinary(*path, files_) &&
             !confirm(FileNameOf(*path) + " does not look like a Jotwell database. Open it anyway?"))
             return;
-        const std::optional<FileStamp> file = StampOf(*path);
-        const auto busy = prompts_.busy("Opening " + FileNameOf(*path) + "...",
-                                        file ? file->size / BytesPerNote : 0);
-        load(*path);
+        loadShowingWork(*path, "Opening");
     });
+}
+
+// Loads with busy feedback when the file holds many notes.
+bool NotesSession::loadShowingWork(const std::string& path, const std::string& doing) {
+    const std::optional<FileStamp> file = StampOf(path);
+    const auto busy =
+        prompts_.busy(doing + " " + FileNameOf(path) + "...", file ? file->size / BytesPerNote : 0);
+    return load(path);
 }
 
 // Loads path as the current database. After a failure part-way what was read is not the whole
@@ -79,20 +84,24 @@ bool NotesSession::load(const std::string& path, std::unique_ptr<ReadAhead> ahea
             refused = true;
             throw;
         }
-        Label1_ = path;
+        setCurrentFile(path);
         partRead_.reset();
     });
     if (!loaded && !refused) {
-        forgetFile();
+        setCurrentFile({});
         partRead_ = PartRead{path, store_.ListBox1.count()};
     }
     return loaded;
 }
 
-void NotesSession::forgetFile() {
-    Label1_.clear();
-    stamp_.reset();
-    store_.views().setStatusText(0, "N/A");
+void NotesSession::setCurrentFile(const std::string& path) {
+    Label1_ = path;
+    changedUnderUs_ = false;
+    if (path.empty()) {
+        stamp_.reset();
+        store_.views().setStatusText(0, "N/A");
+    }
+    prompts_.follow(path);
 }
 
 void NotesSession::save() {
@@ -136,7 +145,7 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
         const auto busy =
             prompts_.busy("Saving " + FileNameOf(path) + "...", store_.ListBox1.count());
         stamp_ = SaveDatabase(store_, path, files_);
-        Label1_ = path;
+        setCurrentFile(path);
         partRead_.reset();
     });
     return saved ? SaveOutcome::Saved : SaveOutcome::Failed;
@@ -149,8 +158,46 @@ void NotesSession::newDatabase() {
     store_.views().setViewerText({});
     store_.ListBox1.clear();
     store_.markUnchanged();
-    forgetFile();
+    setCurrentFile({});
     partRead_.reset();
+}
+
+void NotesSession::fileChanged() {
+    if (Label1_.empty())
+        return;
+    const std::optional<FileStamp> now = StampOf(Label1_);
+    if (now == stamp_) // our own save, or nothing that counts
+        return;
+    const std::string name = FileNameOf(Label1_);
+    if (!now && !Exists(Label1_)) {
+        // Saved under the same name, the notes make a new file: nothing to ask about.
+        stamp_.reset();
+        prompts_.status(name + " was removed by another program. Your notes are still here: "
+                               "save them to keep them.");
+    } else if (store_.changed()) {
+        changedUnderUs_ = true;
+        prompts_.status(name + " was changed by another program. Your changes will be merged "
+                               "when you save.");
+    } else {
+        reload();
+    }
+}
+
+// Reads the current file again, keeping the title that was selected where it still exists.
+void NotesSession::reload() {
+    const int position = store_.ListBox2.selected();
+    const std::string title = position < 0 ? "" : std::string(store_.ListBox2[position]);
+    const std::string path = Label1_;
+    if (!loadShowingWork(path, "Reading"))
+        return;
+    if (position >= 0) {
+        const std::vector<int> same = store_.ListBox2.positionsOf(title);
+        if (!same.empty()) {
+            store_.ListBox2.select(same.front());
+            store_.ShowNote(title);
+        }
+    }
+    prompts_.status(FileNameOf(path) + " was changed by another program and has been reloaded.");
 }
 
 bool NotesSession::mayClose(bool saveOnExit) {

@@ -39,6 +39,11 @@ public:
     virtual void showFailure(std::exception_ptr failure) = 0;
     // Busy feedback for work on about that many notes, until the object goes.
     virtual std::unique_ptr<BusyWork> busy(const std::string& message, long long notes) = 0;
+    // A message in the status bar, for news that needs no answer.
+    virtual void status(const std::string& message) = 0;
+    // The current file is now path (empty: none): changes that other programs make to it are
+    // to be told through fileChanged().
+    virtual void follow(const std::string& path) = 0;
 };
 
 // The note on the edit page, as closing the window needs it.
@@ -68,6 +73,9 @@ public:
     void newDatabase();
     // Whether the window may close; saves on the way when saveOnExit.
     bool mayClose(bool saveOnExit);
+    // The current file was changed or removed by another program and has been still since:
+    // reloaded when nothing is unsaved, else kept for the save to deal with.
+    void fileChanged();
 
     // The file that a save on exit writes; empty after "New database" or a failed load.
     const std::string& Label1() const { return Label1_; }
@@ -79,6 +87,8 @@ private:
     enum class SaveOutcome { Saved, Cancelled, Declined, Failed };
 
     bool load(const std::string& path, std::unique_ptr<ReadAhead> ahead = {});
+    bool loadShowingWork(const std::string& path, const std::string& doing);
+    void reload();
     SaveOutcome saveTo(const std::string& path, bool chosen);
     SaveOutcome saveThroughDialog();
     SaveOutcome saveCurrent();
@@ -86,7 +96,7 @@ private:
     bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
     bool mayDropNoteBeingWritten();
     bool confirm(const std::string& text);
-    void forgetFile();
+    void setCurrentFile(const std::string& path);
     template <class Work> bool guarded(Work&& work);
 
     NoteStore& store_;
@@ -105,4 +115,6 @@ private:
     std::optional<PartRead> partRead_;
     // Whether the save dialog has been given a name yet.
     bool nameChosen_ = false;
+    // Whether another program changed the current file while notes were unsaved.
+    bool changedUnderUs_ = false;
 };

@@ -72,6 +72,10 @@ struct ScriptedPrompts : SessionPrompts {
     std::unique_ptr<BusyWork> busy(const std::string&, long long) override {
         return std::make_unique<BusyWork>();
     }
+    std::vector<std::string> statuses;
+    std::string followed;
+    void status(const std::string& message) override { statuses.push_back(message); }
+    void follow(const std::string& path) override { followed = path; }
 };
 
 struct FakeEditor : NoteEditor {

@@ -19,6 +19,15 @@ TitleFilter::TitleFilter(NoteStore& store, TitleListModel& model, QListView& lis
     field_.hide();
     field_.installEventFilter(this);
     connect(&field_, &QLineEdit::textEdited, this, &TitleFilter::textEdited);
+    // A load or a new database replaces the lists: the search stops before their lines go, and
+    // filters the new ones once they are all there.
+    connect(&model_, &TitleListModel::replacing, this, [this] {
+        searching_.stop();
+        filter_.reset();
+        lists_.reset();
+    });
+    connect(&model_, &TitleListModel::replaced, this, &TitleFilter::listsChanged,
+            Qt::QueuedConnection);
 }
 
 TitleFilter::~TitleFilter() = default;

@@ -31,12 +31,11 @@ public:
 
     // Shows the field, its text chosen, with the focus.
     void open();
-    // Empties and hides the field and shows every note again, keeping the selected one. The
-    // thread stops first: the lists may be cleared after this.
+    // Empties and hides the field and shows every note again, keeping the selected one.
     void close();
     // The field's text as the search takes it (trimmed, upper case), empty when it filters none.
     const std::string& needle() const { return needle_; }
-    // Filters again the lists that a note command changed.
+    // Filters again the lists that changed.
     void listsChanged();
 
 signals:

@@ -29,7 +29,8 @@ QVariant TitleListModel::data(const QModelIndex& index, int role) const {
 }
 
 void TitleListModel::setFilter(Positions positions) {
-    beginReset();
+    changing_ = true;
+    beginResetModel();
     filter_ = std::move(positions);
     endResetModel();
     changing_ = false;

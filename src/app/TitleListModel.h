@@ -34,9 +34,13 @@ public:
 signals:
     // The program selected row (-1: nothing); the view is to follow without a user event.
     void selectionSet(int row);
+    // The whole list is about to be replaced, before any of its lines goes; and was replaced.
+    void replacing();
+    void replaced();
 
 private:
     void beginReset() override {
+        emit replacing();
         changing_ = true;
         beginResetModel();
     }
@@ -45,6 +49,7 @@ private:
         filter_.reset();
         endResetModel();
         changing_ = false;
+        emit replaced();
     }
     void beginInsert(int position) override;
     void endInsert() override;

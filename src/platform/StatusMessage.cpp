@@ -1,5 +1,6 @@
 #include "StatusMessage.h"
 
+#include <QLayout>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -34,5 +35,8 @@ void StatusMessage::show(const QString& text) {
     setText(text);
     if (text.isEmpty())
         QLabel::hide();
+    // Placed at once, so that a repaint before long work shows it.
+    if (QLayout* layout = bar->layout())
+        layout->activate();
     emit changed(text);
 }

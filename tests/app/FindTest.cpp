@@ -216,6 +216,20 @@ private slots:
         QTRY_COMPARE(Shown(*form), (QStringList{"alpha", "echo"}));
     }
 
+    // Another database replaces the lists under the filter: it filters the new notes.
+    void theFilterFollowsTheDatabaseOpened() {
+        auto form = start();
+        key(form->ListBox2, Qt::CTRL | Qt::Key_L);
+        typeFilter(*form, "common");
+        QTRY_COMPARE(Shown(*form), (QStringList{"alpha", "Bravo", "delta"}));
+        base->write("other.jw", "x~01/01/2001 - 01:01:01~common~\r\n"
+                                "y~01/01/2001 - 01:01:01~rare~\r\n");
+        dialogs.fileNames << base->path("other.jw");
+        form->ToolbarButton975->click();
+        QTRY_COMPARE(Shown(*form), (QStringList{"x"}));
+        QCOMPARE(form->StatusPanel[1]->text(), QString("Record: 1 / 1 of 2"));
+    }
+
     // Typed faster than it is searched, the list ends as the filter of the whole text.
     void fastTypingEndsWithTheFilterOfTheFinalText() {
         QByteArray notes;

@@ -1,11 +1,13 @@
 #include "TitleFilter.h"
 
 #include "RecordLine.h"
+#include "StatusMessage.h"
 #include "TextCodec.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMainWindow>
 
 #include <new>
 
@@ -93,13 +95,15 @@ void TitleFilter::post() {
                     this, [this, shown = *positions, ticket] { show(shown, ticket); },
                     Qt::QueuedConnection);
         } catch (const std::bad_alloc&) {
-            // Too little memory to filter: the whole list stays, and the field says why.
+            // Too little memory to filter: every note stays shown, and the status bar says why.
             filter_.reset();
             QMetaObject::invokeMethod(
                 this,
                 [this] {
-                    field_.setToolTip(QStringLiteral("Too little memory to filter the notes"));
                     showAll();
+                    if (auto* window = qobject_cast<QMainWindow*>(field_.window()))
+                        StatusMessage::of(*window).show(
+                            QStringLiteral("Too little memory to filter the notes"));
                 },
                 Qt::QueuedConnection);
         }
@@ -109,7 +113,6 @@ void TitleFilter::post() {
 void TitleFilter::show(const TitleListModel::Positions& positions, std::uint64_t ticket) {
     if (ticket != ticket_)
         return;
-    field_.setToolTip({});
     model_.setFilter(positions);
     store_.UpdateCounter();
     emit shown();

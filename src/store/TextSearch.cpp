@@ -70,7 +70,10 @@ bool UpperAsciiFinder::heldAt(const unsigned char* at, std::size_t from) const {
     return true;
 }
 
-bool UpperAsciiFinder::foundInHeld(const char* start) const {
+// It reads whole aligned chunks, which reach past the line's end and into the bytes beside it
+// but never into another page: the sanitizers, which know no pages, are told not to look.
+__attribute__((no_sanitize_address, no_sanitize_thread)) bool
+UpperAsciiFinder::foundInHeld(const char* start) const {
     if (needle_.empty())
         return true;
     if (neverHeld_)

@@ -441,19 +441,21 @@ bool TForm1::inEditMode() const {
 }
 
 void TForm1::setViewerText(std::string_view text) {
-    Memo1->setPlainText(ToViewerText(text));
+    Memo1->setPlainText(ToViewerText(text, store_.encoding()));
 }
 
 void TForm1::setTitleEditorText(std::string_view text) {
-    Edit1->setText(ToQt(text));
+    Edit1->setText(ToQt(text, store_.encoding()));
 }
 
 void TForm1::setBodyEditorText(std::string_view text) {
-    Memo2->setPlainText(ToEditorText(text));
+    Memo2->setPlainText(ToEditorText(text, store_.encoding()));
 }
 
 void TForm1::setStatusText(int panel, std::string_view text) {
-    StatusPanel[panel]->setText(ToShownText(text));
+    // Panel 0 shows a file name, not the database's text.
+    StatusPanel[panel]->setText(
+        ToShownText(text, panel == 0 ? TextEncoding::Utf8 : store_.encoding()));
     if (panel == 0)
         StatusPanel[0]->setToolTip({});
 }
@@ -463,8 +465,12 @@ void TForm1::setDatabaseFile(std::string_view path, std::string_view name) {
     StatusPanel[0]->setToolTip(ToQt(path));
 }
 
-bool TForm1::warn(const char* text) {
-    dialogs_.showMessage(this, MessageKind::Warning, QLatin1String(text));
+void TForm1::setTextEncoding(TextEncoding encoding) {
+    titleModel_->setEncoding(encoding);
+}
+
+bool TForm1::warn(const QString& text) {
+    dialogs_.showMessage(this, MessageKind::Warning, text);
     return false;
 }
 
@@ -499,10 +505,17 @@ void TForm1::ToolbarButton976Click() {
 
 void TForm1::SpeedButton1Click() {
     guarded([&] {
-        const std::string title = FromQt(Edit1->text());
-        const std::string body = FromEditorText(Memo2->toPlainText());
-        if (TrimBlanks(title).empty() || TrimBlanks(body).empty())
+        const QString typedBody = EditorText(*Memo2);
+        const std::optional<std::string> heldTitle = FromQt(Edit1->text(), store_.encoding());
+        const std::optional<std::string> heldBody = FromQt(typedBody, store_.encoding());
+        // A text that the encoding can't hold has more than blanks in it.
+        if ((heldTitle && TrimBlanks(*heldTitle).empty()) ||
+            (heldBody && TrimBlanks(*heldBody).empty()))
             return warn("You must fill the title and the body fields!!!");
+        if (!heldTitle || !heldBody)
+            return warn(NotHeldWarning(Edit1->text() + typedBody, store_.encoding()));
+        const std::string& title = *heldTitle;
+        const std::string& body = *heldBody;
         // These would split or cut the record line when the file is read again.
         if (!IsStorableNote(title, body))
             return warn("The title and the body can't hold \"~\", Ctrl-Z or a lone carriage "
@@ -537,7 +550,7 @@ bool TForm1::isEditable(std::string_view record) const {
     const std::string_view title = FieldView(record, 1);
     return FieldView(record, 3).size() <= BodyBytes &&
            title.size() <= std::size_t(Edit1->maxLength()) * 4 &&
-           ToQt(title).size() <= Edit1->maxLength();
+           ToQt(title, store_.encoding()).size() <= Edit1->maxLength();
 }
 
 void TForm1::SpeedButton2Click() {
@@ -704,8 +717,7 @@ void TForm1::NewFile1Click() {
         return;
     store_.ListBox2.clear();
     Memo1->clear();
-    store_.ListBox1.clear();
-    store_.markUnchanged();
+    store_.ClearNotes();
     setStatusText(0, "N/A");
     Label1.clear();
     label1Stamp_.reset();
@@ -718,11 +730,12 @@ void TForm1::ToolbarButton972Click() {
 void TForm1::ToolbarButton9710Click() {
     guarded([&] {
         form2_->exec();
-        const std::string needle = UpperAscii(TrimBlanks(FromQt(form2_->Edit1->text())));
-        if (needle.empty())
+        const std::optional<std::string> text = FromQt(form2_->Edit1->text(), store_.encoding());
+        const std::string needle = text ? UpperAscii(TrimBlanks(*text)) : std::string();
+        if (text && needle.empty())
             return;
         bool found = false;
-        {
+        if (text) { // text that the encoding can't hold is in no note
             const BusyFeedback busy = busyWith(QStringLiteral("Searching the notes..."));
             found = store_.SearchNotes(needle);
         }
@@ -789,8 +802,8 @@ void TForm1::ToolbarButton971Click() {
             // Laid out only as far as it takes to know whether to ask, so that printing starts
             // at once whatever the number of notes.
             counted = CountPrintedPages(
-                *printer_, font, document, [&](int laidOut) { return layout->setValue(laidOut); },
-                AskFromPages);
+                *printer_, font, document, store_.encoding(),
+                [&](int laidOut) { return layout->setValue(laidOut); }, AskFromPages);
         }
         if (!counted)
             return;
@@ -803,7 +816,7 @@ void TForm1::ToolbarButton971Click() {
         const std::unique_ptr<Progress> progress =
             dialogs_.showProgress(this, QStringLiteral("Printing the notes..."),
                                   longDocument ? store_.ListBox1.count() : *counted);
-        PrintDocument(*printer_, font, document, [&](int finished) {
+        PrintDocument(*printer_, font, document, store_.encoding(), [&](int finished) {
             return progress->setValue(longDocument ? notesComposed : finished);
         });
     });

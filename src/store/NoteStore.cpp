@@ -12,6 +12,12 @@ void NoteStore::ClearNotes() {
     ListBox1.clear();
     ListBox2.clear();
     changed_ = false;
+    setEncoding(TextEncoding::Utf8);
+}
+
+void NoteStore::setEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    views_.setTextEncoding(encoding);
 }
 
 void NoteStore::AddNote(std::string_view title, std::string_view body) {

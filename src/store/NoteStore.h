@@ -19,6 +19,9 @@ public:
     int EditIndex = -1;
 
     NoteViews& views() { return views_; }
+    // The encoding of the notes' bytes: the database file's, UTF-8 for a new one.
+    TextEncoding encoding() const { return encoding_; }
+    void setEncoding(TextEncoding encoding);
 
     void ClearNotes();
     void AddNote(std::string_view title, std::string_view body);
@@ -37,4 +40,5 @@ public:
 private:
     NoteViews& views_;
     bool changed_ = false;
+    TextEncoding encoding_ = TextEncoding::Utf8;
 };

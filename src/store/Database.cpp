@@ -29,7 +29,6 @@ public:
             lines_.clear();
             splitter_ = {};
             seen_ = block.bytes.get();
-            validUtf8_ = 0;
         }
         splitter_.split(block.view(), false, [this](std::string_view line) { take(line); });
         validUtf8_ += ValidUtf8Prefix(block.view().substr(validUtf8_));
@@ -71,6 +70,7 @@ private:
     TextLineSplitter splitter_;
     const char* seen_ = nullptr;
     // The bytes before this are valid UTF-8; checked as they arrive, while they are in the cache.
+    // A block that moves keeps its bytes where they were in it.
     std::size_t validUtf8_ = 0;
 };
 

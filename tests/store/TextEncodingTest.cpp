@@ -68,25 +68,55 @@ TEST(TextEncoding, ValidUtf8EndsAtTheFirstMalformedOrUnfinishedSequence) {
         {"ab\xF0\x9F\x98", 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ValidUtf8Prefix(c.bytes), c.valid) << testing::PrintToString(c.bytes);
         EXPECT_EQ(ReferencePrefix(c.bytes), c.valid) << testing::PrintToString(c.bytes);
-        EXPECT_EQ(EncodingOf(c.bytes),
-                  c.valid == c.bytes.size() ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+        // Long texts are checked in blocks: ASCII around the case puts it at every place in one.
+        for (const std::size_t before : {0, 1, 13, 63, 64, 65, 127}) {
+            for (const std::size_t after : {0, 1, 64}) {
+                const std::string text =
+                    std::string(before, 'x') + c.bytes + std::string(after, 'y');
+                const bool whole = c.valid == c.bytes.size();
+                EXPECT_EQ(ValidUtf8Prefix(text), whole ? text.size() : before + c.valid)
+                    << testing::PrintToString(c.bytes) << " after " << before << " before "
+                    << after;
+                EXPECT_EQ(EncodingOf(text), whole ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+            }
+        }
     }
 }
 
 TEST(TextEncoding, ValidUtf8AgreesWithThePlainReadingOnRandomBytes) {
-    // Mostly ASCII with a few sequences, whole or broken, as real and damaged text has them.
-    const std::string ascii[] = {"a", "~", "\r\n", "abcdefgh"};
-    const std::string other[] = {
-        "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xE9",     "\x80", "\xBF", "\xC2",
-        "\xE0\xA0", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xC0\x80", "\xFE"};
+    // Text in several scripts, now and then with a broken or foreign sequence anywhere in it.
+    const std::string whole[] = {"a",
+                                 "~",
+                                 "\r\n",
+                                 "abcdefgh",
+                                 "\xC3\xA9",
+                                 "\xDF\xBF",
+                                 "\xE2\x82\xAC",
+                                 "\xEF\xBF\xBD",
+                                 "\xF0\x9F\x98\x80",
+                                 "\xF4\x8F\xBF\xBF"};
+    const std::string broken[] = {"\xE9",
+                                  "\x80",
+                                  "\xBF",
+                                  "\xC2",
+                                  "\xE0\xA0",
+                                  "\xE0\x9F\xBF",
+                                  "\xED\xA0\x80",
+                                  "\xF0\x8F\xBF\xBF",
+                                  "\xF4\x90\x80\x80",
+                                  "\xC0\x80",
+                                  "\xC1\xBF",
+                                  "\xF5\x80\x80\x80",
+                                  "\xFE",
+                                  "\xF0\x9F\x98"};
     std::mt19937 random(2003);
     for (int round = 0; round < 20000; ++round) {
         std::string bytes;
-        for (unsigned count = random() % 24; count > 0; --count)
-            bytes += random() % 4 ? ascii[random() % std::size(ascii)]
-                                  : other[random() % std::size(other)];
+        const unsigned brokenOneIn = 1 + random() % 300;
+        for (unsigned count = random() % 160; count > 0; --count)
+            bytes += random() % brokenOneIn ? whole[random() % std::size(whole)]
+                                            : broken[random() % std::size(broken)];
         ASSERT_EQ(ValidUtf8Prefix(bytes), ReferencePrefix(bytes)) << testing::PrintToString(bytes);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoteObserver.h"
 #include "NoteViews.h"
 #include "RecordList.h"
 #include "TitleList.h"
@@ -37,8 +38,12 @@ public:
     bool changed() const { return changed_; }
     void markUnchanged() { changed_ = false; }
 
+    // Told about every change that the calls above make; none when null.
+    void setObserver(NoteObserver* observer) { observer_ = observer; }
+
 private:
     NoteViews& views_;
     bool changed_ = false;
     TextEncoding encoding_ = TextEncoding::Utf8;
+    NoteObserver* observer_ = nullptr;
 };

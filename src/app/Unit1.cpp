@@ -506,19 +506,21 @@ bool TForm1::inEditMode() const {
 }
 
 void TForm1::setViewerText(std::string_view text) {
-    Memo1->setPlainText(ToViewerText(text));
+    Memo1->setPlainText(ToViewerText(text, store_.encoding()));
 }
 
 void TForm1::setTitleEditorText(std::string_view text) {
-    Edit1->setText(ToQt(text));
+    Edit1->setText(ToQt(text, store_.encoding()));
 }
 
 void TForm1::setBodyEditorText(std::string_view text) {
-    Memo2->setPlainText(ToEditorText(text));
+    Memo2->setPlainText(ToEditorText(text, store_.encoding()));
 }
 
 void TForm1::setStatusText(int panel, std::string_view text) {
-    StatusPanel[panel]->setText(ToShownText(text));
+    // Panel 0 shows a file name, not the database's text.
+    StatusPanel[panel]->setText(
+        ToShownText(text, panel == 0 ? TextEncoding::Utf8 : store_.encoding()));
     if (panel == 0)
         StatusPanel[0]->setToolTip({});
 }
@@ -528,8 +530,12 @@ void TForm1::setDatabaseFile(std::string_view path, std::string_view name) {
     StatusPanel[0]->setToolTip(ToQt(path));
 }
 
-bool TForm1::warn(const char* text) {
-    dialogs_.showMessage(this, MessageKind::Warning, QLatin1String(text));
+void TForm1::setTextEncoding(TextEncoding encoding) {
+    titleModel_->setEncoding(encoding);
+}
+
+bool TForm1::warn(const QString& text) {
+    dialogs_.showMessage(this, MessageKind::Warning, text);
     return false;
 }
 
@@ -574,10 +580,17 @@ void TForm1::SpeedButton1Click() {
 bool TForm1::saveNote() {
     bool saved = false;
     guarded([&] {
-        const std::string title = FromQt(Edit1->text());
-        const std::string body = FromEditorText(Memo2->toPlainText());
-        if (TrimBlanks(title).empty() || TrimBlanks(body).empty())
+        const QString typedBody = EditorText(*Memo2);
+        const std::optional<std::string> heldTitle = FromQt(Edit1->text(), store_.encoding());
+        const std::optional<std::string> heldBody = FromQt(typedBody, store_.encoding());
+        // A text that the encoding can't hold has more than blanks in it.
+        if ((heldTitle && TrimBlanks(*heldTitle).empty()) ||
+            (heldBody && TrimBlanks(*heldBody).empty()))
             return warn("You must fill the title and the body fields!!!");
+        if (!heldTitle || !heldBody)
+            return warn(NotHeldWarning(Edit1->text() + typedBody, store_.encoding()));
+        const std::string& title = *heldTitle;
+        const std::string& body = *heldBody;
         // These would split or cut the record line when the file is read again.
         if (!IsStorableNote(title, body))
             return warn("The title and the body can't hold \"~\", Ctrl-Z or a lone carriage "
@@ -614,7 +627,7 @@ bool TForm1::isEditable(std::string_view record) const {
     const std::string_view title = FieldView(record, 1);
     return FieldView(record, 3).size() <= BodyBytes &&
            title.size() <= std::size_t(Edit1->maxLength()) * 4 &&
-           ToQt(title).size() <= Edit1->maxLength();
+           ToQt(title, store_.encoding()).size() <= Edit1->maxLength();
 }
 
 void TForm1::SpeedButton2Click() {
@@ -642,7 +655,11 @@ void TForm1::keepDraft() {
     draftTimer_->stop();
     if (!writing())
         return;
-    JournalDraft draft{FromQt(Edit1->text()), FromEditorText(Memo2->toPlainText()), {}};
+    std::optional<std::string> title = FromQt(Edit1->text(), store_.encoding());
+    std::optional<std::string> body = FromQt(EditorText(*Memo2), store_.encoding());
+    if (!title || !body) // the save refuses it too, and says why
+        return;
+    JournalDraft draft{std::move(*title), std::move(*body), {}};
     if (store_.EditIndex >= 0 && store_.EditIndex < store_.ListBox1.count())
         draft.modifies = std::string(store_.ListBox1[store_.EditIndex]);
     session_.noteBeingWritten(draft);
@@ -658,8 +675,8 @@ void TForm1::restoreDraft(const JournalDraft& draft) {
     showSaveButtonFor(record >= 0);
     store_.EditIndex = record;
     EnterEditMode(true);
-    Edit1->setText(ToQt(draft.title));
-    Memo2->setPlainText(ToEditorText(draft.body));
+    Edit1->setText(ToQt(draft.title, store_.encoding()));
+    Memo2->setPlainText(ToEditorText(draft.body, store_.encoding()));
     // Not saved yet: closing asks about it.
     Edit1->setModified(true);
     Edit1->setFocus();
@@ -763,11 +780,12 @@ void TForm1::ToolbarButton972Click() {
 void TForm1::ToolbarButton9710Click() {
     guarded([&] {
         form2_->exec();
-        const std::string needle = UpperAscii(TrimBlanks(FromQt(form2_->Edit1->text())));
-        if (needle.empty())
+        const std::optional<std::string> text = FromQt(form2_->Edit1->text(), store_.encoding());
+        const std::string needle = text ? UpperAscii(TrimBlanks(*text)) : std::string();
+        if (text && needle.empty())
             return;
         bool found = false;
-        {
+        if (text) { // text that the encoding can't hold is in no note
             const BusyFeedback busy = busyWith(QStringLiteral("Searching the notes..."));
             found = store_.SearchNotes(needle);
         }
@@ -834,8 +852,8 @@ void TForm1::ToolbarButton971Click() {
             // Laid out only as far as it takes to know whether to ask, so that printing starts
             // at once whatever the number of notes.
             counted = CountPrintedPages(
-                *printer_, font, document, [&](int laidOut) { return layout->setValue(laidOut); },
-                AskFromPages);
+                *printer_, font, document, store_.encoding(),
+                [&](int laidOut) { return layout->setValue(laidOut); }, AskFromPages);
         }
         if (!counted)
             return;
@@ -848,7 +866,7 @@ void TForm1::ToolbarButton971Click() {
         const std::unique_ptr<Progress> progress =
             dialogs_.showProgress(this, QStringLiteral("Printing the notes..."),
                                   longDocument ? store_.ListBox1.count() : *counted);
-        PrintDocument(*printer_, font, document, [&](int finished) {
+        PrintDocument(*printer_, font, document, store_.encoding(), [&](int finished) {
             return progress->setValue(longDocument ? notesComposed : finished);
         });
     });

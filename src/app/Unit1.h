@@ -131,6 +131,7 @@ private:
     void setBodyEditorText(std::string_view text) override;
     void setStatusText(int panel, std::string_view text) override;
     void setDatabaseFile(std::string_view path, std::string_view name) override;
+    void setTextEncoding(TextEncoding encoding) override;
 
     void FormCreate();
     void FormActivate();
@@ -191,7 +192,7 @@ private:
     void connectHandlers();
     void createShortcuts();
     void createDialogs(ShellOpener& shell);
-    bool warn(const char* text);
+    bool warn(const QString& text);
     bool isEditable(std::string_view record) const;
     int selectedRecord() const;
     QToolButton* addToolButton(QToolButton* button, const QString& hint);

@@ -32,6 +32,7 @@ public:
             seen_ = block.bytes.get();
         }
         splitter_.split(block.view(), false, [this](std::string_view line) { take(line); });
+        validUtf8_ += ValidUtf8Prefix(block.view().substr(validUtf8_));
     }
 
     // Takes the last line, then fills the lists of read, the titles in collator's order.
@@ -42,6 +43,9 @@ public:
         // at the end of the bytes, where the block has room for one more.
         if (!lines_.empty())
             block.bytes[lastEnd_] = HeldLineEnd;
+        // What follows the last line (a byte 26 and whatever comes after it) is no text.
+        read.encoding = lines_.empty() || validUtf8_ >= lastEnd_ ? TextEncoding::Utf8
+                                                                 : TextEncoding::Windows1252;
         // The index and the title order only read the lines: they are worked out side by side.
         std::future<TitleIndex> indexing = Meanwhile(
             [this] {
@@ -66,6 +70,9 @@ private:
     std::size_t lastEnd_ = 0;
     TextLineSplitter splitter_;
     const char* seen_ = nullptr;
+    // The bytes before this are valid UTF-8; checked as they arrive, while they are in the cache.
+    // A block that moves keeps its bytes where they were in it.
+    std::size_t validUtf8_ = 0;
 };
 
 // The memory free for new work, from the kernel's estimate; none when it can't be read.
@@ -152,6 +159,7 @@ std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read) {
         return std::nullopt;
     store.views().setViewerText({});
     store.ClearNotes();
+    store.setEncoding(read.encoding);
     store.ListBox2.assignInOrder(std::move(read.titles), std::move(read.block));
     store.ListBox1 = std::move(read.records);
     if (read.failure)

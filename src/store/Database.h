@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "HeldLine.h"
 #include "NoteStore.h"
+#include "TextEncoding.h"
 
 #include <exception>
 #include <functional>
@@ -29,6 +30,8 @@ struct DatabaseRead {
     // Whether a regular file was there to read.
     bool found = false;
     FileStamp stamp;
+    // UTF-8 when the lines read are valid UTF-8, else Windows-1252.
+    TextEncoding encoding = TextEncoding::Utf8;
     RecordList records;
     HeldLines titles; // the lines in the display order of their titles, in block
     std::shared_ptr<const char[]> block;

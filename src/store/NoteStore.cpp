@@ -12,8 +12,14 @@ void NoteStore::ClearNotes() {
     ListBox1.clear();
     ListBox2.clear();
     changed_ = false;
+    setEncoding(TextEncoding::Utf8);
     if (observer_)
         observer_->notesCleared();
+}
+
+void NoteStore::setEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    views_.setTextEncoding(encoding);
 }
 
 void NoteStore::AddNote(std::string_view title, std::string_view body) {

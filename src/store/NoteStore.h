@@ -20,6 +20,9 @@ public:
     int EditIndex = -1;
 
     NoteViews& views() { return views_; }
+    // The encoding of the notes' bytes: the database file's, UTF-8 for a new one.
+    TextEncoding encoding() const { return encoding_; }
+    void setEncoding(TextEncoding encoding);
 
     void ClearNotes();
     void AddNote(std::string_view title, std::string_view body);
@@ -42,5 +45,6 @@ public:
 private:
     NoteViews& views_;
     bool changed_ = false;
+    TextEncoding encoding_ = TextEncoding::Utf8;
     NoteObserver* observer_ = nullptr;
 };

@@ -208,6 +208,7 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
 // Replaces the notes by lines, which may view the notes themselves.
 void NotesSession::show(const std::vector<std::string_view>& lines) {
     DatabaseRead read = DatabaseOfLines(Label1_, lines, store_.ListBox2.collator());
+    read.encoding = store_.encoding(); // the lines are the notes', in their encoding
     const Unobserved quiet(store_, *this);
     ShowDatabase(store_, std::move(read));
     if (Label1_.empty())
@@ -370,6 +371,7 @@ void NotesSession::newDatabase() {
         store_.views().setViewerText({});
         store_.ListBox1.clear();
         store_.markUnchanged();
+        store_.setEncoding(TextEncoding::Utf8);
     }
     setCurrentFile({});
     partRead_.reset();

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,14 @@ struct GrowingFile : FileOps {
         if (++reads == 2)
             std::ofstream(path, std::ios::binary | std::ios::app) << more;
         return FileOps::read(fd, data, size);
+    }
+};
+
+// Reads at most a few bytes at a time, so that characters arrive in parts.
+struct SmallReads : FileOps {
+    std::size_t piece = 1;
+    ssize_t read(int fd, void* data, std::size_t size) override {
+        return FileOps::read(fd, data, std::min(size, piece));
     }
 };
 
@@ -625,4 +634,75 @@ TEST_F(Database, AReadAheadHandsOnAFailureWithTheLinesReadBeforeIt) {
     EXPECT_THROW(ShowDatabase(store, *failing.take(path("db.jw"))), InOutError);
     EXPECT_GT(store.ListBox1.count(), 0);
     EXPECT_EQ(store.ListBox2.count(), store.ListBox1.count()) << "the lines read before it";
+}
+
+// The text is what the lines hold: what follows a byte 26 is not read, and a sequence that a
+// line end or a byte 26 cuts short is no UTF-8. However the bytes arrive, the choice is the same.
+TEST_F(Database, TheEncodingIsUtf8WhenTheLinesReadAreValidUtf8AndElseWindows1252) {
+    constexpr TextEncoding Utf8 = TextEncoding::Utf8;
+    constexpr TextEncoding Windows1252 = TextEncoding::Windows1252;
+    const struct {
+        std::string bytes;
+        TextEncoding encoding;
+    } cases[] = {
+        {"", Utf8},
+        {"Shopping~03/04/2003 - 09:05:07~milk^bread~\r\n", Utf8},
+        {"Caf\xC3\xA9~~cr\xC3\xA8me \xE2\x82\xAC~\r\n", Utf8},
+        {"Caf\xE9~~cr\xE8me \x80~\r\n", Windows1252},
+        {"\x81\x8D\x8F\x90\x9D~~~\r\n", Windows1252},
+        {"a~~b~\r\nlast, unended \xE9", Windows1252},
+        {"a~~b~\r\nlast, cut short \xC3", Windows1252},
+        {"cut by a line end \xC3\r\n\xA9~~~\r\n", Windows1252},
+        {"cut by a byte 26 \xC3\x1A\xA9", Windows1252},
+        {"a~~\xE9\x1A", Windows1252},
+        {"a~~b~\r\n\x1A\xE9\xFF junk after the end", Utf8},
+        {"\x1A\xE9", Utf8},
+    };
+    for (const auto& c : cases) {
+        WriteAll(dir / "db.jw", c.bytes);
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{1} << 20}) {
+            SmallReads ops;
+            ops.piece = piece;
+            store.setEncoding(c.encoding == Utf8 ? Windows1252 : Utf8);
+            LoadDatabase(store, path("db.jw"), ops);
+            EXPECT_EQ(store.encoding(), c.encoding) << testing::PrintToString(c.bytes) << piece;
+            EXPECT_EQ(views.encoding, c.encoding) << "the views are told";
+        }
+    }
+}
+
+// The encoding is that of the notes held: a load that reads nothing keeps it, one that fails
+// part-way takes that of the part read, and a store emptied is UTF-8 again.
+TEST_F(Database, TheStoreKeepsTheEncodingOfTheNotesItHolds) {
+    std::string bytes = "Caf\xE9~~~\r\n";
+    for (int i = 0; bytes.size() < (3u << 20); ++i)
+        bytes += "Note " + std::to_string(i) + "~~" + std::string(100, 'b') + "~\r\n";
+    WriteAll(dir / "1252.jw", bytes);
+    WriteAll(dir / "utf8.jw", "Caf\xC3\xA9~~~\r\n");
+
+    LoadDatabase(store, path("1252.jw"));
+    EXPECT_EQ(store.encoding(), TextEncoding::Windows1252);
+    LoadDatabase(store, path("missing.jw"));
+    EXPECT_EQ(store.encoding(), TextEncoding::Windows1252);
+    FailingOps openFails;
+    openFails.failOpenWith = EACCES;
+    EXPECT_THROW(LoadDatabase(store, path("1252.jw"), openFails), InOutError);
+    EXPECT_EQ(store.encoding(), TextEncoding::Utf8) << "nothing read";
+    FailingOps readFails;
+    readFails.failReadNumber = 2;
+    EXPECT_THROW(LoadDatabase(store, path("1252.jw"), readFails), InOutError);
+    EXPECT_EQ(store.encoding(), TextEncoding::Windows1252) << "the first megabyte";
+
+    store.ClearNotes();
+    EXPECT_EQ(store.encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(views.encoding, TextEncoding::Utf8);
+    LoadDatabase(store, path("1252.jw"));
+    LoadDatabase(store, path("utf8.jw"));
+    EXPECT_EQ(store.encoding(), TextEncoding::Utf8);
+
+    std::optional<DatabaseRead> ahead =
+        ReadAhead(path("1252.jw"), MakeLocaleCollator()).take(path("1252.jw"));
+    ASSERT_TRUE(ahead);
+    ShowDatabase(store, std::move(*ahead));
+    EXPECT_EQ(store.encoding(), TextEncoding::Windows1252);
 }

@@ -182,8 +182,8 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
     // What the notes hold now of each line the changes name, to count what the changes did.
     std::unordered_map<std::string_view, int> held;
     for (const JournalChange& change : work.changes)
-        for (const std::string& line : {change.before, change.after})
-            held.emplace(line, 0);
+        for (const std::string* line : {&change.before, &change.after})
+            held.emplace(*line, 0);
     for (int index = 0; index < store_.ListBox1.count(); ++index)
         if (const auto at = held.find(store_.ListBox1[index]); at != held.end())
             ++at->second;

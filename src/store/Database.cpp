@@ -174,7 +174,16 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) 
 
 bool LooksBinary(const std::string& path, FileOps& ops) {
     constexpr std::size_t Start = 64 << 10;
-    const FileDescriptor fd(ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    int opened = -1;
+    try {
+        opened = OpenRegularFile(path, ops);
+    } catch (InOutError& error) {
+        if (error.systemError() == EISDIR)
+            return false; // no database, as for the load
+        error.setFile(path);
+        throw;
+    }
+    const FileDescriptor fd(opened);
     if (fd.get() < 0)
         return false; // the load that follows says what is wrong
     std::string bytes(Start, '\0');

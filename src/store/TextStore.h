@@ -1,8 +1,8 @@
 #pragma once
 
 #include "HeldLine.h"
+#include "PageMemory.h"
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,10 +17,13 @@ class TextStore {
 public:
     void share(std::shared_ptr<const char[]> block) { blocks_.push_back(std::move(block)); }
     std::string_view keep(std::string_view text) {
-        auto kept = std::make_unique_for_overwrite<char[]>(text.size() + 1);
-        std::memcpy(kept.get(), text.data(), text.size());
-        kept[text.size()] = HeldLineEnd;
-        const char* start = kept.get();
+        // A long text gets pages of its own, which go back to the system as soon as it is
+        // released: from malloc, the room of a freed note of megabytes would stay with us.
+        PageVector<char> kept;
+        kept.reserve(text.size() + 1);
+        kept.insert(kept.end(), text.begin(), text.end());
+        kept.push_back(HeldLineEnd);
+        const char* start = kept.data();
         texts_.emplace(start, std::move(kept));
         keptBytes_ += text.size() + 1;
         return {start, text.size()};
@@ -42,6 +45,6 @@ public:
 
 private:
     std::vector<std::shared_ptr<const char[]>> blocks_;
-    std::unordered_map<const char*, std::unique_ptr<char[]>> texts_;
+    std::unordered_map<const char*, PageVector<char>> texts_;
     std::size_t keptBytes_ = 0;
 };

@@ -458,6 +458,7 @@ TEST_F(Database, AKilledSaveLeavesTheOldOrTheNewFileWholeAndABackup) {
     SaveDatabase(store, path("db.jw"));
 
     unsigned seed = 12345;
+    bool backupMade = false; // by the first save that reaches its end
     for (int kill = 0; kill < 20; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -474,7 +475,8 @@ TEST_F(Database, AKilledSaveLeavesTheOldOrTheNewFileWholeAndABackup) {
         const std::string database = ReadAll(dir / "db.jw");
         const std::string backup = ReadAll(dir / "db.jw.bak");
         EXPECT_TRUE(database == a || database == b) << "kill " << kill << ": " << database.size();
-        EXPECT_TRUE(backup == a || backup == b || (kill == 0 && !fs::exists(dir / "db.jw.bak")))
+        backupMade = backupMade || fs::exists(dir / "db.jw.bak");
+        EXPECT_TRUE(backup == a || backup == b || !backupMade)
             << "kill " << kill << ": " << backup.size();
     }
     SaveDatabase(store, path("db.jw"));

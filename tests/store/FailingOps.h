@@ -22,10 +22,12 @@ struct FailingOps : FileOps {
     int renameError = EIO;
     int failFsyncNumber = 0;
     int fsyncError = ENOSPC;
+    int failDataSyncNumber = 0;
     int writes = 0;
     int reads = 0;
     int renames = 0;
     int fsyncs = 0;
+    int dataSyncs = 0;
 
     static int fail(int error) {
         errno = error;
@@ -71,5 +73,10 @@ struct FailingOps : FileOps {
         if (++fsyncs == failFsyncNumber)
             return fail(fsyncError);
         return FileOps::fsync(fd);
+    }
+    int fdatasync(int fd) override {
+        if (++dataSyncs == failDataSyncNumber)
+            return fail(fsyncError);
+        return FileOps::fdatasync(fd);
     }
 };

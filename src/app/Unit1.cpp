@@ -24,6 +24,7 @@
 #include "WindowFont.h"
 #include "WindowOnTop.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -188,6 +189,7 @@ void TForm1::createToolbar() {
     PopupMenu1 = new QMenu(this);
     New1 = PopupMenu1->addAction(QStringLiteral("New note"));
     NewFile1 = PopupMenu1->addAction(QStringLiteral("New database"));
+    MergeFile1 = PopupMenu1->addAction(QStringLiteral("Merge a database..."));
     ToolbarButton973->setMenu(PopupMenu1);
     ToolbarButton973->setPopupMode(QToolButton::InstantPopup);
     ToolbarButton973->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
@@ -286,6 +288,7 @@ void TForm1::connectHandlers() {
     };
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(NewFile1, &QAction::triggered, this, &TForm1::NewFile1Click);
+    connect(MergeFile1, &QAction::triggered, this, &TForm1::MergeFile1Click);
     on(ToolbarButton975, &TForm1::ToolbarButton975Click);
     on(ToolbarButton976, &TForm1::ToolbarButton976Click);
     on(ToolbarButton974, &TForm1::ToolbarButton974Click);
@@ -318,6 +321,20 @@ void TForm1::connectHandlers() {
                    filter,
                    QStringLiteral("jw"),
                    {}};
+    MergeDialog1 = {FileDialog::Open,
+                    QStringLiteral("Jotwell - Merge a database"),
+                    filter,
+                    QStringLiteral("jw"),
+                    {}};
+
+    draftTimer_ = new QTimer(this);
+    draftTimer_->setSingleShot(true);
+    draftTimer_->setInterval(2000);
+    connect(draftTimer_, &QTimer::timeout, this, &TForm1::keepDraft);
+    connect(Edit1, &QLineEdit::textEdited, draftTimer_, qOverload<>(&QTimer::start));
+    connect(Memo2, &QPlainTextEdit::textChanged, draftTimer_, qOverload<>(&QTimer::start));
+    // Logging out or shutting down: no question may hold it up.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endWithoutQuestions);
 }
 
 // The keys of the commands. Each presses its button (or triggers its menu item), so it does all
@@ -325,7 +342,8 @@ void TForm1::connectHandlers() {
 void TForm1::createShortcuts() {
     New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     NewFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    for (QAction* item : {New1, NewFile1}) {
+    MergeFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    for (QAction* item : {New1, NewFile1, MergeFile1}) {
         // The menu is only shown on demand: the window holds the items for their keys.
         addAction(item);
         FollowEnabled(*ToolbarButton973, *item);
@@ -369,17 +387,22 @@ std::string TForm1::StartBaseDir() {
 
 void TForm1::FormCreate() {
     BaseDir = StartBaseDir();
-    session_.start(BaseDir, std::move(startRead_));
+    // Before the notes: a note recovered at the start opens the edit page.
     PageControl1->setCurrentWidget(TabSheet1);
+    session_.start(BaseDir, std::move(startRead_));
     StartHidden = false;
 }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow() && !activated_) {
         activated_ = true;
         FormActivate();
     }
+    if (!isActiveWindow())
+        keepDraft();
 }
 
 void TForm1::FormActivate() {
@@ -510,10 +533,16 @@ bool TForm1::warn(const char* text) {
     return false;
 }
 
+// The save button of the edit page shows what it will do.
+void TForm1::showSaveButtonFor(bool modification) {
+    const QString hint = modification ? QStringLiteral("Modify Note") : QStringLiteral("Save Note");
+    SpeedButton1->setIcon((modification ? SpeedButton4 : SpeedButton3)->icon());
+    SpeedButton1->setToolTip(hint);
+    SpeedButton1->setAccessibleName(hint);
+}
+
 void TForm1::New1Click() {
-    SpeedButton1->setIcon(SpeedButton3->icon());
-    SpeedButton1->setToolTip(QStringLiteral("Save Note"));
-    SpeedButton1->setAccessibleName(QStringLiteral("Save Note"));
+    showSaveButtonFor(false);
     Edit1->clear();
     Memo2->clear();
     store_.EditIndex = -1;
@@ -531,9 +560,7 @@ void TForm1::ToolbarButton976Click() {
             warn("This note is too long to be edited here; it stays as it is.");
             return;
         }
-        SpeedButton1->setIcon(SpeedButton4->icon());
-        SpeedButton1->setToolTip(QStringLiteral("Modify Note"));
-        SpeedButton1->setAccessibleName(QStringLiteral("Modify Note"));
+        showSaveButtonFor(true);
         store_.EditIndex = store_.LoadNoteIntoEditor(std::string(store_.ListBox2[position]));
         EnterEditMode(true);
     });
@@ -593,7 +620,7 @@ bool TForm1::isEditable(std::string_view record) const {
 void TForm1::SpeedButton2Click() {
     if (writing() && !confirm(QStringLiteral("Discard the note you are writing?")))
         return;
-    LeaveEditMode();
+    discardNote();
 }
 
 bool TForm1::writing() const {
@@ -601,7 +628,41 @@ bool TForm1::writing() const {
 }
 
 void TForm1::discardNote() {
+    session_.noteDropped();
     LeaveEditMode();
+}
+
+void TForm1::endWithoutQuestions() {
+    keepDraft();
+    session_.sessionEnding(form3_->CheckBox2->isChecked());
+}
+
+// The note being written goes to the journal, so that a crash keeps it.
+void TForm1::keepDraft() {
+    draftTimer_->stop();
+    if (!writing())
+        return;
+    JournalDraft draft{FromQt(Edit1->text()), FromEditorText(Memo2->toPlainText()), {}};
+    if (store_.EditIndex >= 0 && store_.EditIndex < store_.ListBox1.count())
+        draft.modifies = std::string(store_.ListBox1[store_.EditIndex]);
+    session_.noteBeingWritten(draft);
+}
+
+// A note that was being written when the program ended comes back as it was left: a
+// modification of its note while that note is still there, else a new note.
+void TForm1::restoreDraft(const JournalDraft& draft) {
+    int record = -1;
+    for (int index = 0; draft.modifies && index < store_.ListBox1.count() && record < 0; ++index)
+        if (store_.ListBox1[index] == *draft.modifies)
+            record = index;
+    showSaveButtonFor(record >= 0);
+    store_.EditIndex = record;
+    EnterEditMode(true);
+    Edit1->setText(ToQt(draft.title));
+    Memo2->setPlainText(ToEditorText(draft.body));
+    // Not saved yet: closing asks about it.
+    Edit1->setModified(true);
+    Edit1->setFocus();
 }
 
 void TForm1::ToolbarButton9711Click() {
@@ -633,16 +694,22 @@ void TForm1::NewFile1Click() {
     guarded([&] { session_.newDatabase(); });
 }
 
+void TForm1::MergeFile1Click() {
+    guarded([&] { session_.mergeDatabase(); });
+}
+
 int TForm1::ask(const SessionQuestion& question) {
     QStringList buttons;
     for (const std::string& button : question.buttons)
         buttons << ToQt(button);
-    return dialogs_.ask(
-        this, {ToQt(question.text), buttons, question.defaultButton, question.cancelButton});
+    return dialogs_.ask(this, {ToQt(question.text), buttons, question.defaultButton,
+                               question.cancelButton, ToQt(question.detail)});
 }
 
 std::optional<std::string> TForm1::chooseFile(FileChoice which, const std::string& suggestion) {
-    FileDialog& dialog = which == FileChoice::Open ? OpenDialog1 : SaveDialog1;
+    FileDialog& dialog = which == FileChoice::Open   ? OpenDialog1
+                         : which == FileChoice::Save ? SaveDialog1
+                                                     : MergeDialog1;
     if (!suggestion.empty())
         dialog.fileName = ToQt(suggestion);
     if (!dialogs_.runFileDialog(this, dialog))
@@ -681,7 +748,7 @@ std::unique_ptr<BusyWork> TForm1::busy(const std::string& message, long long not
 
 // A question that only a Yes goes on from.
 bool TForm1::confirm(const QString& text) {
-    return dialogs_.ask(this, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1}) == 0;
+    return dialogs_.ask(this, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1, {}}) == 0;
 }
 
 // Feedback for work on every note; shown when there are many.

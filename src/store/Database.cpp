@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -122,6 +123,29 @@ DatabaseRead ReadDatabase(const std::string& path, const Collator& collator, Fil
             read.failure = std::current_exception(); // what was read before it stays
         }
         loading.finish(block, collator, read);
+    } catch (const std::bad_alloc&) {
+        throw PlatformError("Unable to insert a line");
+    }
+    return read;
+}
+
+DatabaseRead DatabaseOfLines(const std::string& path, const std::vector<std::string_view>& lines,
+                             const Collator& collator) {
+    DatabaseRead read;
+    read.path = path;
+    read.found = true;
+    try {
+        FileBlock block;
+        for (const std::string_view line : lines)
+            block.size += line.size() + 2;
+        block.bytes.reset(new char[block.size + 1]);
+        char* at = block.bytes.get();
+        for (const std::string_view line : lines) {
+            at = std::copy(line.begin(), line.end(), at);
+            *at++ = '\r';
+            *at++ = '\n';
+        }
+        Loading().finish(block, collator, read);
     } catch (const std::bad_alloc&) {
         throw PlatformError("Unable to insert a line");
     }

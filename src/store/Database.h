@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The file name shown for a path: the text after its last "/".
 std::string FileNameOf(const std::string& path);
@@ -40,6 +42,11 @@ struct DatabaseRead {
 DatabaseRead ReadDatabase(const std::string& path, const Collator& collator,
                           FileOps& ops = SystemFileOps(),
                           const std::function<void()>& starting = {});
+
+// The lines as if they were read from a file at path: the notes that a merge or a recovery
+// makes, to be shown as a read is. The lines may view the store that will show them.
+DatabaseRead DatabaseOfLines(const std::string& path, const std::vector<std::string_view>& lines,
+                             const Collator& collator);
 
 // Replaces the notes of store by those read and shows the first title; returns the stamp of the
 // file read, or none when there was no file (then nothing changes). Throws the failure that

@@ -34,6 +34,7 @@ public:
     // Whether the lists differ from what was last loaded or saved.
     bool changed() const { return changed_; }
     void markUnchanged() { changed_ = false; }
+    void markChanged() { changed_ = true; }
 
     // Told about every change that the calls above make; none when null.
     void setObserver(NoteObserver* observer) { observer_ = observer; }

@@ -66,7 +66,9 @@ void TitleFilter::listsChanged() {
 }
 
 void TitleFilter::textEdited() {
-    const std::string needle = UpperAscii(TrimBlanks(FromQt(field_.text())));
+    // Text that the notes' encoding can't hold is in no note, as a CR is in none.
+    const std::optional<std::string> text = FromQt(field_.text(), store_.encoding());
+    const std::string needle = text ? UpperAscii(TrimBlanks(*text)) : std::string("\r");
     if (needle == needle_)
         return;
     needle_ = needle;

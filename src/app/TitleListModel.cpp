@@ -24,7 +24,7 @@ QVariant TitleListModel::data(const QModelIndex& index, int role) const {
     if (position < 0 || position >= titles_.count())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return ToShownText(titles_[position]);
+        return ToShownText(titles_[position], encoding_);
     return {};
 }
 
@@ -99,6 +99,12 @@ void TitleListModel::endRemove() {
         endRemoveRows();
     removing_ = -1;
     changing_ = false;
+}
+
+void TitleListModel::setEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
 }
 
 void TitleListModel::entryChanged(int position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextEncoding.h"
 #include "TitleList.h"
 
 #include <QAbstractListModel>
@@ -20,6 +21,8 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The titles' bytes are in encoding from now on.
+    void setEncoding(TextEncoding encoding);
     // While the list changes, the view's selection moves by itself; that is no user's choice.
     bool isChanging() const { return changing_; }
 
@@ -63,6 +66,7 @@ private:
 
     TitleList& titles_;
     Positions filter_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
     bool changing_ = false;
     // The row taken out by the removal under way, or -1.
     int removing_ = -1;

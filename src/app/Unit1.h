@@ -60,11 +60,15 @@ public:
     // The open database: its file and every decision of opening, saving and closing.
     NotesSession& session() { return session_; }
 
+    // The desktop session ends, or the system asks the program to end: nothing may be asked.
+    void endWithoutQuestions();
+
     // Gives the settings dialog's look to the title list, the viewer and the editors.
     void ApplyAppearance();
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
+    FileDialog MergeDialog1;
     // Opens the export file.
     TCommander* Commander1 = nullptr;
 
@@ -100,6 +104,7 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QAction* New1 = nullptr;
     QAction* NewFile1 = nullptr;
+    QAction* MergeFile1 = nullptr; // "Merge a database..."
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
@@ -131,6 +136,7 @@ private:
     void setStatusText(int panel, std::string_view text) override;
     void setDatabaseFile(std::string_view path, std::string_view name) override;
     void setRecordCounter(int selected, int count) override;
+    void setTextEncoding(TextEncoding encoding) override;
 
     void FormCreate();
     void FormActivate();
@@ -149,6 +155,7 @@ private:
     void ToolbarButton975Click();
     void ToolbarButton974Click();
     void NewFile1Click();
+    void MergeFile1Click();
     void ToolbarButton972Click();
 
     int ask(const SessionQuestion& question) override;
@@ -162,6 +169,9 @@ private:
     bool writing() const override;
     bool saveNote() override;
     void discardNote() override;
+    void restoreDraft(const JournalDraft& draft) override;
+    void showSaveButtonFor(bool modification);
+    void keepDraft();
 
     bool confirm(const QString& text);
     BusyFeedback busyWith(const QString& message);
@@ -187,7 +197,7 @@ private:
     void connectHandlers();
     void createShortcuts();
     void createDialogs(ShellOpener& shell);
-    bool warn(const char* text);
+    bool warn(const QString& text);
     bool isEditable(std::string_view record) const;
     int selectedRecord() const;
     QToolButton* addToolButton(QToolButton* button, const QString& hint);
@@ -218,6 +228,8 @@ private:
     // is being edited.
     DatabaseWatcher* watcher_ = nullptr;
     bool changeWaiting_ = false;
+    // Two seconds after the last key the note being written goes to the journal.
+    QTimer* draftTimer_ = nullptr;
     bool selectingTitle_ = false;
     // The printer and its settings, kept from one print to the next once chosen.
     std::unique_ptr<QPrinter> printer_;

@@ -78,6 +78,12 @@ private:
     static void typeFilter(TForm1& form, const QString& text) {
         QTest::keyClicks(form.FilterEdit, text);
     }
+    // Letters that no key of the test's keyboard has, each typed as a key that gives it.
+    static void typeAnyText(TForm1& form, const QString& text) {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, form.FilterEdit, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
 
 private slots:
     void init() {
@@ -228,6 +234,17 @@ private slots:
         form->ToolbarButton975->click();
         QTRY_COMPARE(Shown(*form), (QStringList{"x"}));
         QCOMPARE(form->StatusPanel[1]->text(), QString("Record: 1 / 1 of 2"));
+    }
+
+    // A database in Windows-1252 is filtered in its own bytes.
+    void theFilterTakesTheTextInTheNotesEncoding() {
+        auto form = start("caf\xe9~01/01/2001 - 01:01:01~cr\xe8me~\r\n"
+                          "plain~01/01/2001 - 01:01:01~water~\r\n");
+        key(form->ListBox2, Qt::CTRL | Qt::Key_L);
+        typeAnyText(*form, QString::fromUtf8("CR\xc3\xa8"));
+        QTRY_COMPARE(Shown(*form), (QStringList{QString::fromUtf8("caf\xc3\xa9")}));
+        typeAnyText(*form, QString::fromUtf8("\xc5\x91")); // not in the encoding
+        QTRY_COMPARE(Shown(*form), QStringList());
     }
 
     // Typed faster than it is searched, the list ends as the filter of the whole text.

@@ -1,12 +1,21 @@
 #include "Database.h"
 #include "ExportNotes.h"
+#include "Journal.h"
 #include "NoteGenerator.h"
+#include "NoteMerge.h"
 #include "NoteStore.h"
+#include "RecordLine.h"
+#include "TextFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -100,6 +109,170 @@ void BM_ExportNotes(benchmark::State& state) {
         ExportNotes(loaded.store.ListBox1, path);
 }
 
+// A journal in the bench folder, on the disk of the databases, started on the database.
+struct Journaled : Loaded {
+    std::string failure;
+    Journal journal{[this](const std::string& reason) { failure = reason; }};
+    explicit Journaled(int count) : Loaded(count) {
+        journal.take((BenchDir() / "state" / "journaled.journal").string());
+        journal.startOver(Database(count), StampOf(Database(count)));
+        store.setObserver(&journal);
+    }
+};
+
+const std::string JournaledBody = "a note of a few words\r\non two lines";
+
+// A note added, its record and its journal entry made durable.
+void BM_JournaledAdd(benchmark::State& state) {
+    Journaled journaled(static_cast<int>(state.range(0)));
+    int serial = 0;
+    for (auto _ : state)
+        journaled.store.AddNote("Journaled note " + std::to_string(serial++), JournaledBody);
+    if (!journaled.failure.empty())
+        state.SkipWithError(journaled.failure.c_str());
+}
+
+// The body of the last note modified, again and again.
+void BM_JournaledModify(benchmark::State& state) {
+    Journaled journaled(static_cast<int>(state.range(0)));
+    const std::string title = journaled.lastTitle();
+    const int index = journaled.store.LoadNoteIntoEditor(title);
+    int serial = 0;
+    for (auto _ : state)
+        journaled.store.ReplaceNote(index, title, JournaledBody + std::to_string(serial++ % 2));
+    if (!journaled.failure.empty())
+        state.SkipWithError(journaled.failure.c_str());
+}
+
+// What a journaled add or modify writes, written and made durable by hand.
+void SyncedWrite(benchmark::State& state, const std::string& bytes) {
+    const std::string path = (BenchDir() / "state" / "synced.bin").string();
+    std::filesystem::create_directories(BenchDir() / "state");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    for (auto _ : state) {
+        if (::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fdatasync(fd) != 0)
+            state.SkipWithError("the write failed");
+    }
+    ::close(fd);
+}
+std::string AddedLine(int serial) {
+    return MakeRecordLine("Journaled note " + std::to_string(serial), MakeTimestamp(),
+                          JournaledBody);
+}
+void BM_SyncedAdd(benchmark::State& state) {
+    std::string entry;
+    AppendEntry(entry, EntryKind::Add, {AddedLine(100000)});
+    SyncedWrite(state, entry);
+}
+void BM_SyncedModify(benchmark::State& state) {
+    std::string entry;
+    AppendEntry(entry, EntryKind::Modify, {AddedLine(100000) + "0", AddedLine(100000) + "1"});
+    SyncedWrite(state, entry);
+}
+
+// A journal of 10,000 changes read and replayed onto the loaded notes, as a start after a crash
+// does: half adds, the others modifications and deletions of notes spread over the file.
+void BM_JournalRecovery(benchmark::State& state) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    const RecordList& records = loaded.store.ListBox1;
+    const std::string path = (BenchDir() / "state" / "recovered.journal").string();
+    {
+        std::string bytes(JournalFirstLine);
+        AppendEntry(bytes, EntryKind::Start, {Database(static_cast<int>(state.range(0))), ""});
+        constexpr int Changes = 10000;
+        const int step = std::max(1, records.count() / Changes);
+        for (int i = 0; i < Changes; ++i) {
+            const std::string_view line = records[(i * step) % records.count()];
+            if (i % 2 == 0)
+                AppendEntry(bytes, EntryKind::Add, {AddedLine(i)});
+            else if (i % 4 == 1)
+                AppendEntry(bytes, EntryKind::Modify, {line, AddedLine(i)});
+            else
+                AppendEntry(bytes, EntryKind::Delete, {line});
+        }
+        std::filesystem::create_directories(BenchDir() / "state");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::size_t notes = 0;
+    for (auto _ : state) {
+        Journal journal({});
+        journal.take(path);
+        if (!journal.leftover()) {
+            state.SkipWithError("the journal holds nothing");
+            break;
+        }
+        notes = journal.leftover()->replay(records).size();
+    }
+    state.counters["notes"] = static_cast<double>(notes);
+}
+
+// Changes count notes of records, spread evenly from the one at offset on: a third of them
+// changed, a third deleted, and as many new notes added at the end.
+void EditNotes(RecordList& records, int count, int offset) {
+    NoteGenerator generator(static_cast<std::uint64_t>(offset));
+    const int stride = std::max(1, records.count() / std::max(1, count));
+    for (int edit = 0; edit < count; ++edit) {
+        const int index = (offset + edit * stride) % records.count();
+        if (edit % 3 == 0) {
+            std::string line(records[index]);
+            line.insert(line.size() - 1, " (edited)");
+            records.replace(index, line);
+        } else if (edit % 3 == 1) {
+            records.erase(index);
+        } else {
+            records.append(generator.nextRecordLine());
+        }
+    }
+}
+
+// The notes of the database of count notes, edits of them changed from the one at offset on.
+RecordList EditedNotes(int count, int edits, int offset) {
+    DatabaseRead read = ReadDatabase(Database(count), *MakeLocaleCollator());
+    EditNotes(read.records, edits, offset);
+    return std::move(read.records);
+}
+
+// A merge of the notes changed here with the file another program changed meanwhile: each side
+// changed other notes, so that the two differ in a thousandth of the notes.
+void BM_MergeNotes(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const RecordList base = EditedNotes(count, 0, 0);
+    const RecordList ours = EditedNotes(count, count / 2000, 1);
+    const RecordList theirs = EditedNotes(count, count / 2000, 2);
+    std::size_t merged = 0;
+    for (auto _ : state)
+        merged = MergeNotes(base, ours, theirs).lines.size();
+    state.counters["notes"] = static_cast<double>(merged);
+}
+
+// The file of count notes as another program left it: count / 1,000 notes changed.
+std::string ChangedDatabase(int count) {
+    const std::filesystem::path path =
+        BenchDir() / ("notes-" + std::to_string(count) + "-changed.jw");
+    if (!std::filesystem::exists(path)) {
+        const RecordList changed = EditedNotes(count, count / 1000, 3);
+        TextFileWriter writer;
+        writer.create(path.string() + ".partial");
+        for (int index = 0; index < changed.count(); ++index)
+            writer.writeLine(changed[index]);
+        writer.close();
+        std::filesystem::rename(path.string() + ".partial", path);
+    }
+    return path.string();
+}
+
+// Reading the file again after another program changed it, with nothing unsaved here: the notes
+// held stay until the file has been read whole, so that a failed read loses none of them.
+void BM_ReloadDatabase(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Loaded loaded(count);
+    const std::string changed = ChangedDatabase(count);
+    for (auto _ : state)
+        ShowDatabase(loaded.store, ReadDatabase(changed, loaded.store.ListBox2.collator()));
+    state.counters["notes"] = loaded.store.ListBox1.count();
+}
+
 // The numbers of notes measured: JOTWELL_BENCH_NOTES, numbers split by commas, or 10 k, 100 k
 // and 1 M.
 void Sizes(benchmark::internal::Benchmark* bench) {
@@ -113,11 +286,18 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 } // namespace
 
 BENCHMARK(BM_LoadDatabase)->Apply(Sizes);
+BENCHMARK(BM_ReloadDatabase)->Apply(Sizes);
+BENCHMARK(BM_MergeNotes)->Apply(Sizes);
 BENCHMARK(BM_SaveDatabase)->Apply(Sizes);
 BENCHMARK(BM_SearchNotesNowhere)->Apply(Sizes);
 BENCHMARK(BM_SearchNotesEverywhere)->Apply(Sizes);
 BENCHMARK(BM_ShowNote)->Apply(Sizes);
 BENCHMARK(BM_LoadNoteIntoEditor)->Apply(Sizes);
 BENCHMARK(BM_ExportNotes)->Apply(Sizes);
+BENCHMARK(BM_JournaledAdd)->Apply(Sizes);
+BENCHMARK(BM_JournaledModify)->Apply(Sizes);
+BENCHMARK(BM_SyncedAdd)->Apply(Sizes);
+BENCHMARK(BM_SyncedModify)->Apply(Sizes);
+BENCHMARK(BM_JournalRecovery)->Apply(Sizes);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "CentreOnScreen.h"
 #include "Commander.h"
 #include "Database.h"
+#include "DatabaseWatcher.h"
 #include "ExportNotes.h"
 #include "Guard.h"
 #include "NotesDocument.h"
@@ -27,6 +28,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -40,15 +42,13 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// About what a note takes in a database file, to tell a long load from a short one.
-constexpr long long BytesPerNote = 150;
 
 QIcon ProgramIcon(const char* themeName, const char* file) {
     return QIcon::fromTheme(QLatin1String(themeName),
@@ -68,8 +68,8 @@ QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name) {
 
 TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell,
                FileOps& files, std::unique_ptr<ReadAhead> startRead, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), files_(files), store_(*this, std::move(collator)),
-      startRead_(std::move(startRead)) {
+    : QMainWindow(parent), dialogs_(dialogs), store_(*this, std::move(collator)),
+      session_(store_, *this, *this, files), startRead_(std::move(startRead)) {
     Commander1 = new TCommander(shell, this);
     setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
     setWindowIcon(AppIcon());
@@ -81,6 +81,8 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener
     connectHandlers();
     createShortcuts();
     createDialogs(shell);
+    watcher_ = new DatabaseWatcher(this);
+    connect(watcher_, &DatabaseWatcher::changed, this, &TForm1::databaseChanged);
 
     setMinimumSize(543, 259);
     resize(543, 259);
@@ -95,8 +97,34 @@ TForm1::~TForm1() {
     delete titleModel_;
 }
 
+// A close asked for while a command runs (by the window manager or an assistive tool) waits
+// until the command is done.
 template <class Handler> bool TForm1::guarded(Handler&& handler) {
-    return Guard(dialogs_, this, std::forward<Handler>(handler));
+    ++commandDepth_;
+    const bool finished = Guard(dialogs_, this, std::forward<Handler>(handler));
+    if (--commandDepth_ == 0)
+        afterCommand();
+    return finished;
+}
+
+// What was asked for while a command ran comes now, after it.
+void TForm1::afterCommand() {
+    if (closeWaiting_) {
+        closeWaiting_ = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
+    if (changeWaiting_ && !inEditMode()) {
+        changeWaiting_ = false;
+        QTimer::singleShot(0, this, &TForm1::databaseChanged);
+    }
+}
+
+void TForm1::databaseChanged() {
+    if (commandDepth_ > 0 || inEditMode()) {
+        changeWaiting_ = true;
+        return;
+    }
+    guarded([&] { session_.fileChanged(); });
 }
 
 QToolButton* TForm1::addToolButton(QToolButton* button, const QString& hint) {
@@ -345,7 +373,7 @@ std::string TForm1::StartBaseDir() {
 
 void TForm1::FormCreate() {
     BaseDir = StartBaseDir();
-    loadDatabase(StartDatabase());
+    session_.start(BaseDir, std::move(startRead_));
     PageControl1->setCurrentWidget(TabSheet1);
     StartHidden = false;
 }
@@ -377,7 +405,16 @@ void TForm1::ApplyAppearance() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    if (FormClose())
+    if (commandDepth_ > 0) {
+        // A close asked for during the close's own questions is that close.
+        closeWaiting_ = !closing_;
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    const bool mayClose = FormClose();
+    closing_ = false;
+    if (mayClose)
         event->accept();
     else
         event->ignore();
@@ -386,9 +423,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // Saves the database on the way out when the settings ask for it; otherwise asks before
 // unsaved changes are dropped. A cancelled save dialog lets the window close.
 bool TForm1::FormClose() {
-    if (!form3_->CheckBox2->isChecked())
-        return mayDropChanges(true);
-    return goOnAfterSaving(saveCurrent(), true, true);
+    bool mayClose = false;
+    guarded([&] { mayClose = session_.mayClose(form3_->CheckBox2->isChecked()); });
+    return mayClose;
 }
 
 void TForm1::followTitleSelection() {
@@ -427,6 +464,9 @@ void TForm1::setBrowseButtonsEnabled(bool enabled) {
 }
 
 void TForm1::EnterEditMode(bool buttonsFirst) {
+    // What the editors hold now is no one's work yet.
+    Edit1->setModified(false);
+    Memo2->document()->setModified(false);
     if (buttonsFirst)
         setBrowseButtonsEnabled(false);
     PageControl1->setCurrentWidget(TabSheet2);
@@ -438,6 +478,8 @@ void TForm1::LeaveEditMode() {
     setBrowseButtonsEnabled(true);
     PageControl1->setCurrentWidget(TabSheet1);
     ListBox2->setFocus();
+    if (commandDepth_ == 0)
+        afterCommand();
 }
 
 bool TForm1::inEditMode() const {
@@ -502,6 +544,12 @@ void TForm1::ToolbarButton976Click() {
 }
 
 void TForm1::SpeedButton1Click() {
+    saveNote();
+}
+
+// The edit page's note goes to the lists; false when it is refused and the page stays.
+bool TForm1::saveNote() {
+    bool saved = false;
     guarded([&] {
         const std::string title = FromQt(Edit1->text());
         const std::string body = FromEditorText(Memo2->toPlainText());
@@ -524,8 +572,10 @@ void TForm1::SpeedButton1Click() {
             }
         }
         LeaveEditMode();
+        saved = true;
         return true;
     });
+    return saved;
 }
 
 // The first record of the selected title, or -1: an entry without its record, or no selection,
@@ -545,6 +595,16 @@ bool TForm1::isEditable(std::string_view record) const {
 }
 
 void TForm1::SpeedButton2Click() {
+    if (writing() && !confirm(QStringLiteral("Discard the note you are writing?")))
+        return;
+    LeaveEditMode();
+}
+
+bool TForm1::writing() const {
+    return inEditMode() && (Edit1->isModified() || Memo2->document()->isModified());
+}
+
+void TForm1::discardNote() {
     LeaveEditMode();
 }
 
@@ -566,127 +626,61 @@ void TForm1::ToolbarButton9711Click() {
 }
 
 void TForm1::ToolbarButton975Click() {
-    guarded([&] {
-        if (!mayDropChanges(false) || !dialogs_.runFileDialog(this, OpenDialog1))
-            return;
-        const std::string path = FromQt(OpenDialog1.fileName);
-        if (LooksBinary(path, files_) &&
-            !confirm(ToQt(FileNameOf(path)) +
-                     QStringLiteral(" does not look like a Jotwell database. Open it anyway?")))
-            return;
-        const std::optional<FileStamp> file = StampOf(path);
-        const BusyFeedback busy(*this, QStringLiteral("Opening %1...").arg(ToQt(FileNameOf(path))),
-                                file && file->size / BytesPerNote >= BusyFromNotes);
-        loadDatabase(path);
-    });
-}
-
-// Loads path as the current database. After a failure what was read is not the whole file, so the
-// window has no current file: nothing saves the part over the original.
-bool TForm1::loadDatabase(const std::string& path) {
-    bool refused = false; // before anything was read: the lists still match the current file
-    const bool loaded = guarded([&] {
-        try {
-            std::optional<DatabaseRead> ahead;
-            if (startRead_)
-                ahead = std::exchange(startRead_, {})->take(path);
-            label1Stamp_ = ahead ? ShowDatabase(store_, std::move(*ahead))
-                                 : LoadDatabase(store_, path, files_);
-        } catch (const TooLargeError&) {
-            refused = true;
-            throw;
-        }
-        Label1 = path;
-    });
-    if (!loaded && !refused) {
-        Label1.clear();
-        label1Stamp_.reset();
-        setStatusText(0, "N/A");
-    }
-    return loaded;
+    guarded([&] { session_.open(); });
 }
 
 void TForm1::ToolbarButton974Click() {
-    saveThroughDialog();
+    guarded([&] { session_.save(); });
 }
 
-TForm1::SaveOutcome TForm1::saveThroughDialog() {
-    if (!dialogs_.runFileDialog(this, SaveDialog1))
-        return SaveOutcome::Cancelled;
-    return saveTo(FromQt(SaveDialog1.fileName));
+void TForm1::NewFile1Click() {
+    guarded([&] { session_.newDatabase(); });
 }
 
-// The save on exit: to the current database when its file exists, else through the dialog.
-TForm1::SaveOutcome TForm1::saveCurrent() {
-    if (IsRegularFile(Label1))
-        return saveTo(Label1);
-    return saveThroughDialog();
+int TForm1::ask(const SessionQuestion& question) {
+    QStringList buttons;
+    for (const std::string& button : question.buttons)
+        buttons << ToQt(button);
+    return dialogs_.ask(
+        this, {ToQt(question.text), buttons, question.defaultButton, question.cancelButton});
 }
 
-// Saves the notes to path, which becomes the current database. Another program's changes to the
-// current database since it was loaded or saved are replaced only when the user says so.
-TForm1::SaveOutcome TForm1::saveTo(const std::string& path) {
-    if (SamePath(path, Label1) && StampOf(path) != label1Stamp_ &&
-        !confirm(ToQt(FileNameOf(path)) +
-                 QStringLiteral(" has changed on disk since Jotwell last read or saved it. "
-                                "Replace it?")))
-        return SaveOutcome::Declined;
-    const bool saved = guarded([&] {
-        const BusyFeedback busy =
-            busyWith(QStringLiteral("Saving %1...").arg(ToQt(FileNameOf(path))));
-        label1Stamp_ = SaveDatabase(store_, path, files_);
-        Label1 = path;
-    });
-    return saved ? SaveOutcome::Saved : SaveOutcome::Failed;
+std::optional<std::string> TForm1::chooseFile(FileChoice which, const std::string& suggestion) {
+    FileDialog& dialog = which == FileChoice::Open ? OpenDialog1 : SaveDialog1;
+    if (!suggestion.empty())
+        dialog.fileName = ToQt(suggestion);
+    if (!dialogs_.runFileDialog(this, dialog))
+        return std::nullopt;
+    return FromQt(dialog.fileName);
 }
 
-// Asks before notes that were never saved are dropped; true when the caller may go on.
-bool TForm1::mayDropChanges(bool closing) {
-    if (!store_.changed())
-        return true;
-    enum { Save, Discard, Cancel };
-    const int answer = dialogs_.ask(
-        this, {QStringLiteral("Save the changes to %1?").arg(databaseName()),
-               {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")},
-               Save,
-               Cancel});
-    if (answer == Discard)
-        return true;
-    return answer == Save && goOnAfterSaving(saveCurrent(), false, closing);
+void TForm1::showFailure(std::exception_ptr failure) {
+    Guard(dialogs_, this, [&] { std::rethrow_exception(failure); });
 }
 
-// Whether the window may close, or the command go on, after a save of the notes on the way. A
-// failed save offers another name, going on without saving (once confirmed) or staying.
-bool TForm1::goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing) {
-    enum { Elsewhere, WithoutSaving, Stay };
-    for (;;) {
-        switch (outcome) {
-        case SaveOutcome::Saved:
-            return true;
-        case SaveOutcome::Cancelled:
-            return cancelGoesOn;
-        case SaveOutcome::Declined:
-            return false;
-        case SaveOutcome::Failed:
-            break;
-        }
-        const int answer = dialogs_.ask(
-            this, {QStringLiteral("The notes could not be saved to %1.").arg(databaseName()),
-                   {QStringLiteral("Save Elsewhere..."),
-                    closing ? QStringLiteral("Close Without Saving") : QStringLiteral("Don't Save"),
-                    QStringLiteral("Stay")},
-                   Elsewhere,
-                   Stay});
-        if (answer == Stay)
-            return false;
-        if (answer == WithoutSaving &&
-            confirm(QStringLiteral("The notes added or changed since the last save will be "
-                                   "lost. Go on without saving?")))
-            return true;
-        outcome = answer == Elsewhere ? saveThroughDialog() : SaveOutcome::Failed;
-        if (outcome == SaveOutcome::Cancelled || outcome == SaveOutcome::Declined)
-            outcome = SaveOutcome::Failed; // back to the three ways
-    }
+namespace {
+
+class WindowBusy : public BusyWork {
+public:
+    WindowBusy(QMainWindow& window, const QString& message, bool longWork)
+        : feedback_(window, message, longWork) {}
+
+private:
+    BusyFeedback feedback_;
+};
+
+} // namespace
+
+void TForm1::status(const std::string& message) {
+    statusBar()->showMessage(ToQt(message), 15000);
+}
+
+void TForm1::follow(const std::string& path) {
+    watcher_->watch(QFile::decodeName(QByteArray::fromStdString(path)));
+}
+
+std::unique_ptr<BusyWork> TForm1::busy(const std::string& message, long long notes) {
+    return std::make_unique<WindowBusy>(*this, ToQt(message), notes >= BusyFromNotes);
 }
 
 // A question that only a Yes goes on from.
@@ -697,22 +691,6 @@ bool TForm1::confirm(const QString& text) {
 // Feedback for work on every note; shown when there are many.
 BusyFeedback TForm1::busyWith(const QString& message) {
     return BusyFeedback(*this, message, store_.ListBox1.count() >= BusyFromNotes);
-}
-
-QString TForm1::databaseName() const {
-    return Label1.empty() ? QStringLiteral("Untitled") : ToQt(FileNameOf(Label1));
-}
-
-void TForm1::NewFile1Click() {
-    if (!mayDropChanges(false))
-        return;
-    store_.ListBox2.clear();
-    Memo1->clear();
-    store_.ListBox1.clear();
-    store_.markUnchanged();
-    setStatusText(0, "N/A");
-    Label1.clear();
-    label1Stamp_.reset();
 }
 
 void TForm1::ToolbarButton972Click() {

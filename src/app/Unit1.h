@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Dialogs.h"
 #include "NoteStore.h"
+#include "NotesSession.h"
 #include "ShellOpener.h"
 #include "TextFile.h"
 
@@ -25,6 +26,7 @@ class QSplitter;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class DatabaseWatcher;
 class TCommander;
 class TForm2;
 class TForm3;
@@ -33,7 +35,7 @@ class TitleListModel;
 class TrayIcon;
 
 // The main window: the title list and viewer, the edit page, the toolbar and the status bar.
-class TForm1 : public QMainWindow, private NoteViews {
+class TForm1 : public QMainWindow, private NoteViews, private SessionPrompts, private NoteEditor {
     Q_OBJECT
 
 public:
@@ -49,12 +51,12 @@ public:
 
     // The folder of the default database, the settings file and the export file, with "/".
     std::string BaseDir;
-    // The file that a save on exit writes; empty after "New database".
-    std::string Label1;
     // Set once the start-up hide into the notification area has been done.
     bool StartHidden = false;
 
     NoteStore& store() { return store_; }
+    // The open database: its file and every decision of opening, saving and closing.
+    NotesSession& session() { return session_; }
 
     // Gives the settings dialog's look to the title list, the viewer and the editors.
     void ApplyAppearance();
@@ -144,16 +146,20 @@ private:
     void NewFile1Click();
     void ToolbarButton972Click();
 
-    enum class SaveOutcome { Saved, Cancelled, Declined, Failed };
-    bool loadDatabase(const std::string& path);
-    SaveOutcome saveTo(const std::string& path);
-    SaveOutcome saveThroughDialog();
-    SaveOutcome saveCurrent();
-    bool mayDropChanges(bool closing);
-    bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
+    int ask(const SessionQuestion& question) override;
+    std::optional<std::string> chooseFile(FileChoice which, const std::string& suggestion) override;
+    void showFailure(std::exception_ptr failure) override;
+    std::unique_ptr<BusyWork> busy(const std::string& message, long long notes) override;
+    void status(const std::string& message) override;
+    void follow(const std::string& path) override;
+    void databaseChanged();
+    void afterCommand();
+    bool writing() const override;
+    bool saveNote() override;
+    void discardNote() override;
+
     bool confirm(const QString& text);
     BusyFeedback busyWith(const QString& message);
-    QString databaseName() const;
 
     void ToolbarButton979Click();
 
@@ -186,16 +192,22 @@ private:
     template <class Handler> bool guarded(Handler&& handler);
 
     Dialogs& dialogs_;
-    FileOps& files_;
     NoteStore store_;
-    // The current database file as it was last loaded or saved; none when there was no file.
-    std::optional<FileStamp> label1Stamp_;
+    NotesSession session_;
     std::unique_ptr<ReadAhead> startRead_;
     TitleListModel* titleModel_ = nullptr;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;
     bool activated_ = false;
+    // Commands running, and a close asked for meanwhile.
+    int commandDepth_ = 0;
+    bool closing_ = false;
+    bool closeWaiting_ = false;
+    // Follows the current database; a change it tells of waits while a command runs or a note
+    // is being edited.
+    DatabaseWatcher* watcher_ = nullptr;
+    bool changeWaiting_ = false;
     bool selectingTitle_ = false;
     // The printer and its settings, kept from one print to the next once chosen.
     std::unique_ptr<QPrinter> printer_;

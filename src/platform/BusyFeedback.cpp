@@ -10,8 +10,9 @@ BusyFeedback::BusyFeedback(QMainWindow& window, const QString& message, bool lon
     window_ = &window;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     window.statusBar()->showMessage(message);
-    // Paint now, but take no input: the work that follows must not be re-entered.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paint now without running the event loop: a queued event (a close asked for by the
+    // window manager, an assistive tool's action) must not run inside the work that follows.
+    window.repaint();
 }
 
 BusyFeedback::~BusyFeedback() {

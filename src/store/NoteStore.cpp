@@ -12,17 +12,24 @@ void NoteStore::ClearNotes() {
     ListBox1.clear();
     ListBox2.clear();
     changed_ = false;
+    if (observer_)
+        observer_->notesCleared();
 }
 
 void NoteStore::AddNote(std::string_view title, std::string_view body) {
     ListBox1.append(MakeRecordLine(title, MakeTimestamp(), body));
+    if (observer_)
+        observer_->noteAdded(ListBox1[ListBox1.count() - 1]);
     ListBox2.add(title);
     changed_ = true;
 }
 
 void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view body) {
-    const std::string oldTitle = ExtractField(ListBox1[index], 1);
+    const std::string_view before = ListBox1[index]; // the list keeps its bytes until a clear
+    const std::string oldTitle = ExtractField(before, 1);
     ListBox1.replace(index, MakeRecordLine(title, MakeTimestamp(), body));
+    if (observer_)
+        observer_->noteReplaced(before, ListBox1[index]);
     changed_ = true;
     // Each record has one entry: of several entries of that title, the selected one is the one
     // the user chose to modify.
@@ -36,7 +43,10 @@ void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view 
 }
 
 void NoteStore::DeleteNote(int index, int position) {
+    const std::string_view line = ListBox1[index]; // the list keeps its bytes until a clear
     ListBox1.erase(index);
+    if (observer_)
+        observer_->noteDeleted(line);
     ListBox2.erase(position);
     changed_ = true;
 }

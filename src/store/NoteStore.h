@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoteObserver.h"
 #include "NoteViews.h"
 #include "RecordList.h"
 #include "TitleList.h"
@@ -34,7 +35,11 @@ public:
     bool changed() const { return changed_; }
     void markUnchanged() { changed_ = false; }
 
+    // Told about every change that the calls above make; none when null.
+    void setObserver(NoteObserver* observer) { observer_ = observer; }
+
 private:
     NoteViews& views_;
     bool changed_ = false;
+    NoteObserver* observer_ = nullptr;
 };

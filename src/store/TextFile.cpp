@@ -61,6 +61,9 @@ ssize_t FileOps::write(int fd, const void* data, std::size_t size) {
 int FileOps::fsync(int fd) {
     return ::fsync(fd);
 }
+int FileOps::fdatasync(int fd) {
+    return ::fdatasync(fd);
+}
 int FileOps::close(int fd) {
     return ::close(fd);
 }

@@ -20,6 +20,7 @@ public:
     virtual ssize_t read(int fd, void* data, std::size_t size);
     virtual ssize_t write(int fd, const void* data, std::size_t size);
     virtual int fsync(int fd);
+    virtual int fdatasync(int fd);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
     virtual int link(const char* from, const char* to);

@@ -223,44 +223,52 @@ private slots:
         QCOMPARE(dialogs.fileDialogs[0].filter, QString("Jotwell database (*.jw)"));
         QCOMPARE(dialogs.fileDialogs[0].defaultSuffix, QString("jw"));
         QCOMPARE(titles(*form), QStringList{"only"});
-        QCOMPARE(QString::fromStdString(form->Label1), base->path("b.jw"));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("b.jw"));
         QCOMPARE(panel(*form, 0), QString("b.jw"));
 
         // A name with no file behind it loads nothing, reports nothing and becomes current.
         dialogs.fileNames = {base->path("none.jw")};
         form->ToolbarButton975->click();
         QCOMPARE(titles(*form), QStringList{"only"});
-        QCOMPARE(QString::fromStdString(form->Label1), base->path("none.jw"));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("none.jw"));
         QCOMPARE(dialogs.fileDialogs[1].fileName, base->path("b.jw")); // the last name chosen
 
         dialogs.fileNames = {QString()};
         form->ToolbarButton975->click();
-        QCOMPARE(QString::fromStdString(form->Label1), base->path("none.jw"));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("none.jw"));
         QVERIFY(dialogs.errors.isEmpty());
     }
 
     void saveKeepsABackupAndFailuresKeepThePath() {
         auto form = start(TwoNotes);
         base->write("other.jw", "old content\r\n");
-        dialogs.fileNames = {base->path("other.jw")};
+        // Another database is replaced only when the user says so; No writes nothing anywhere.
+        dialogs.fileNames = {base->path("other.jw"), base->path("other.jw")};
         form->ToolbarButton974->click();
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Jotwell - Save database"));
         QCOMPARE(dialogs.fileDialogs[0].mode, FileDialog::Save);
-        QVERIFY(dialogs.messages.isEmpty()); // no question before replacing
+        QCOMPARE(dialogs.questions.size(), 1);
+        QCOMPARE(dialogs.questions[0].text, QString("other.jw already exists. Replace it?"));
+        QCOMPARE(dialogs.questions[0].defaultButton, 1);
+        QCOMPARE(base->read("other.jw"), QByteArray("old content\r\n"));
+        QVERIFY(!QFile::exists(base->path("other.jw.bak")));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("default.jw"));
+        dialogs.choices = {0};
+        form->ToolbarButton974->click();
         QCOMPARE(base->read("other.jw"), TwoNotes);
         QCOMPARE(base->read("other.jw.bak"), QByteArray("old content\r\n"));
-        QCOMPARE(QString::fromStdString(form->Label1), base->path("other.jw"));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("other.jw"));
 
         dialogs.fileNames = {QString()};
         form->ToolbarButton974->click();
-        QCOMPARE(QString::fromStdString(form->Label1), base->path("other.jw"));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("other.jw"));
 
         base->write("plain", "x");
         dialogs.fileNames = {base->path("plain/below.jw")};
         form->StatusPanel[0]->setText("before");
         form->ToolbarButton974->click();
         QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
-        QCOMPARE(QString::fromStdString(form->Label1), base->path("other.jw"));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("other.jw"));
         QCOMPARE(panel(*form, 0), QString("before"));
     }
 
@@ -275,7 +283,7 @@ private slots:
         QCOMPARE(panel(*form, 0), QString("N/A"));
         QCOMPARE(panel(*form, 1), counter);
         QCOMPARE(panel(*form, 2), stamp);
-        QVERIFY(form->Label1.empty());
+        QVERIFY(form->session().Label1().empty());
         QCOMPARE(base->read("default.jw"), TwoNotes); // no file is touched
     }
 

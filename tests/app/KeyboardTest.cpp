@@ -179,6 +179,7 @@ private slots:
         press(form->Edit1, QKeyCombination(Qt::Key_F1));
         QCOMPARE(opened, &form->Form4());
 
+        dialogs.choices = {0}; // "Discard the note you are writing?" Yes
         form->SpeedButton2->click();
         QVERIFY(form->New1->isEnabled());
         press(form->ListBox2, Qt::CTRL | Qt::Key_N);
@@ -207,6 +208,10 @@ private slots:
         press(form->ListBox2, QKeyCombination(Qt::Key_F2));
         QVERIFY(form->inEditMode());
         QTest::keyClicks(form->Memo2, " changed");
+        press(form->Memo2, QKeyCombination(Qt::Key_Escape));
+        QVERIFY(form->inEditMode()); // asked, and No keeps the note
+        QCOMPARE(dialogs.questions.last().text, QString("Discard the note you are writing?"));
+        dialogs.choices = {0};
         press(form->Memo2, QKeyCombination(Qt::Key_Escape));
         QVERIFY(!form->inEditMode());
         QCOMPARE(form->Memo1->toPlainText(), QString("first"));

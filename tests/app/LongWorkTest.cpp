@@ -177,7 +177,7 @@ private slots:
                  qPrintable(dialogs.errors[0]));
         QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0), base->path("huge.jw"));
         QCOMPARE(form->store().ListBox1.count(), 3);
-        QCOMPARE(form->Label1, base->path("default.jw").toStdString());
+        QCOMPARE(form->session().Label1(), base->path("default.jw").toStdString());
         QCOMPARE(form->StatusPanel[0]->text(), QString("default.jw"));
     }
 };

@@ -55,6 +55,13 @@ struct FailingReads : FileOps {
             readFd = fd;
         return fd;
     }
+    // Runs at each write: what arrives while the notes are written.
+    std::function<void()> writing;
+    ssize_t write(int fd, const void* data, std::size_t size) override {
+        if (writing)
+            writing();
+        return FileOps::write(fd, data, size);
+    }
     ssize_t read(int fd, void* data, std::size_t size) override {
         if (fd == readFd && ++reads == failReadNumber) {
             errno = EIO;
@@ -149,7 +156,7 @@ private slots:
             QCOMPARE(dialogs.errors, QStringList{error});
             QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0),
                      base->path(atStart ? "default.jw" : "other.jw"));
-            QVERIFY(form->Label1.empty());
+            QVERIFY(form->session().Label1().empty());
             QCOMPARE(form->StatusPanel[0]->text(), QString("N/A"));
 
             dialogs.fileNames = {QString()}; // the save on exit asks for a name: cancelled
@@ -284,11 +291,11 @@ private slots:
                  QStringList{"picture.png does not look like a Jotwell database. Open it anyway?"});
         QCOMPARE(dialogs.questions[0].defaultButton, int(No));
         QCOMPARE(form->store().ListBox1.count(), 50);
-        QCOMPARE(form->Label1, base->path("default.jw").toStdString());
+        QCOMPARE(form->session().Label1(), base->path("default.jw").toStdString());
 
         form->ToolbarButton975->click();
         QCOMPARE(form->store().ListBox1.count(), 1);
-        QCOMPARE(form->Label1, base->path("picture.png").toStdString());
+        QCOMPARE(form->session().Label1(), base->path("picture.png").toStdString());
     }
 
     void anotherProgramsChangesAreReplacedOnlyWhenTheUserSaysSo() {
@@ -315,6 +322,81 @@ private slots:
         form->close();
         QVERIFY(!form->isVisible());
         QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    // Cancel on the edit page, and every way of closing, ask before a typed note is dropped.
+    void aNoteBeingWrittenIsNeverDroppedUnasked() {
+        base->write("default.jw", FiftyNotes);
+        start(false);
+        form->New1->trigger();
+        QTest::keyClicks(form->Edit1, "draft");
+        form->SpeedButton2->click(); // "Discard the note you are writing?" No
+        QVERIFY(form->inEditMode());
+        QCOMPARE(questions(), QStringList{"Discard the note you are writing?"});
+        QCOMPARE(dialogs.questions[0].defaultButton, int(No));
+
+        enum { SaveNote, DiscardNote, CancelClose };
+        dialogs.questions.clear();
+        QVERIFY(!form->close()); // Cancel
+        QVERIFY(form->isVisible() && form->inEditMode());
+        QCOMPARE(questions(), QStringList{"The note you are writing is not saved yet."});
+        QCOMPARE(dialogs.questions[0].buttons, QStringList({"Save Note", "Discard", "Cancel"}));
+
+        dialogs.choices = {SaveNote}; // refused: the body is empty
+        QVERIFY(!form->close());
+        QCOMPARE(dialogs.messages.last().text,
+                 QString("You must fill the title and the body fields!!!"));
+        QVERIFY(form->inEditMode());
+
+        form->Memo2->setPlainText("body");
+        dialogs.questions.clear();
+        dialogs.choices = {SaveNote, Discard}; // then "Save the changes to default.jw?"
+        QVERIFY(form->close());
+        QCOMPARE(questions(), QStringList({"The note you are writing is not saved yet.",
+                                           "Save the changes to default.jw?"}));
+        QVERIFY(titles().contains("draft"));
+
+        // A note opened and left as it was asks nothing.
+        start(false);
+        form->ListBox2->setFocus();
+        form->ToolbarButton976->click();
+        QVERIFY(form->inEditMode());
+        dialogs.questions.clear();
+        form->SpeedButton2->click();
+        QVERIFY(!form->inEditMode());
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    // No command runs inside another: a close asked for while the notes are written (by the
+    // window manager or an assistive tool) waits until they are.
+    void aCloseDuringALongSaveWaitsForIt() {
+        base->write("default.jw", FiftyNotes);
+        start(true);
+        form->BusyFromNotes = 1;
+        addNote("one more");
+        bool openDuringWrites = true;
+        files.writing = [&] {
+            QCoreApplication::postEvent(form.get(), new QCloseEvent);
+            QCloseEvent request;
+            QCoreApplication::sendEvent(form.get(), &request);
+            openDuringWrites = openDuringWrites && form->isVisible();
+        };
+        dialogs.fileNames = {base->path("default.jw")};
+        form->ToolbarButton974->click();
+        files.writing = {};
+        QVERIFY(openDuringWrites);
+        QVERIFY(base->read("default.jw").contains("one more~"));
+        QTRY_VERIFY(!form->isVisible()); // then the close went on
+    }
+
+    // At a first start (no database in the base folder) a save offers the one the next start
+    // reads.
+    void aFirstSaveOffersTheDefaultDatabase() {
+        start(false);
+        addNote("first");
+        dialogs.fileNames = {QString()};
+        form->ToolbarButton974->click();
+        QCOMPARE(dialogs.fileDialogs.last().fileName, base->path("default.jw"));
     }
 
     void theRealQuestionAnswersWithTheButtonPressed() {

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(panel(*form, 1), QString("Record: 1 / 2"));
         QCOMPARE(panel(*form, 2), QString("Created / Modified at: 01/01/2001 - 01:01:01"));
         QCOMPARE(QString::fromStdString(form->BaseDir), base->path() + "/");
-        QCOMPARE(QString::fromStdString(form->Label1), base->path("default.jw"));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("default.jw"));
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
         QTRY_VERIFY(form->ListBox2->hasFocus());
     }
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(form->Memo1->toPlainText().isEmpty());
         for (int n = 0; n < 3; ++n)
             QVERIFY(panel(*form, n).isEmpty());
-        QCOMPARE(QString::fromStdString(form->Label1), base->path("default.jw"));
+        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("default.jw"));
         QTest::mouseClick(form->ListBox2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(panel(*form, 1).isEmpty());
     }

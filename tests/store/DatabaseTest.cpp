@@ -1,5 +1,6 @@
 #include "Database.h"
 #include "Errors.h"
+#include "FailingOps.h"
 #include "FakeViews.h"
 #include "RecordLine.h"
 
@@ -57,64 +58,6 @@ struct Database : testing::Test {
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
-    }
-};
-
-// Fails calls of one kind, or the n-th of them, with an error number.
-struct FailingOps : FileOps {
-    int failOpenWith = 0;
-    int failNewFileWith = 0; // new temporary files and second names: a folder that takes none
-    int failCreateWith = 0;  // any open that may create a file
-    int failLinkWith = 0;
-    int failWriteNumber = 0;
-    int writeError = ENOSPC;
-    int failReadNumber = 0;
-    int failRenameNumber = 0;
-    int renameError = EIO;
-    int failFsyncNumber = 0;
-    int fsyncError = ENOSPC;
-    int writes = 0;
-    int reads = 0;
-    int renames = 0;
-    int fsyncs = 0;
-
-    static int fail(int error) {
-        errno = error;
-        return -1;
-    }
-    int open(const char* path, int flags, mode_t mode) override {
-        if (failOpenWith)
-            return fail(failOpenWith);
-        if (failNewFileWith && (flags & O_EXCL))
-            return fail(failNewFileWith);
-        if (failCreateWith && (flags & O_CREAT))
-            return fail(failCreateWith);
-        return FileOps::open(path, flags, mode);
-    }
-    int link(const char* from, const char* to) override {
-        if (failLinkWith || failNewFileWith)
-            return fail(failLinkWith ? failLinkWith : failNewFileWith);
-        return FileOps::link(from, to);
-    }
-    ssize_t write(int fd, const void* data, std::size_t size) override {
-        if (++writes == failWriteNumber)
-            return fail(writeError);
-        return FileOps::write(fd, data, size);
-    }
-    ssize_t read(int fd, void* data, std::size_t size) override {
-        if (++reads == failReadNumber)
-            return fail(EIO);
-        return FileOps::read(fd, data, size);
-    }
-    int rename(const char* from, const char* to) override {
-        if (++renames == failRenameNumber)
-            return fail(renameError);
-        return FileOps::rename(from, to);
-    }
-    int fsync(int fd) override {
-        if (++fsyncs == failFsyncNumber)
-            return fail(fsyncError);
-        return FileOps::fsync(fd);
     }
 };
 

@@ -179,3 +179,30 @@ TEST_F(Store, CounterShowsSelectedPositionAndRecordCount) {
     store.UpdateCounter();
     EXPECT_EQ(views.status[1], "Record: 2 / 2");
 }
+
+TEST_F(Store, TellsItsObserverEachChangeAsWholeLines) {
+    struct Heard : NoteObserver {
+        std::vector<std::string> told;
+        void noteAdded(std::string_view line) override { told.push_back("+" + std::string(line)); }
+        void noteReplaced(std::string_view before, std::string_view after) override {
+            told.push_back(std::string(before) + ">" + std::string(after));
+        }
+        void noteDeleted(std::string_view line) override {
+            told.push_back("-" + std::string(line));
+        }
+        void notesCleared() override { told.push_back("clear"); }
+    } heard;
+    addRecord("A~01/01/2001 - 00:00:00~a~");
+    store.setObserver(&heard);
+    store.AddNote("B", "b");
+    const std::string added(store.ListBox1[1]);
+    store.ReplaceNote(0, "C", "c");
+    const std::string replaced(store.ListBox1[0]);
+    store.DeleteNote(1, store.ListBox2.positionsOf("B").front());
+    store.ClearNotes();
+    store.setObserver(nullptr);
+    store.AddNote("unheard", "x");
+    EXPECT_EQ(heard.told,
+              (std::vector<std::string>{"+" + added, "A~01/01/2001 - 00:00:00~a~>" + replaced,
+                                        "-" + added, "clear"}));
+}

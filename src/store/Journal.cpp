@@ -1,0 +1,226 @@
+#include "Journal.h"
+
+#include "Errors.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace {
+
+// Makes folder and the folders above it that are missing, each open to this user alone.
+bool MakeFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        if (::mkdir(folder.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            return true;
+    }
+}
+
+std::string FolderOf(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string::npos ? "." : file.substr(0, slash == 0 ? 1 : slash);
+}
+
+// Whether fd is still the file named path: another program may have removed it, or put a new
+// one there, between the open and the lock.
+bool StillNamed(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+bool ReadAll(int fd, std::string& out, FileOps& ops) {
+    char piece[1 << 16];
+    for (;;) {
+        const ssize_t got = ops.read(fd, piece, sizeof piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        out.append(piece, static_cast<std::size_t>(got));
+    }
+}
+
+} // namespace
+
+Journal::Journal(FailureReport failed, FileOps& ops) : failed_(std::move(failed)), ops_(ops) {}
+
+Journal::~Journal() {
+    letGo();
+}
+
+void Journal::letGo() {
+    if (fd_ >= 0)
+        ops_.close(std::exchange(fd_, -1)); // and with it the lock
+    file_.clear();
+    leftover_.reset();
+    keeping_ = drafting_ = false;
+}
+
+// Told once: the journal keeps nothing more, so it fails no more, until it starts again.
+void Journal::failWith(int error) {
+    keeping_ = false;
+    if (failed_)
+        failed_(InOutMessage(error));
+}
+
+Journal::Taken Journal::take(const std::string& file) {
+    letGo();
+    // Should another program remove the file between the open and the lock, the one now
+    // under that name is taken instead.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!MakeFolders(FolderOf(file))) {
+            failWith(errno);
+            return Taken::Failed;
+        }
+        const int fd = ops_.open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            failWith(errno);
+            return Taken::Failed;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ops_.close(fd);
+            if (error == EWOULDBLOCK)
+                return Taken::HeldElsewhere;
+            failWith(error);
+            return Taken::Failed;
+        }
+        if (!StillNamed(fd, file)) {
+            ops_.close(fd);
+            continue;
+        }
+        std::string bytes;
+        if (!ReadAll(fd, bytes, ops_)) {
+            const int error = errno;
+            ops_.close(fd);
+            failWith(error);
+            return Taken::Failed;
+        }
+        fd_ = fd;
+        file_ = file;
+        std::optional<JournalContent> content = ReadJournalContent(bytes);
+        if (content && content->holdsWork())
+            leftover_ = std::move(content);
+        return Taken::Yes;
+    }
+    failWith(EBUSY);
+    return Taken::Failed;
+}
+
+void Journal::startOver(const std::string& database, const std::optional<FileStamp>& stamp) {
+    if (fd_ < 0)
+        return;
+    leftover_.reset();
+    drafting_ = false;
+    entry_.assign(JournalFirstLine);
+    AppendEntry(entry_, EntryKind::Start, {database, StampField(stamp)});
+    if (::ftruncate(fd_, 0) != 0) {
+        failWith(errno);
+        return;
+    }
+    size_ = 0;
+    if (!writeDurably(entry_))
+        return;
+    // The file's name too, should the file be new.
+    const int folder = ::open(FolderOf(file_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    keeping_ = true;
+}
+
+void Journal::resume() {
+    if (fd_ < 0 || !leftover_)
+        return;
+    // The torn tail goes, so that what follows is read.
+    if (::ftruncate(fd_, static_cast<off_t>(leftover_->intact)) != 0 || ops_.fdatasync(fd_) != 0) {
+        failWith(errno);
+        return;
+    }
+    size_ = leftover_->intact;
+    drafting_ = leftover_->draft.has_value();
+    leftover_.reset();
+    keeping_ = true;
+}
+
+void Journal::remove() {
+    if (fd_ < 0)
+        return;
+    // Emptied first: should the name stay (a folder that lets nothing go), it holds no work.
+    if (::ftruncate(fd_, 0) == 0)
+        ops_.fdatasync(fd_);
+    ::unlink(file_.c_str());
+    letGo();
+}
+
+bool Journal::writeDurably(std::string_view bytes) {
+    const std::size_t whole = size_;
+    const auto fail = [&](int error) {
+        ::ftruncate(fd_, static_cast<off_t>(whole)); // no torn entry before later ones
+        size_ = whole;
+        failWith(error);
+        return false;
+    };
+    while (!bytes.empty()) {
+        const ssize_t done = ops_.write(fd_, bytes.data(), bytes.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return fail(errno);
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+        size_ += static_cast<std::size_t>(done);
+    }
+    if (ops_.fdatasync(fd_) != 0)
+        return fail(errno);
+    return true;
+}
+
+void Journal::append(EntryKind kind, std::initializer_list<std::string_view> fields) {
+    if (!keeping_)
+        return;
+    entry_.clear();
+    AppendEntry(entry_, kind, fields);
+    writeDurably(entry_);
+}
+
+void Journal::noteAdded(std::string_view line) {
+    append(EntryKind::Add, {line});
+    drafting_ = false;
+}
+
+void Journal::noteReplaced(std::string_view before, std::string_view after) {
+    append(EntryKind::Modify, {before, after});
+    drafting_ = false;
+}
+
+void Journal::noteDeleted(std::string_view line) {
+    append(EntryKind::Delete, {line});
+}
+
+void Journal::notesCleared() {
+    append(EntryKind::Clear, {});
+}
+
+void Journal::draftChanged(const JournalDraft& draft) {
+    if (draft.modifies)
+        append(EntryKind::DraftModify, {*draft.modifies, draft.title, draft.body});
+    else
+        append(EntryKind::DraftNew, {draft.title, draft.body});
+    drafting_ = true;
+}
+
+void Journal::draftEnded() {
+    if (std::exchange(drafting_, false))
+        append(EntryKind::DraftEnd, {});
+}

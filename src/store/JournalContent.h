@@ -1,0 +1,53 @@
+#pragma once
+
+#include "RecordList.h"
+#include "TextFile.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The note being written on the edit page.
+struct JournalDraft {
+    std::string title;
+    std::string body; // its line breaks as CR LF
+    // The line of the note under modification; none for a new note.
+    std::optional<std::string> modifies;
+    bool operator==(const JournalDraft&) const = default;
+};
+
+struct JournalChange {
+    enum class Kind { Add, Modify, Delete, Clear };
+    Kind kind;
+    std::string before; // the line modified or deleted
+    std::string after;  // the line added, or what a modification made of before
+    bool operator==(const JournalChange&) const = default;
+};
+
+// What a journal holds: the database it belongs to, the changes made to its notes since it was
+// loaded or saved, and the note being written.
+struct JournalContent {
+    std::string database; // empty for untitled notes
+    // The database file when it was loaded or saved; none when there was no file.
+    std::optional<FileStamp> stamp;
+    std::vector<JournalChange> changes;
+    std::optional<JournalDraft> draft;
+    // The whole entries take this many bytes; whatever follows was torn or damaged.
+    std::size_t intact = 0;
+
+    bool holdsWork() const { return !changes.empty() || draft; }
+
+    // What it holds in words: "3 notes added, 1 changed, 1 deleted; a note being written".
+    std::string summary() const;
+
+    // The record lines that loaded becomes with the changes: adds are appended; a modification
+    // replaces the first record whose line is the one it changed, or is appended when that line
+    // is gone (the file changed since); a deletion removes the first record of its line, if there
+    // is one; a clear drops every record before it. Views into loaded and into the changes.
+    std::vector<std::string_view> replay(const RecordList& loaded) const;
+};
+
+// What a journal's bytes hold; none when they don't begin with a whole header.
+std::optional<JournalContent> ReadJournalContent(std::string_view bytes);

@@ -1,0 +1,72 @@
+#include "JournalPlace.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// Leaves the name room for the hash and ".journal" within any file system's NAME_MAX.
+constexpr std::size_t LongestName = 80;
+
+std::string Canonical(const std::string& path) {
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ignored);
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(absolute, ignored);
+    return canonical.empty() ? absolute.string() : canonical.string();
+}
+
+// FNV-1a, 64 bits, in sixteen hexadecimal digits.
+std::string Hash(const std::string& text) {
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3u;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return digits;
+}
+
+// Cut to at most LongestName bytes, never inside a UTF-8 character.
+std::string ShortName(std::string name) {
+    if (name.size() <= LongestName)
+        return name;
+    std::size_t end = LongestName;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
+        --end;
+    name.resize(end);
+    return name;
+}
+
+} // namespace
+
+std::string JournalFolder(const char* stateHome, const char* home) {
+    if (stateHome && stateHome[0] == '/')
+        return std::string(stateHome) + "/jotwell";
+    if (home && home[0] == '/')
+        return std::string(home) + "/.local/state/jotwell";
+    return {};
+}
+
+std::string JournalFolder() {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return JournalFolder(std::getenv("XDG_STATE_HOME"), home);
+}
+
+std::string JournalFile(const std::string& folder, const std::string& database,
+                        const std::string& baseFolder) {
+    if (database.empty())
+        return folder + "/untitled-" + Hash(Canonical(baseFolder)) + ".journal";
+    const std::string path = Canonical(database);
+    const std::string name = std::filesystem::path(path).filename().string();
+    return folder + "/" + ShortName(name) + "-" + Hash(path) + ".journal";
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// The folder of the journals: $XDG_STATE_HOME/jotwell, or ~/.local/state/jotwell. A state home
+// that is not an absolute path is passed over, as the base directory rules ask. Empty when there
+// is no home either.
+std::string JournalFolder(const char* stateHome, const char* home);
+// The same from the environment, and for a missing HOME the user's entry in the password file.
+std::string JournalFolder();
+
+// The journal file in folder for database, named from its canonical path: its file name, cut
+// where it is long, and a hash of the whole path, so that one database has one journal however
+// it is reached. The untitled notes of a base folder (database empty) have one of their own.
+std::string JournalFile(const std::string& folder, const std::string& database,
+                        const std::string& baseFolder);

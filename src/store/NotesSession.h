@@ -1,0 +1,120 @@
+#pragma once
+
+#include "Database.h"
+#include "NoteStore.h"
+#include "TextFile.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A question with buttons of its own. The answer is the number of the button pressed, counted
+// from 0 in the order given; Escape and the close box answer the cancel button.
+struct SessionQuestion {
+    std::string text;
+    std::vector<std::string> buttons;
+    int defaultButton = 0;
+    int cancelButton = 0;
+};
+
+// Shows that long work goes on while it lives.
+class BusyWork {
+public:
+    virtual ~BusyWork() = default;
+};
+
+// What the open database asks of the person at the window.
+class SessionPrompts {
+public:
+    virtual ~SessionPrompts() = default;
+    virtual int ask(const SessionQuestion& question) = 0;
+    enum class FileChoice { Open, Save };
+    // Runs the open or the save dialog; suggestion, when not empty, replaces the name it starts
+    // with. The full name chosen, or none when cancelled.
+    virtual std::optional<std::string> chooseFile(FileChoice which,
+                                                  const std::string& suggestion) = 0;
+    // Shows a failure in the error box.
+    virtual void showFailure(std::exception_ptr failure) = 0;
+    // Busy feedback for work on about that many notes, until the object goes.
+    virtual std::unique_ptr<BusyWork> busy(const std::string& message, long long notes) = 0;
+    // A message in the status bar, for news that needs no answer.
+    virtual void status(const std::string& message) = 0;
+    // The current file is now path (empty: none): changes that other programs make to it are
+    // to be told through fileChanged().
+    virtual void follow(const std::string& path) = 0;
+};
+
+// The note on the edit page, as closing the window needs it.
+class NoteEditor {
+public:
+    virtual ~NoteEditor() = default;
+    // Whether the edit page holds a note typed or changed and not yet saved.
+    virtual bool writing() const = 0;
+    // Saves it as the edit page's save button does; false when refused (the page stays).
+    virtual bool saveNote() = 0;
+    // Leaves the edit page without it.
+    virtual void discardNote() = 0;
+};
+
+// The open database: which file it is, how that file was when last read or saved, whether the
+// notes were read whole, and every decision of loading, saving, starting over and closing.
+class NotesSession {
+public:
+    NotesSession(NoteStore& store, SessionPrompts& prompts, NoteEditor& editor, FileOps& files);
+
+    // Start-up: the base folder's "default.jw" becomes the current database, read ahead when
+    // the read was started beforehand.
+    void start(const std::string& baseDir, std::unique_ptr<ReadAhead> ahead = {});
+    // The commands.
+    void open();
+    void save();
+    void newDatabase();
+    // Whether the window may close; saves on the way when saveOnExit.
+    bool mayClose(bool saveOnExit);
+    // The current file was changed or removed by another program and has been still since:
+    // reloaded when nothing is unsaved, else kept for the save to deal with.
+    void fileChanged();
+
+    // The file that a save on exit writes; empty after "New database" or a failed load.
+    const std::string& Label1() const { return Label1_; }
+    const std::string& baseDir() const { return baseDir_; }
+    // The name the questions give the notes: the file's name, or "Untitled".
+    std::string name() const;
+
+private:
+    enum class SaveOutcome { Saved, Cancelled, Declined, Failed };
+
+    bool load(const std::string& path, std::unique_ptr<ReadAhead> ahead = {});
+    bool loadShowingWork(const std::string& path, const std::string& doing);
+    void reload();
+    SaveOutcome saveTo(const std::string& path, bool chosen);
+    SaveOutcome saveThroughDialog();
+    SaveOutcome saveCurrent();
+    bool mayDropChanges(bool closing);
+    bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
+    bool mayDropNoteBeingWritten();
+    bool confirm(const std::string& text);
+    void setCurrentFile(const std::string& path);
+    template <class Work> bool guarded(Work&& work);
+
+    NoteStore& store_;
+    SessionPrompts& prompts_;
+    NoteEditor& editor_;
+    FileOps& files_;
+    std::string baseDir_;
+    std::string Label1_;
+    // The current file as it was last read or saved; none when there was no file.
+    std::optional<FileStamp> stamp_;
+    // After a read that failed part-way: the file, and how many notes were read of it.
+    struct PartRead {
+        std::string path;
+        int notes = 0;
+    };
+    std::optional<PartRead> partRead_;
+    // Whether the save dialog has been given a name yet.
+    bool nameChosen_ = false;
+    // Whether another program changed the current file while notes were unsaved.
+    bool changedUnderUs_ = false;
+};

@@ -1,0 +1,173 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "FakeShellOpener.h"
+#include "TextFile.h"
+#include "Unit1.h"
+
+#include <QFile>
+#include <QListView>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <fcntl.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray Note(const char* title) {
+    return QByteArray(title) + "~01/01/2001 - 01:01:01~text~\r\n";
+}
+
+const QByteArray Before = Note("alpha") + Note("bravo") + Note("charlie");
+
+// Counts the reads of the database from its start.
+struct CountedReads : FileOps {
+    int reads = 0;
+    int open(const char* path, int flags, mode_t mode) override {
+        if ((flags & O_ACCMODE) == O_RDONLY && QByteArray(path).endsWith("default.jw"))
+            ++reads;
+        return FileOps::open(path, flags, mode);
+    }
+};
+
+} // namespace
+
+// Other programs write the database: each way they do it is followed, with a real event loop
+// and real changes on disk.
+class FileChangesTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+    FakeShellOpener shell;
+    CountedReads files;
+    std::unique_ptr<TForm1> form;
+
+    QStringList titles() const {
+        QStringList out;
+        for (int row = 0; row < form->ListBox2->model()->rowCount(); ++row)
+            out << form->ListBox2->model()->index(row, 0).data().toString();
+        return out;
+    }
+    QString message() const { return form->statusBar()->currentMessage(); }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+        files = CountedReads{};
+        base->write("default.jw", Before);
+        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, files);
+        form->show();
+        files.reads = 0;
+    }
+    void cleanup() {
+        QVERIFY(dialogs.errors.isEmpty());
+        form.reset();
+        base.reset();
+    }
+
+    // Nothing unsaved: each change is read again, the selected title kept, no question asked.
+    void eachWayOfWritingIsFollowed() {
+        form->store().ListBox2.select(1);
+        const QString path = base->path("default.jw");
+        const QString reloaded = "default.jw was changed by another program and has been reloaded.";
+        const struct {
+            const char* way;
+            std::function<void()> write;
+            QStringList titles;
+        } ways[] = {
+            {"a rename over it",
+             [&] {
+                 base->write("new.tmp", Before + Note("delta"));
+                 QVERIFY(QFile::rename(base->path("new.tmp"), path) ||
+                         (QFile::remove(path) && QFile::rename(base->path("new.tmp"), path)));
+             },
+             {"alpha", "bravo", "charlie", "delta"}},
+            {"an append in place",
+             [&] {
+                 QFile file(path);
+                 QVERIFY(file.open(QIODevice::Append));
+                 file.write(Note("echo"));
+             },
+             {"alpha", "bravo", "charlie", "delta", "echo"}},
+            {"a truncate and rewrite",
+             [&] { base->write("default.jw", Note("bravo")); },
+             {"bravo"}},
+            {"a delete and re-create",
+             [&] {
+                 QVERIFY(QFile::remove(path));
+                 QTest::qWait(50);
+                 base->write("default.jw", Note("bravo") + Note("foxtrot"));
+             },
+             {"bravo", "foxtrot"}},
+        };
+        for (const auto& way : ways) {
+            form->statusBar()->clearMessage();
+            way.write();
+            QTRY_COMPARE_WITH_TIMEOUT(titles(), way.titles, 5000);
+            QCOMPARE(message(), reloaded);
+            QCOMPARE(form->ListBox2->currentIndex().data().toString(), QString("bravo"));
+        }
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    // A file written in steps further apart than the wait for stillness is read once, whole.
+    void aFileWrittenInStepsIsReadOnceWhole() {
+        QFile file(base->path("default.jw"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
+        for (const char* title : {"one", "two", "three"}) {
+            file.write(Note(title));
+            QTest::qWait(400);
+        }
+        file.close();
+        QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList({"one", "three", "two"}), 5000);
+        QTest::qWait(500);
+        QCOMPARE(files.reads, 1);
+    }
+
+    // Our own saves are no news.
+    void ourOwnSaveIsNotReadAgain() {
+        form->store().AddNote("delta", "text");
+        dialogs.fileNames = {base->path("default.jw")};
+        form->ToolbarButton974->click();
+        QTest::qWait(700);
+        QCOMPARE(files.reads, 0);
+        QVERIFY(message().isEmpty());
+    }
+
+    // Unsaved notes are never replaced by the other program's: the save deals with both.
+    void unsavedNotesStay() {
+        form->store().AddNote("delta", "text");
+        base->write("default.jw", Before + Note("echo"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            message(),
+            QString("default.jw was changed by another program. Your changes will be merged when "
+                    "you save."),
+            5000);
+        QCOMPARE(titles(), QStringList({"alpha", "bravo", "charlie", "delta"}));
+
+        QVERIFY(QFile::remove(base->path("default.jw")));
+        QTRY_VERIFY_WITH_TIMEOUT(message().startsWith("default.jw was removed by another program."),
+                                 5000);
+        QCOMPARE(titles(), QStringList({"alpha", "bravo", "charlie", "delta"}));
+    }
+
+    // A change while a note is being edited waits until the edit page is left.
+    void aChangeWaitsForTheEditPage() {
+        form->ListBox2->setFocus();
+        form->ToolbarButton976->click();
+        QVERIFY(form->inEditMode());
+        base->write("default.jw", Note("zulu"));
+        QTest::qWait(700);
+        QCOMPARE(titles(), QStringList({"alpha", "bravo", "charlie"}));
+        form->SpeedButton2->click();
+        QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList{"zulu"}, 5000);
+    }
+};
+
+QTEST_MAIN(FileChangesTest)
+#include "FileChangesTest.moc"

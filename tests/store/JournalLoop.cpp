@@ -1,0 +1,399 @@
+// A program for fuzz/kill-journal, which kills it. Works on FOLDER/db.jw, with its journal in
+// $XDG_STATE_HOME/jotwell:
+// - "prepare" writes the database: notes with titles of their own, titles shared, and lines that
+//   are the same;
+// - "run SEED" loads the database, takes back what the journal holds, as a program started after
+//   a crash would, and then adds, modifies and deletes notes and writes notes on the edit page at
+//   random until it is killed. It tells each command on standard output before it starts it
+//   ("do ...") and once the command has returned ("done ...");
+// - "check [tear]" reads what the output told (FOLDER/log) and the journal, and fails unless
+//   the journal brings back exactly the notes and the note being written of the commands that
+//   were done, with the command that was under way in or out. It writes which to the log, for
+//   the next check. With "tear", it first adds the start of one more entry to the journal, as a
+//   power cut in the middle of a write would leave it.
+#include "Database.h"
+#include "FakeViews.h"
+#include "Journal.h"
+#include "JournalPlace.h"
+#include "RecordLine.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Hex(std::string_view bytes) {
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    for (const char c : bytes) {
+        hex += Digits[static_cast<unsigned char>(c) >> 4];
+        hex += Digits[static_cast<unsigned char>(c) & 15];
+    }
+    return hex;
+}
+
+std::string Unhex(std::string_view hex) {
+    const auto nibble = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(nibble(hex[i]) << 4 | nibble(hex[i + 1]));
+    return bytes;
+}
+
+// A word that an empty field would leave out of a line of words.
+std::string Field(std::string_view bytes) {
+    return "x" + Hex(bytes);
+}
+std::string Unfield(const std::string& field) {
+    return Unhex(std::string_view(field).substr(1));
+}
+
+// One line to standard output in one write, so that a kill leaves it whole or torn at its end.
+void Tell(const std::string& line) {
+    const std::string whole = line + "\n";
+    if (::write(STDOUT_FILENO, whole.data(), whole.size()) != static_cast<ssize_t>(whole.size()))
+        std::_Exit(2);
+}
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::fprintf(stderr, "journal_loop: %s\n", message.c_str());
+    std::exit(1);
+}
+
+std::string JournalOf(const std::string& database, const std::string& folder) {
+    const std::string journals = JournalFolder();
+    if (journals.empty())
+        Fail("no folder for the journal");
+    return JournalFile(journals, database, folder);
+}
+
+Lines DatabaseLines(const std::string& database) {
+    std::string bytes;
+    ReadFileBytes(database, bytes);
+    const std::vector<std::string_view> lines = SplitTextLines(bytes);
+    return {lines.begin(), lines.end()};
+}
+
+void Prepare(const std::string& database) {
+    FakeViews views;
+    NoteStore store{views, MakeCollator("")};
+    for (int i = 0; i < 2000; ++i) {
+        const std::string title = "Note " + std::to_string(i % 1900); // some titles twice
+        store.ListBox1.append(title + "~01/01/2003 - 00:00:00~body " + std::to_string(i % 1950) +
+                              "^of two lines~");
+    }
+    for (int i = 0; i < 300; ++i)
+        store.ListBox1.append("Same " + std::to_string(i % 100) + "~02/02/2004 - 10:00:00~~");
+    SaveDatabase(store, database);
+}
+
+class Commands {
+public:
+    Commands(NoteStore& store, Journal& journal, unsigned seed, bool drafting)
+        : store_(store), journal_(journal), random_(seed), drafting_(drafting) {}
+
+    [[noreturn]] void loop() {
+        for (;;) {
+            const unsigned roll = random_() % 100;
+            if (roll < 35 || store_.ListBox2.count() == 0)
+                add();
+            else if (roll < 60)
+                modify();
+            else if (roll < 75)
+                remove();
+            else if (roll < 95 || !drafting_)
+                draft();
+            else
+                cancel();
+        }
+    }
+
+private:
+    // Words, line breaks as CR LF, a lone LF, and with anyByte any byte at all, as the edit
+    // page may hold before its note is kept.
+    std::string text(std::size_t most, bool anyByte) {
+        static constexpr const char* Pieces[] = {"milk", "bread", "Ünïcode", "a^b", "\r\n",
+                                                 "\n",   " ",     "ticket",  "é",   "42"};
+        std::string out;
+        for (std::size_t n = 1 + random_() % most; n > 0; --n) {
+            out += Pieces[random_() % std::size(Pieces)];
+            if (anyByte && random_() % 4 == 0)
+                out += static_cast<char>(random_() % 256);
+        }
+        return out;
+    }
+    std::string title() {
+        static constexpr const char* Words[] = {"", " milk", " Ünïcode", " é", " a^b"};
+        return "T" + std::to_string(random_() % 100000) + Words[random_() % std::size(Words)];
+    }
+    // The title of a random entry and its first record, as the note commands find them.
+    std::pair<int, int> chosen() {
+        const int position = static_cast<int>(random_() % store_.ListBox2.count());
+        store_.ListBox2.select(position);
+        const std::string title(store_.ListBox2[position]);
+        return {position, store_.ListBox1.first(title)};
+    }
+
+    void add() {
+        std::string newTitle = title();
+        while (store_.IsDuplicateTitle(newTitle))
+            newTitle = title();
+        const std::string newBody = text(6, false);
+        Tell("do add " + Field(newTitle) + " " + Field(newBody));
+        store_.AddNote(newTitle, newBody);
+        drafting_ = false;
+        Tell("done " + Field(store_.ListBox1[store_.ListBox1.count() - 1]));
+    }
+    void modify() {
+        const auto [position, index] = chosen();
+        const std::string newTitle =
+            random_() % 3 ? title() : std::string(store_.ListBox2[position]);
+        const std::string newBody = text(6, false);
+        Tell("do modify " + std::to_string(index) + " " + Field(newTitle) + " " + Field(newBody));
+        store_.ReplaceNote(index, newTitle, newBody);
+        drafting_ = false;
+        Tell("done " + Field(store_.ListBox1[index]));
+    }
+    void remove() {
+        const auto [position, index] = chosen();
+        Tell("do delete " + std::to_string(index));
+        store_.DeleteNote(index, position);
+        Tell("done");
+    }
+    void draft() {
+        JournalDraft draft{title(), text(8, true), {}};
+        if (random_() % 2 && store_.ListBox1.count() > 0)
+            draft.modifies = std::string(store_.ListBox1[chosen().second]);
+        Tell("do draft " + Field(draft.title) + " " + Field(draft.body) +
+             (draft.modifies ? " " + Field(*draft.modifies) : ""));
+        journal_.draftChanged(draft);
+        drafting_ = true;
+        Tell("done");
+    }
+    void cancel() {
+        Tell("do cancel");
+        journal_.draftEnded();
+        drafting_ = false;
+        Tell("done");
+    }
+
+    NoteStore& store_;
+    Journal& journal_;
+    std::mt19937 random_;
+    bool drafting_;
+};
+
+void Run(const std::string& database, const std::string& folder, unsigned seed) {
+    FakeViews views;
+    NoteStore store{views, MakeCollator("")};
+    const std::optional<FileStamp> stamp = LoadDatabase(store, database);
+    Journal journal([](const std::string& reason) { Fail("the journal failed: " + reason); });
+    if (journal.take(JournalOf(database, folder)) != Journal::Taken::Yes)
+        Fail("no journal");
+    bool drafting = false;
+    if (const std::optional<JournalContent>& leftover = journal.leftover()) {
+        const std::vector<std::string_view> replayed = leftover->replay(store.ListBox1);
+        const Lines lines(replayed.begin(), replayed.end());
+        store.ClearNotes();
+        for (const std::string& line : lines) {
+            store.ListBox1.append(line);
+            store.ListBox2.add(FieldView(line, 1));
+        }
+        drafting = leftover->draft.has_value();
+        journal.resume();
+    } else {
+        journal.startOver(database, stamp);
+    }
+    store.setObserver(&journal);
+    Commands(store, journal, seed, drafting).loop();
+}
+
+// What the log says: the notes and the note being written after the commands it tells were done,
+// and the command under way when the program was killed, if any.
+struct Told {
+    Lines lines;
+    std::optional<JournalDraft> draft;
+    std::vector<std::string> underWay;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    return {std::istream_iterator<std::string>(in), {}};
+}
+
+Told ReadLog(const std::string& log, Lines lines) {
+    std::string bytes;
+    ReadFileBytes(log, bytes);
+    // A line torn by the kill: its command either had not started, or is found in the journal.
+    const std::size_t whole = bytes.rfind('\n') + 1;
+    if (whole < bytes.size() && ::truncate(log.c_str(), static_cast<off_t>(whole)) != 0)
+        Fail("the log can't be cut");
+    bytes.resize(whole);
+    Told told{std::move(lines), {}, {}};
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> words = Words(line);
+        if (words.at(0) == "do") {
+            told.underWay = words;
+            continue;
+        }
+        if (words.at(0) == "done") {
+            const std::vector<std::string>& w = told.underWay;
+            if (w.at(1) == "add")
+                told.lines.push_back(Unfield(words.at(1)));
+            else if (w.at(1) == "modify")
+                told.lines.at(std::stoul(w.at(2))) = Unfield(words.at(1));
+            else if (w.at(1) == "delete")
+                told.lines.erase(told.lines.begin() + static_cast<long>(std::stoul(w.at(2))));
+            if (w.at(1) == "add" || w.at(1) == "modify" || w.at(1) == "cancel")
+                told.draft.reset();
+            if (w.at(1) == "draft")
+                told.draft =
+                    JournalDraft{Unfield(w.at(2)), Unfield(w.at(3)),
+                                 w.size() > 4 ? std::optional(Unfield(w.at(4))) : std::nullopt};
+        }
+        told.underWay.clear(); // "done" or "lost"
+    }
+    return told;
+}
+
+// Whether line is the record of the title and body, whatever its time stamp.
+bool Holds(std::string_view line, const std::string& titleField, const std::string& bodyField) {
+    const std::string_view stamp = FieldView(line, 2);
+    return stamp.size() == 21 &&
+           line == MakeRecordLine(Unfield(titleField), stamp, Unfield(bodyField));
+}
+
+// The line that the command under way left in lines when it was done, or none when lines are not
+// what it leaves. A deletion or a note being written leaves no line: then "".
+std::optional<std::string> DoneAs(const Told& told, const Lines& lines,
+                                  const std::optional<JournalDraft>& draft) {
+    const std::vector<std::string>& w = told.underWay;
+    const std::string& command = w.at(1);
+    Lines expected = told.lines;
+    std::optional<JournalDraft> expectedDraft = told.draft;
+    std::string line;
+    if (command == "add") {
+        if (lines.empty() || !Holds(lines.back(), w.at(2), w.at(3)))
+            return std::nullopt;
+        line = lines.back();
+        expected.push_back(line);
+        expectedDraft.reset();
+    } else if (command == "modify") {
+        const std::size_t index = std::stoul(w.at(2));
+        if (index >= lines.size() || !Holds(lines[index], w.at(3), w.at(4)))
+            return std::nullopt;
+        line = lines[index];
+        expected.at(index) = line;
+        expectedDraft.reset();
+    } else if (command == "delete") {
+        expected.erase(expected.begin() + static_cast<long>(std::stoul(w.at(2))));
+    } else if (command == "draft") {
+        expectedDraft = JournalDraft{Unfield(w.at(2)), Unfield(w.at(3)),
+                                     w.size() > 4 ? std::optional(Unfield(w.at(4))) : std::nullopt};
+    } else {
+        expectedDraft.reset();
+    }
+    if (lines != expected || draft != expectedDraft)
+        return std::nullopt;
+    return line;
+}
+
+std::string Difference(const Lines& found, const Lines& told) {
+    std::size_t at = 0;
+    while (at < found.size() && at < told.size() && found[at] == told[at])
+        ++at;
+    return std::to_string(found.size()) + " records where " + std::to_string(told.size()) +
+           " were told, the first difference at record " + std::to_string(at);
+}
+
+// Adds the start of an entry, cut short, to the journal.
+void Tear(const std::string& journal, unsigned seed) {
+    std::string entry;
+    AppendEntry(entry, EntryKind::Add, {"Torn~01/01/2005 - 00:00:00~never kept~"});
+    entry.resize(1 + seed % (entry.size() - 1));
+    std::ofstream(journal, std::ios::binary | std::ios::app) << entry;
+}
+
+int Check(const std::string& database, const std::string& folder, bool tear) {
+    const std::string file = JournalOf(database, folder);
+    if (tear)
+        Tear(file, static_cast<unsigned>(::getpid()));
+    const Lines loaded = DatabaseLines(database);
+    Told told = ReadLog(folder + "/log", loaded);
+
+    Journal journal(
+        [](const std::string& reason) { Fail("the journal can't be read: " + reason); });
+    if (journal.take(file) != Journal::Taken::Yes)
+        Fail("the journal is still held");
+    Lines lines = loaded;
+    std::optional<JournalDraft> draft;
+    const char* tail = "no work in the journal";
+    if (const std::optional<JournalContent>& leftover = journal.leftover()) {
+        if (leftover->database != database || leftover->stamp != StampOf(database))
+            Fail("the journal belongs to another database");
+        RecordList records;
+        for (const std::string& line : loaded)
+            records.append(line);
+        const std::vector<std::string_view> replayed = leftover->replay(records);
+        lines.assign(replayed.begin(), replayed.end());
+        draft = leftover->draft;
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        const auto size = static_cast<std::size_t>(in.tellg());
+        tail = leftover->intact < size ? "a torn last entry left out" : "no torn entry";
+    }
+    std::ofstream log(folder + "/log", std::ios::binary | std::ios::app);
+    std::string state;
+    if (told.underWay.empty()) {
+        if (lines != told.lines)
+            Fail("killed between commands: " + Difference(lines, told.lines));
+        if (draft != told.draft)
+            Fail("killed between commands: not the note being written that was told");
+        state = "between commands";
+    } else if (lines == told.lines && draft == told.draft) {
+        log << "lost\n";
+        state = "under way, not in the journal: " + told.underWay.at(1);
+    } else if (const std::optional<std::string> line = DoneAs(told, lines, draft)) {
+        log << "done" << (line->empty() ? "" : " " + Field(*line)) << "\n";
+        state = "under way, in the journal: " + told.underWay.at(1);
+    } else {
+        Fail("killed during a " + told.underWay.at(1) + ": " + Difference(lines, told.lines));
+    }
+    std::printf("%s; %s\n", state.c_str(), tail);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s FOLDER prepare|run SEED|check [tear]\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const std::string database = folder + "/db.jw";
+    const std::string mode = argv[2];
+    if (mode == "prepare") {
+        Prepare(database);
+        return 0;
+    }
+    if (mode == "run" && argc == 4) {
+        Run(database, folder, static_cast<unsigned>(std::stoul(argv[3])));
+        return 0;
+    }
+    if (mode == "check")
+        return Check(database, folder, argc == 4 && std::strcmp(argv[3], "tear") == 0);
+    std::fprintf(stderr, "journal_loop: unknown mode %s\n", mode.c_str());
+    return 2;
+}

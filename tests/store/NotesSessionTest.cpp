@@ -1,0 +1,381 @@
+#include "NotesSession.h"
+
+#include "FakeViews.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string TwoNotes = "alpha~01/01/2001 - 01:01:01~first~\r\n"
+                             "bravo~02/02/2002 - 02:02:02~second~\r\n";
+const std::string Other = "other~03/03/2003 - 03:03:03~theirs~\r\n";
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Answers the questions and file dialogs from lists, first first; records what was asked.
+struct ScriptedPrompts : SessionPrompts {
+    std::deque<std::string> answers;   // a button's text; none left answers the cancel button
+    std::deque<std::string> fileNames; // an empty name cancels; none left cancels
+    std::vector<std::string> asked;
+    std::vector<std::string> suggestions;
+    std::vector<std::string> failures;
+
+    int ask(const SessionQuestion& question) override {
+        asked.push_back(question.text);
+        if (answers.empty())
+            return question.cancelButton;
+        const std::string answer = answers.front();
+        answers.pop_front();
+        for (std::size_t i = 0; i < question.buttons.size(); ++i)
+            if (question.buttons[i] == answer)
+                return int(i);
+        ADD_FAILURE() << "no button " << answer << " in " << question.text;
+        return question.cancelButton;
+    }
+    std::optional<std::string> chooseFile(FileChoice, const std::string& suggestion) override {
+        suggestions.push_back(suggestion);
+        if (fileNames.empty() || fileNames.front().empty()) {
+            if (!fileNames.empty())
+                fileNames.pop_front();
+            return std::nullopt;
+        }
+        std::string name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+    void showFailure(std::exception_ptr failure) override {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            failures.push_back(error.what());
+        }
+    }
+    std::unique_ptr<BusyWork> busy(const std::string&, long long) override {
+        return std::make_unique<BusyWork>();
+    }
+    std::vector<std::string> statuses;
+    std::string followed;
+    void status(const std::string& message) override { statuses.push_back(message); }
+    void follow(const std::string& path) override { followed = path; }
+};
+
+struct FakeEditor : NoteEditor {
+    bool isWriting = false;
+    bool saves = true;
+    int saved = 0, discarded = 0;
+    bool writing() const override { return isWriting; }
+    bool saveNote() override {
+        saved += saves;
+        return saves;
+    }
+    void discardNote() override { ++discarded; }
+};
+
+// Reads of one file fail from the n-th read on.
+struct FailingReads : FileOps {
+    int failFrom = 0;
+    int reads = 0;
+    ssize_t read(int fd, void* data, std::size_t size) override {
+        if (failFrom && ++reads >= failFrom) {
+            errno = EIO;
+            return -1;
+        }
+        return FileOps::read(fd, data, size);
+    }
+};
+
+struct Session : testing::Test {
+    fs::path dir =
+        fs::temp_directory_path() / ("jotwell-session-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    FakeViews views;
+    NoteStore store{views, MakeLocaleCollator()};
+    ScriptedPrompts prompts;
+    FakeEditor editor;
+    FailingReads files;
+    NotesSession session{store, prompts, editor, files};
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    void start(const std::string& content) {
+        WriteAll(dir / "default.jw", content);
+        session.start(dir.string() + "/");
+    }
+};
+
+} // namespace
+
+// Every way of saving: which questions come, and what is written where.
+TEST_F(Session, SaveDecisions) {
+    enum class Before { Loaded, ChangedOnDisk, PartRead, NewDatabase };
+    struct Case {
+        const char* name;
+        Before before;
+        const char* chosen;
+        std::vector<std::string> answers;
+        std::vector<std::string> asked;
+        const char* written; // the file that holds the notes afterwards, or none
+        const char* current; // the current database afterwards
+    };
+    const Case cases[] = {
+        {"a new name", Before::Loaded, "new.jw", {}, {}, "new.jw", "new.jw"},
+        {"another database, No",
+         Before::Loaded,
+         "other.jw",
+         {"No"},
+         {"other.jw already exists. Replace it?"},
+         nullptr,
+         "default.jw"},
+        {"another database, Yes",
+         Before::Loaded,
+         "other.jw",
+         {"Yes"},
+         {"other.jw already exists. Replace it?"},
+         "other.jw",
+         "other.jw"},
+        {"the current database", Before::Loaded, "default.jw", {}, {}, "default.jw", "default.jw"},
+        {"changed on disk, No",
+         Before::ChangedOnDisk,
+         "default.jw",
+         {"No"},
+         {"default.jw has changed on disk since Jotwell last read or saved it. Replace it?"},
+         nullptr,
+         "default.jw"},
+        {"part of a file, No",
+         Before::PartRead,
+         "new.jw",
+         {"No"},
+         {"Only 2 notes of default.jw could be read. Save them anyway?"},
+         nullptr,
+         ""},
+        {"part of a file, Yes, over another database",
+         Before::PartRead,
+         "other.jw",
+         {"Yes", "Yes"},
+         {"Only 2 notes of default.jw could be read. Save them anyway?",
+          "other.jw already exists. Replace it?"},
+         "other.jw",
+         "other.jw"},
+        {"after New database", Before::NewDatabase, "new.jw", {}, {}, "new.jw", "new.jw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        prompts = {};
+        WriteAll(dir / "other.jw", Other);
+        files = {};
+        files.failFrom = c.before == Before::PartRead ? 2 : 0;
+        start(TwoNotes);
+        files.failFrom = 0;
+        prompts.failures.clear();
+        if (c.before == Before::ChangedOnDisk)
+            WriteAll(dir / "default.jw", Other + Other);
+        if (c.before == Before::NewDatabase)
+            session.newDatabase();
+        store.AddNote("charlie", "third");
+        const std::vector<std::string> expected = [&] {
+            std::vector<std::string> lines;
+            for (int i = 0; i < store.ListBox1.count(); ++i)
+                lines.emplace_back(store.ListBox1[i]);
+            return lines;
+        }();
+        std::string notes;
+        for (const std::string& line : expected)
+            notes += line + "\r\n";
+        const std::string defaultBefore = ReadAll(dir / "default.jw");
+
+        prompts.answers.assign(c.answers.begin(), c.answers.end());
+        prompts.fileNames = {path(c.chosen)};
+        session.save();
+
+        EXPECT_EQ(prompts.asked, c.asked);
+        EXPECT_TRUE(prompts.failures.empty());
+        for (const char* name : {"default.jw", "other.jw", "new.jw"}) {
+            const bool written = c.written && std::string(name) == c.written;
+            if (written)
+                EXPECT_EQ(ReadAll(dir / name), notes) << name;
+            else if (std::string(name) == "default.jw")
+                EXPECT_EQ(ReadAll(dir / name), defaultBefore);
+            else if (std::string(name) == "other.jw")
+                EXPECT_EQ(ReadAll(dir / name), Other);
+            else
+                EXPECT_FALSE(fs::exists(dir / name));
+        }
+        EXPECT_EQ(session.Label1(), *c.current ? path(c.current) : "");
+        EXPECT_EQ(store.changed(), c.written == nullptr);
+    }
+}
+
+// With no file of its own, the save dialog offers the name the next start reads.
+TEST_F(Session, SaveDialogSuggestsTheDefaultDatabaseOnlyWithoutAFile) {
+    session.start(dir.string() + "/"); // no default.jw yet: a first start
+    store.AddNote("alpha", "first");
+    prompts.fileNames = {""};
+    session.save();
+    ASSERT_EQ(prompts.suggestions.size(), 1u);
+    EXPECT_EQ(prompts.suggestions[0], path("default.jw"));
+
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    EXPECT_EQ(prompts.suggestions.back(), path("default.jw"));
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(session.Label1(), path("default.jw"));
+    // A file of its own: the dialog keeps the name last chosen in it.
+    prompts.fileNames = {""};
+    session.save();
+    EXPECT_EQ(prompts.suggestions.back(), "");
+}
+
+// Closing: the note being written first, then the unsaved notes.
+TEST_F(Session, CloseDecisions) {
+    struct Case {
+        const char* name;
+        bool writing;
+        bool noteSaves;
+        bool changed;
+        bool saveOnExit;
+        std::vector<std::string> answers;
+        std::vector<std::string> asked;
+        bool closes;
+        bool written;
+        int discarded;
+    };
+    const std::string noteQuestion = "The note you are writing is not saved yet.";
+    const std::string changesQuestion = "Save the changes to default.jw?";
+    const Case cases[] = {
+        {"nothing to lose", false, true, false, false, {}, {}, true, false, 0},
+        {"unsaved notes, Discard",
+         false,
+         true,
+         true,
+         false,
+         {"Discard"},
+         {changesQuestion},
+         true,
+         false,
+         0},
+        {"unsaved notes, Save",
+         false,
+         true,
+         true,
+         false,
+         {"Save"},
+         {changesQuestion},
+         true,
+         true,
+         0},
+        {"unsaved notes, Cancel", false, true, true, false, {}, {changesQuestion}, false, false, 0},
+        {"save on exit", false, true, true, true, {}, {}, true, true, 0},
+        {"a note being written, Cancel",
+         true,
+         true,
+         false,
+         false,
+         {},
+         {noteQuestion},
+         false,
+         false,
+         0},
+        {"a note being written, Discard",
+         true,
+         true,
+         false,
+         false,
+         {"Discard"},
+         {noteQuestion},
+         true,
+         false,
+         1},
+        {"a note being written, refused",
+         true,
+         false,
+         false,
+         false,
+         {"Save Note"},
+         {noteQuestion},
+         false,
+         false,
+         0},
+        {"a note being written, saved, then Save",
+         true,
+         true,
+         true,
+         false,
+         {"Save Note", "Save"},
+         {noteQuestion, changesQuestion},
+         true,
+         true,
+         0},
+        {"a note being written, saved on exit",
+         true,
+         true,
+         true,
+         true,
+         {"Save Note"},
+         {noteQuestion},
+         true,
+         true,
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts = {};
+        editor = {};
+        start(TwoNotes);
+        if (c.changed)
+            store.AddNote("charlie", "third");
+        editor.isWriting = c.writing;
+        editor.saves = c.noteSaves;
+        prompts.answers.assign(c.answers.begin(), c.answers.end());
+
+        EXPECT_EQ(session.mayClose(c.saveOnExit), c.closes);
+        EXPECT_EQ(prompts.asked, c.asked);
+        EXPECT_EQ(ReadAll(dir / "default.jw") != TwoNotes, c.written);
+        EXPECT_EQ(editor.discarded, c.discarded);
+    }
+}
+
+// Save on exit without a file of its own goes through the dialog; cancelling it still closes.
+TEST_F(Session, SaveOnExitWithoutAFileAsksForAName) {
+    session.start(dir.string() + "/");
+    store.AddNote("alpha", "first");
+    prompts.fileNames = {""};
+    EXPECT_TRUE(session.mayClose(true));
+    EXPECT_EQ(prompts.suggestions, std::vector<std::string>{path("default.jw")});
+    EXPECT_FALSE(fs::exists(dir / "default.jw"));
+}
+
+// A load that fails part-way leaves no current file; a load refused whole keeps the current one.
+TEST_F(Session, AFailedLoadLeavesNoCurrentFile) {
+    files.failFrom = 2;
+    start(TwoNotes);
+    EXPECT_EQ(session.Label1(), "");
+    EXPECT_EQ(views.status[0], "N/A");
+    ASSERT_EQ(prompts.failures.size(), 1u);
+    EXPECT_EQ(store.ListBox1.count(), 2);
+    EXPECT_FALSE(store.changed());
+}

@@ -15,6 +15,7 @@
 #include "StatusBarPanel.h"
 #include "TextCodec.h"
 #include "TitleListModel.h"
+#include "TitleListView.h"
 #include "ToggleButton.h"
 #include "TrayIcon.h"
 #include "Unit2.h"
@@ -203,7 +204,7 @@ void TForm1::createPages() {
     browse->setSpacing(0);
     Splitter1 = new QSplitter(TabSheet1);
     Splitter1->setChildrenCollapsible(false);
-    ListBox2 = new QListView(Splitter1);
+    ListBox2 = new TitleListView(Splitter1);
     ListBox2->setUniformItemSizes(true);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -117,7 +117,7 @@ private slots:
             {form->ToolbarButton972, "Exit", QAccessible::Button},
             {form->Toolbar971->findChild<QToolButton*>("qt_toolbar_ext_button"), "More buttons",
              QAccessible::CheckBox},
-            {form->ListBox2, "Note titles", QAccessible::List},
+            {form->ListBox2, "Note titles", QAccessible::Table},
             {form->Memo1, "Note", QAccessible::EditableText},
             {form->Edit1, "Title", QAccessible::EditableText},
             {form->SpeedButton1, "Save Note", QAccessible::Button},
@@ -131,6 +131,54 @@ private slots:
             QCOMPARE(reader->role(), row.role);
         }
         QVERIFY(Reader(form->Memo1)->state().readOnly);
+    }
+
+    // The title list reads as a table of one column that tells its size at once: a reader that
+    // counts a list's items fetches every one. Its rows are the notes' titles, its current
+    // row is where the focus is, and a reader choosing a row shows that note.
+    void theTitleListIsATableOfTitles() {
+        QByteArray notes;
+        const int count = 20000;
+        for (int i = 0; i < count; ++i)
+            notes += QByteArray::number(100000 + i) + "~01/01/2001 - 01:01:01~body " +
+                     QByteArray::number(i) + "~\r\n";
+        base->write("default.jw", notes);
+        auto form = start();
+        QAccessibleInterface* list = Reader(form->ListBox2);
+        QCOMPARE(list->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), count);
+        QCOMPARE(table->columnCount(), 1);
+        QCOMPARE(list->childCount(), count);
+
+        QAccessibleInterface* last = list->child(count - 1);
+        QVERIFY(last && last->isValid());
+        QCOMPARE(last->role(), QAccessible::Cell);
+        QCOMPARE(last->text(QAccessible::Name), QString::number(100000 + count - 1));
+        QCOMPARE(last->tableCellInterface()->rowIndex(), count - 1);
+        QCOMPARE(list->indexOfChild(last), count - 1);
+        QCOMPARE(last->parent(), list);
+        QVERIFY(!list->child(count));
+
+        form->ListBox2->setFocus();
+        QTest::keyClick(form->ListBox2, Qt::Key_End);
+        QCOMPARE(list->focusChild(), last);
+        QVERIFY(last->state().focused && last->state().selected);
+        QCOMPARE(table->selectedRows(), QList<int>{count - 1});
+
+        QVERIFY(table->selectRow(2));
+        QCOMPARE(form->Memo1->toPlainText(), QString("body 2"));
+        QVERIFY(list->child(2)->state().selected);
+
+        // A note added changes the rows: what a reader was given before is read again.
+        form->New1->trigger();
+        form->Edit1->setText("0 first");
+        form->Memo2->setPlainText("new");
+        form->SpeedButton1->click();
+        QCOMPARE(table->rowCount(), count + 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QString("0 first"));
+        QCOMPARE(list->child(count)->text(QAccessible::Name), QString::number(100000 + count - 1));
     }
 
     // No button, shown or hidden, in any of the windows goes without a name.

@@ -35,8 +35,10 @@ RecordList Records(const Lines& lines) {
     return records;
 }
 
+// The replayed lines point into the loaded records, which must outlive them.
 Lines Replayed(const JournalContent& content, const Lines& loaded) {
-    const std::vector<std::string_view> lines = content.replay(Records(loaded));
+    const RecordList records = Records(loaded);
+    const std::vector<std::string_view> lines = content.replay(records);
     return {lines.begin(), lines.end()};
 }
 

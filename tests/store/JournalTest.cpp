@@ -158,7 +158,7 @@ TEST(JournalFormat, EveryCutOrDamageKeepsTheWholeEntriesBeforeIt) {
         ASSERT_TRUE(read) << cut;
         EXPECT_EQ(read->intact, ends[whole - 1]) << cut;
         EXPECT_EQ(read->changes, decltype(content.changes)(content.changes.begin(),
-                                                           content.changes.begin() + whole - 1))
+                                                           content.changes.begin() + (whole - 1)))
             << cut;
     }
     // A byte changed anywhere in an entry loses that entry and what follows it.

@@ -1,5 +1,5 @@
 // Loads any bytes as a database, saves the notes and loads them again: every line read must come
-// back the same, and the title list must hold the titles in order.
+// back the same, in the same encoding, and the title list must hold the titles in order.
 #include "Check.h"
 #include "Database.h"
 #include "FakeViews.h"
@@ -53,6 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected.emplace_back(line);
     const std::vector<std::string> read = Records(store);
     Check(read == expected, "the records are not the file's lines");
+    std::string text;
+    for (const std::string& line : read)
+        text += line + "\n";
+    Check(store.encoding() == EncodingOf(text), "the encoding is not that of the lines read");
     Check(store.ListBox2.count() == store.ListBox1.count(), "a title is missing");
     for (int i = 1; i < store.ListBox2.count(); ++i)
         Check(collator->compare(store.ListBox2[i - 1], store.ListBox2[i]) <= 0,
@@ -69,5 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     LoadDatabase(again, out);
     Check(Records(again) == read, "the notes saved do not load the same");
+    Check(again.encoding() == store.encoding(), "the notes saved load in another encoding");
     return 0;
 }

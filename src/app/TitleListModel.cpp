@@ -19,8 +19,14 @@ QVariant TitleListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= titles_.count())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return ToShownText(titles_[index.row()]);
+        return ToShownText(titles_[index.row()], encoding_);
     return {};
+}
+
+void TitleListModel::setEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    if (titles_.count() > 0)
+        emit dataChanged(index(0), index(titles_.count() - 1), {Qt::DisplayRole});
 }
 
 void TitleListModel::entryChanged(int position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TextEncoding.h"
 #include "TitleList.h"
 
 #include <QAbstractListModel>
@@ -14,6 +15,8 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The titles' bytes are in encoding from now on.
+    void setEncoding(TextEncoding encoding);
     // While the list changes, the view's selection moves by itself; that is no user's choice.
     bool isChanging() const { return changing_; }
 
@@ -50,5 +53,6 @@ private:
     void selectionChanged(int position) override { emit selectionSet(position); }
 
     TitleList& titles_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
     bool changing_ = false;
 };

@@ -25,6 +25,7 @@
 #include "WindowFont.h"
 #include "WindowOnTop.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -189,6 +190,7 @@ void TForm1::createToolbar() {
     PopupMenu1 = new QMenu(this);
     New1 = PopupMenu1->addAction(QStringLiteral("New note"));
     NewFile1 = PopupMenu1->addAction(QStringLiteral("New database"));
+    MergeFile1 = PopupMenu1->addAction(QStringLiteral("Merge a database..."));
     ToolbarButton973->setMenu(PopupMenu1);
     ToolbarButton973->setPopupMode(QToolButton::InstantPopup);
     ToolbarButton973->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
@@ -291,6 +293,7 @@ void TForm1::connectHandlers() {
     };
     connect(New1, &QAction::triggered, this, &TForm1::New1Click);
     connect(NewFile1, &QAction::triggered, this, &TForm1::NewFile1Click);
+    connect(MergeFile1, &QAction::triggered, this, &TForm1::MergeFile1Click);
     on(ToolbarButton975, &TForm1::ToolbarButton975Click);
     on(ToolbarButton976, &TForm1::ToolbarButton976Click);
     on(ToolbarButton974, &TForm1::ToolbarButton974Click);
@@ -323,6 +326,20 @@ void TForm1::connectHandlers() {
                    filter,
                    QStringLiteral("jw"),
                    {}};
+    MergeDialog1 = {FileDialog::Open,
+                    QStringLiteral("Jotwell - Merge a database"),
+                    filter,
+                    QStringLiteral("jw"),
+                    {}};
+
+    draftTimer_ = new QTimer(this);
+    draftTimer_->setSingleShot(true);
+    draftTimer_->setInterval(2000);
+    connect(draftTimer_, &QTimer::timeout, this, &TForm1::keepDraft);
+    connect(Edit1, &QLineEdit::textEdited, draftTimer_, qOverload<>(&QTimer::start));
+    connect(Memo2, &QPlainTextEdit::textChanged, draftTimer_, qOverload<>(&QTimer::start));
+    // Logging out or shutting down: no question may hold it up.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endWithoutQuestions);
 }
 
 // The keys of the commands. Each presses its button (or triggers its menu item), so it does all
@@ -330,7 +347,8 @@ void TForm1::connectHandlers() {
 void TForm1::createShortcuts() {
     New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     NewFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
-    for (QAction* item : {New1, NewFile1}) {
+    MergeFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    for (QAction* item : {New1, NewFile1, MergeFile1}) {
         // The menu is only shown on demand: the window holds the items for their keys.
         addAction(item);
         FollowEnabled(*ToolbarButton973, *item);
@@ -374,17 +392,22 @@ std::string TForm1::StartBaseDir() {
 
 void TForm1::FormCreate() {
     BaseDir = StartBaseDir();
-    session_.start(BaseDir, std::move(startRead_));
+    // Before the notes: a note recovered at the start opens the edit page.
     PageControl1->setCurrentWidget(TabSheet1);
+    session_.start(BaseDir, std::move(startRead_));
     StartHidden = false;
 }
 
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !activated_) {
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow() && !activated_) {
         activated_ = true;
         FormActivate();
     }
+    if (!isActiveWindow())
+        keepDraft();
 }
 
 void TForm1::FormActivate() {
@@ -488,19 +511,21 @@ bool TForm1::inEditMode() const {
 }
 
 void TForm1::setViewerText(std::string_view text) {
-    Memo1->setPlainText(ToViewerText(text));
+    Memo1->setPlainText(ToViewerText(text, store_.encoding()));
 }
 
 void TForm1::setTitleEditorText(std::string_view text) {
-    Edit1->setText(ToQt(text));
+    Edit1->setText(ToQt(text, store_.encoding()));
 }
 
 void TForm1::setBodyEditorText(std::string_view text) {
-    Memo2->setPlainText(ToEditorText(text));
+    Memo2->setPlainText(ToEditorText(text, store_.encoding()));
 }
 
 void TForm1::setStatusText(int panel, std::string_view text) {
-    StatusPanel[panel]->setText(ToShownText(text));
+    // Panel 0 shows a file name, not the database's text.
+    StatusPanel[panel]->setText(
+        ToShownText(text, panel == 0 ? TextEncoding::Utf8 : store_.encoding()));
     if (panel == 0)
         StatusPanel[0]->setToolTip({});
 }
@@ -510,15 +535,25 @@ void TForm1::setDatabaseFile(std::string_view path, std::string_view name) {
     StatusPanel[0]->setToolTip(ToQt(path));
 }
 
-bool TForm1::warn(const char* text) {
-    dialogs_.showMessage(this, MessageKind::Warning, QLatin1String(text));
+void TForm1::setTextEncoding(TextEncoding encoding) {
+    titleModel_->setEncoding(encoding);
+}
+
+bool TForm1::warn(const QString& text) {
+    dialogs_.showMessage(this, MessageKind::Warning, text);
     return false;
 }
 
+// The save button of the edit page shows what it will do.
+void TForm1::showSaveButtonFor(bool modification) {
+    const QString hint = modification ? QStringLiteral("Modify Note") : QStringLiteral("Save Note");
+    SpeedButton1->setIcon((modification ? SpeedButton4 : SpeedButton3)->icon());
+    SpeedButton1->setToolTip(hint);
+    SpeedButton1->setAccessibleName(hint);
+}
+
 void TForm1::New1Click() {
-    SpeedButton1->setIcon(SpeedButton3->icon());
-    SpeedButton1->setToolTip(QStringLiteral("Save Note"));
-    SpeedButton1->setAccessibleName(QStringLiteral("Save Note"));
+    showSaveButtonFor(false);
     Edit1->clear();
     Memo2->clear();
     store_.EditIndex = -1;
@@ -536,9 +571,7 @@ void TForm1::ToolbarButton976Click() {
             warn("This note is too long to be edited here; it stays as it is.");
             return;
         }
-        SpeedButton1->setIcon(SpeedButton4->icon());
-        SpeedButton1->setToolTip(QStringLiteral("Modify Note"));
-        SpeedButton1->setAccessibleName(QStringLiteral("Modify Note"));
+        showSaveButtonFor(true);
         store_.EditIndex = store_.LoadNoteIntoEditor(std::string(store_.ListBox2[position]));
         EnterEditMode(true);
     });
@@ -552,10 +585,17 @@ void TForm1::SpeedButton1Click() {
 bool TForm1::saveNote() {
     bool saved = false;
     guarded([&] {
-        const std::string title = FromQt(Edit1->text());
-        const std::string body = FromEditorText(Memo2->toPlainText());
-        if (TrimBlanks(title).empty() || TrimBlanks(body).empty())
+        const QString typedBody = EditorText(*Memo2);
+        const std::optional<std::string> heldTitle = FromQt(Edit1->text(), store_.encoding());
+        const std::optional<std::string> heldBody = FromQt(typedBody, store_.encoding());
+        // A text that the encoding can't hold has more than blanks in it.
+        if ((heldTitle && TrimBlanks(*heldTitle).empty()) ||
+            (heldBody && TrimBlanks(*heldBody).empty()))
             return warn("You must fill the title and the body fields!!!");
+        if (!heldTitle || !heldBody)
+            return warn(NotHeldWarning(Edit1->text() + typedBody, store_.encoding()));
+        const std::string& title = *heldTitle;
+        const std::string& body = *heldBody;
         // These would split or cut the record line when the file is read again.
         if (!IsStorableNote(title, body))
             return warn("The title and the body can't hold \"~\", Ctrl-Z or a lone carriage "
@@ -592,13 +632,13 @@ bool TForm1::isEditable(std::string_view record) const {
     const std::string_view title = FieldView(record, 1);
     return FieldView(record, 3).size() <= BodyBytes &&
            title.size() <= std::size_t(Edit1->maxLength()) * 4 &&
-           ToQt(title).size() <= Edit1->maxLength();
+           ToQt(title, store_.encoding()).size() <= Edit1->maxLength();
 }
 
 void TForm1::SpeedButton2Click() {
     if (writing() && !confirm(QStringLiteral("Discard the note you are writing?")))
         return;
-    LeaveEditMode();
+    discardNote();
 }
 
 bool TForm1::writing() const {
@@ -606,7 +646,45 @@ bool TForm1::writing() const {
 }
 
 void TForm1::discardNote() {
+    session_.noteDropped();
     LeaveEditMode();
+}
+
+void TForm1::endWithoutQuestions() {
+    keepDraft();
+    session_.sessionEnding(form3_->CheckBox2->isChecked());
+}
+
+// The note being written goes to the journal, so that a crash keeps it.
+void TForm1::keepDraft() {
+    draftTimer_->stop();
+    if (!writing())
+        return;
+    std::optional<std::string> title = FromQt(Edit1->text(), store_.encoding());
+    std::optional<std::string> body = FromQt(EditorText(*Memo2), store_.encoding());
+    if (!title || !body) // the save refuses it too, and says why
+        return;
+    JournalDraft draft{std::move(*title), std::move(*body), {}};
+    if (store_.EditIndex >= 0 && store_.EditIndex < store_.ListBox1.count())
+        draft.modifies = std::string(store_.ListBox1[store_.EditIndex]);
+    session_.noteBeingWritten(draft);
+}
+
+// A note that was being written when the program ended comes back as it was left: a
+// modification of its note while that note is still there, else a new note.
+void TForm1::restoreDraft(const JournalDraft& draft) {
+    int record = -1;
+    for (int index = 0; draft.modifies && index < store_.ListBox1.count() && record < 0; ++index)
+        if (store_.ListBox1[index] == *draft.modifies)
+            record = index;
+    showSaveButtonFor(record >= 0);
+    store_.EditIndex = record;
+    EnterEditMode(true);
+    Edit1->setText(ToQt(draft.title, store_.encoding()));
+    Memo2->setPlainText(ToEditorText(draft.body, store_.encoding()));
+    // Not saved yet: closing asks about it.
+    Edit1->setModified(true);
+    Edit1->setFocus();
 }
 
 void TForm1::ToolbarButton9711Click() {
@@ -638,16 +716,22 @@ void TForm1::NewFile1Click() {
     guarded([&] { session_.newDatabase(); });
 }
 
+void TForm1::MergeFile1Click() {
+    guarded([&] { session_.mergeDatabase(); });
+}
+
 int TForm1::ask(const SessionQuestion& question) {
     QStringList buttons;
     for (const std::string& button : question.buttons)
         buttons << ToQt(button);
-    return dialogs_.ask(
-        this, {ToQt(question.text), buttons, question.defaultButton, question.cancelButton});
+    return dialogs_.ask(this, {ToQt(question.text), buttons, question.defaultButton,
+                               question.cancelButton, ToQt(question.detail)});
 }
 
 std::optional<std::string> TForm1::chooseFile(FileChoice which, const std::string& suggestion) {
-    FileDialog& dialog = which == FileChoice::Open ? OpenDialog1 : SaveDialog1;
+    FileDialog& dialog = which == FileChoice::Open   ? OpenDialog1
+                         : which == FileChoice::Save ? SaveDialog1
+                                                     : MergeDialog1;
     if (!suggestion.empty())
         dialog.fileName = ToQt(suggestion);
     if (!dialogs_.runFileDialog(this, dialog))
@@ -686,7 +770,7 @@ std::unique_ptr<BusyWork> TForm1::busy(const std::string& message, long long not
 
 // A question that only a Yes goes on from.
 bool TForm1::confirm(const QString& text) {
-    return dialogs_.ask(this, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1}) == 0;
+    return dialogs_.ask(this, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1, {}}) == 0;
 }
 
 // Feedback for work on every note; shown when there are many.
@@ -701,11 +785,12 @@ void TForm1::ToolbarButton972Click() {
 void TForm1::ToolbarButton9710Click() {
     guarded([&] {
         form2_->exec();
-        const std::string needle = UpperAscii(TrimBlanks(FromQt(form2_->Edit1->text())));
-        if (needle.empty())
+        const std::optional<std::string> text = FromQt(form2_->Edit1->text(), store_.encoding());
+        const std::string needle = text ? UpperAscii(TrimBlanks(*text)) : std::string();
+        if (text && needle.empty())
             return;
         bool found = false;
-        {
+        if (text) { // text that the encoding can't hold is in no note
             const BusyFeedback busy = busyWith(QStringLiteral("Searching the notes..."));
             found = store_.SearchNotes(needle);
         }
@@ -782,8 +867,8 @@ void TForm1::ToolbarButton971Click() {
             // Laid out only as far as it takes to know whether to ask, so that printing starts
             // at once whatever the number of notes.
             counted = CountPrintedPages(
-                *printer_, font, document, [&](int laidOut) { return layout->setValue(laidOut); },
-                AskFromPages);
+                *printer_, font, document, store_.encoding(),
+                [&](int laidOut) { return layout->setValue(laidOut); }, AskFromPages);
         }
         if (!counted)
             return;
@@ -796,7 +881,7 @@ void TForm1::ToolbarButton971Click() {
         const std::unique_ptr<Progress> progress =
             dialogs_.showProgress(this, QStringLiteral("Printing the notes..."),
                                   longDocument ? store_.ListBox1.count() : *counted);
-        PrintDocument(*printer_, font, document, [&](int finished) {
+        PrintDocument(*printer_, font, document, store_.encoding(), [&](int finished) {
             return progress->setValue(longDocument ? notesComposed : finished);
         });
     });

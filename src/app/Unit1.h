@@ -58,11 +58,15 @@ public:
     // The open database: its file and every decision of opening, saving and closing.
     NotesSession& session() { return session_; }
 
+    // The desktop session ends, or the system asks the program to end: nothing may be asked.
+    void endWithoutQuestions();
+
     // Gives the settings dialog's look to the title list, the viewer and the editors.
     void ApplyAppearance();
 
     FileDialog OpenDialog1;
     FileDialog SaveDialog1;
+    FileDialog MergeDialog1;
     // Opens the export file.
     TCommander* Commander1 = nullptr;
 
@@ -98,6 +102,7 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QAction* New1 = nullptr;
     QAction* NewFile1 = nullptr;
+    QAction* MergeFile1 = nullptr; // "Merge a database..."
 
     QStackedWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
@@ -126,6 +131,7 @@ private:
     void setBodyEditorText(std::string_view text) override;
     void setStatusText(int panel, std::string_view text) override;
     void setDatabaseFile(std::string_view path, std::string_view name) override;
+    void setTextEncoding(TextEncoding encoding) override;
 
     void FormCreate();
     void FormActivate();
@@ -144,6 +150,7 @@ private:
     void ToolbarButton975Click();
     void ToolbarButton974Click();
     void NewFile1Click();
+    void MergeFile1Click();
     void ToolbarButton972Click();
 
     int ask(const SessionQuestion& question) override;
@@ -157,6 +164,9 @@ private:
     bool writing() const override;
     bool saveNote() override;
     void discardNote() override;
+    void restoreDraft(const JournalDraft& draft) override;
+    void showSaveButtonFor(bool modification);
+    void keepDraft();
 
     bool confirm(const QString& text);
     BusyFeedback busyWith(const QString& message);
@@ -182,7 +192,7 @@ private:
     void connectHandlers();
     void createShortcuts();
     void createDialogs(ShellOpener& shell);
-    bool warn(const char* text);
+    bool warn(const QString& text);
     bool isEditable(std::string_view record) const;
     int selectedRecord() const;
     QToolButton* addToolButton(QToolButton* button, const QString& hint);
@@ -208,6 +218,8 @@ private:
     // is being edited.
     DatabaseWatcher* watcher_ = nullptr;
     bool changeWaiting_ = false;
+    // Two seconds after the last key the note being written goes to the journal.
+    QTimer* draftTimer_ = nullptr;
     bool selectingTitle_ = false;
     // The printer and its settings, kept from one print to the next once chosen.
     std::unique_ptr<QPrinter> printer_;

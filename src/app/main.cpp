@@ -5,6 +5,7 @@
 #include "ShellOpener.h"
 #include "StartFolder.h"
 #include "StartReport.h"
+#include "StopSignals.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -60,6 +61,11 @@ int main(int argc, char* argv[]) {
     TForm1 form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps(), std::move(startRead));
     if (qEnvironmentVariableIsSet("JOTWELL_REPORT_START"))
         ReportFirstPaint(form1);
+    StopSignals stop;
+    QObject::connect(&stop, &StopSignals::requested, &form1, [&form1] {
+        form1.endWithoutQuestions();
+        QApplication::quit();
+    });
     form1.show();
     return application.exec();
 }

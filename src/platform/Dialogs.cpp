@@ -103,6 +103,7 @@ int QtDialogs::ask(QWidget* parent, const Question& question) {
                                                           : QMessageBox::ActionRole);
     }
     box.setDefaultButton(qobject_cast<QPushButton*>(buttons.value(question.defaultButton)));
+    box.setInformativeText(question.detail);
     box.setEscapeButton(buttons.value(question.cancelButton));
     RunCentred(box);
     const int answer = static_cast<int>(buttons.indexOf(box.clickedButton()));

@@ -37,6 +37,7 @@ struct Question {
     QStringList buttons;
     int defaultButton = 0;
     int cancelButton = 0;
+    QString detail; // shown under the text
 };
 
 // A box that shows how far a long piece of work has come, with a Cancel button; it goes when the

@@ -2,11 +2,13 @@
 
 #include "Errors.h"
 #include "HeldLine.h"
+#include "LoadRoom.h"
 #include "Meanwhile.h"
 #include "TitleOrder.h"
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +33,7 @@ public:
             seen_ = block.bytes.get();
         }
         splitter_.split(block.view(), false, [this](std::string_view line) { take(line); });
+        validUtf8_ += ValidUtf8Prefix(block.view().substr(validUtf8_));
     }
 
     // Takes the last line, then fills the lists of read, the titles in collator's order.
@@ -41,6 +44,9 @@ public:
         // at the end of the bytes, where the block has room for one more.
         if (!lines_.empty())
             block.bytes[lastEnd_] = HeldLineEnd;
+        // What follows the last line (a byte 26 and whatever comes after it) is no text.
+        read.encoding = lines_.empty() || validUtf8_ >= lastEnd_ ? TextEncoding::Utf8
+                                                                 : TextEncoding::Windows1252;
         // The index and the title order only read the lines: they are worked out side by side.
         std::future<TitleIndex> indexing = Meanwhile(
             [this] {
@@ -65,6 +71,9 @@ private:
     std::size_t lastEnd_ = 0;
     TextLineSplitter splitter_;
     const char* seen_ = nullptr;
+    // The bytes before this are valid UTF-8; checked as they arrive, while they are in the cache.
+    // A block that moves keeps its bytes where they were in it.
+    std::size_t validUtf8_ = 0;
 };
 
 // The memory free for new work, from the kernel's estimate; none when it can't be read.
@@ -78,13 +87,17 @@ std::optional<std::uint64_t> AvailableMemory() {
     return std::nullopt;
 }
 
-// A loaded file is held whole, with about 30 bytes beside it for each note (its record, its title
-// and their index, or the sort of the titles while they load): a fifth more than its size for
-// notes of usual length, and twice its size leaves room for short ones.
+// A load holds the file whole and about 60 bytes beside it for each note: a file of short notes
+// needs several times its size. Its notes are counted, which takes a few reads, only where even
+// a note in each byte might not fit.
 void CheckRoomToLoad(const std::string& path, std::uint64_t size) {
-    const std::uint64_t needed = 2 * size;
     const std::optional<std::uint64_t> free = AvailableMemory();
-    if (!free || needed <= *free)
+    if (!free)
+        return;
+    std::uint64_t needed = MemoryToLoad(size, size + 1);
+    if (needed > *free)
+        needed = MemoryToLoad(size, EstimateNotes(path, size));
+    if (needed <= *free)
         return;
     constexpr std::uint64_t MB = 1 << 20;
     TooLargeError error(FileNameOf(path) + " is too large to open: it needs about " +
@@ -123,11 +136,35 @@ DatabaseRead ReadDatabase(const std::string& path, const Collator& collator, Fil
     return read;
 }
 
+DatabaseRead DatabaseOfLines(const std::string& path, const std::vector<std::string_view>& lines,
+                             const Collator& collator) {
+    DatabaseRead read;
+    read.path = path;
+    read.found = true;
+    try {
+        FileBlock block;
+        for (const std::string_view line : lines)
+            block.size += line.size() + 2;
+        block.bytes.reset(new char[block.size + 1]);
+        char* at = block.bytes.get();
+        for (const std::string_view line : lines) {
+            at = std::copy(line.begin(), line.end(), at);
+            *at++ = '\r';
+            *at++ = '\n';
+        }
+        Loading().finish(block, collator, read);
+    } catch (const std::bad_alloc&) {
+        throw PlatformError("Unable to insert a line");
+    }
+    return read;
+}
+
 std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read) {
     if (!read.found)
         return std::nullopt;
     store.views().setViewerText({});
     store.ClearNotes();
+    store.setEncoding(read.encoding);
     store.ListBox2.assignInOrder(std::move(read.titles), std::move(read.block));
     store.ListBox1 = std::move(read.records);
     if (read.failure)
@@ -174,7 +211,16 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) 
 
 bool LooksBinary(const std::string& path, FileOps& ops) {
     constexpr std::size_t Start = 64 << 10;
-    const FileDescriptor fd(ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    int opened = -1;
+    try {
+        opened = OpenRegularFile(path, ops);
+    } catch (InOutError& error) {
+        if (error.systemError() == EISDIR)
+            return false; // no database, as for the load
+        error.setFile(path);
+        throw;
+    }
+    const FileDescriptor fd(opened);
     if (fd.get() < 0)
         return false; // the load that follows says what is wrong
     std::string bytes(Start, '\0');

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "HeldLine.h"
 #include "NoteStore.h"
+#include "TextEncoding.h"
 
 #include <exception>
 #include <functional>
@@ -10,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The file name shown for a path: the text after its last "/".
 std::string FileNameOf(const std::string& path);
@@ -27,6 +30,8 @@ struct DatabaseRead {
     // Whether a regular file was there to read.
     bool found = false;
     FileStamp stamp;
+    // UTF-8 when the lines read are valid UTF-8, else Windows-1252.
+    TextEncoding encoding = TextEncoding::Utf8;
     RecordList records;
     HeldLines titles; // the lines in the display order of their titles, in block
     std::shared_ptr<const char[]> block;
@@ -40,6 +45,11 @@ struct DatabaseRead {
 DatabaseRead ReadDatabase(const std::string& path, const Collator& collator,
                           FileOps& ops = SystemFileOps(),
                           const std::function<void()>& starting = {});
+
+// The lines as if they were read from a file at path: the notes that a merge or a recovery
+// makes, to be shown as a read is. The lines may view the store that will show them.
+DatabaseRead DatabaseOfLines(const std::string& path, const std::vector<std::string_view>& lines,
+                             const Collator& collator);
 
 // Replaces the notes of store by those read and shows the first title; returns the stamp of the
 // file read, or none when there was no file (then nothing changes). Throws the failure that
@@ -56,6 +66,7 @@ std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path,
 FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops = SystemFileOps());
 
 // A file with a NUL byte near its start holds no text: a picture or a program, opened by mistake.
+// A pipe, a device or a socket is refused at once with an InOutError ("File access denied").
 bool LooksBinary(const std::string& path, FileOps& ops = SystemFileOps());
 
 // A database read on a thread of its own, started before the program needs it, so that the

@@ -195,6 +195,16 @@ void Journal::append(EntryKind kind, std::initializer_list<std::string_view> fie
     writeDurably(entry_);
 }
 
+void Journal::notesAdded(const std::vector<std::string_view>& lines) {
+    if (!keeping_ || lines.empty())
+        return;
+    entry_.clear();
+    for (const std::string_view line : lines)
+        AppendEntry(entry_, EntryKind::Add, {line});
+    writeDurably(entry_);
+    drafting_ = false;
+}
+
 void Journal::noteAdded(std::string_view line) {
     append(EntryKind::Add, {line});
     drafting_ = false;

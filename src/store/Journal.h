@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The journal of the open database: each change of its notes, and the note being written,
 // reaches the disk before the call that makes it returns, so that a crash, a kill or a power cut
@@ -63,6 +64,8 @@ public:
     void noteReplaced(std::string_view before, std::string_view after) override;
     void noteDeleted(std::string_view line) override;
     void notesCleared() override;
+    // Notes added together (a merge), made durable at once.
+    void notesAdded(const std::vector<std::string_view>& lines);
     // The note on the edit page as it now stands; a later one replaces it.
     void draftChanged(const JournalDraft& draft);
     // The note being written was cancelled (a kept note ends it by itself).

@@ -37,7 +37,7 @@ public:
     void prefetch(std::uint32_t tag) const { table_.prefetch(tag); }
     std::string_view line(std::uint32_t number) const { return table_[number]; }
     Tally& operator[](std::uint32_t number) { return tallies_[number]; }
-    std::span<Tally> all() { return tallies_; }
+    std::size_t size() const { return tallies_.size(); }
 
 private:
     LineTable table_;
@@ -120,7 +120,7 @@ MergedNotes MergeNotes(LineSource base, LineSource ours, LineSource theirs) {
     std::unordered_set<std::string_view> theirNewTitles;
     std::size_t kept = 0;
     std::size_t added = 0;
-    for (std::uint32_t number = 0; number < tallies.all().size(); ++number) {
+    for (std::uint32_t number = 0; number < tallies.size(); ++number) {
         Tally& t = tallies[number];
         const std::uint32_t merged = MergedCount(t);
         const std::uint32_t keep = std::min(t.theirs, merged);

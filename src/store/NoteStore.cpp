@@ -12,8 +12,14 @@ void NoteStore::ClearNotes() {
     ListBox1.clear();
     ListBox2.clear();
     changed_ = false;
+    setEncoding(TextEncoding::Utf8);
     if (observer_)
         observer_->notesCleared();
+}
+
+void NoteStore::setEncoding(TextEncoding encoding) {
+    encoding_ = encoding;
+    views_.setTextEncoding(encoding);
 }
 
 void NoteStore::AddNote(std::string_view title, std::string_view body) {
@@ -25,8 +31,9 @@ void NoteStore::AddNote(std::string_view title, std::string_view body) {
 }
 
 void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view body) {
-    const std::string_view before = ListBox1[index]; // the list keeps its bytes until a clear
-    const std::string oldTitle = ExtractField(before, 1);
+    // The list gives a replaced line's memory back at once: the observer is told of a copy.
+    const std::string before = observer_ ? std::string(ListBox1[index]) : std::string();
+    const std::string oldTitle = ExtractField(ListBox1[index], 1);
     ListBox1.replace(index, MakeRecordLine(title, MakeTimestamp(), body));
     if (observer_)
         observer_->noteReplaced(before, ListBox1[index]);
@@ -43,7 +50,7 @@ void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view 
 }
 
 void NoteStore::DeleteNote(int index, int position) {
-    const std::string_view line = ListBox1[index]; // the list keeps its bytes until a clear
+    const std::string line = observer_ ? std::string(ListBox1[index]) : std::string();
     ListBox1.erase(index);
     if (observer_)
         observer_->noteDeleted(line);

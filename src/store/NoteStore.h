@@ -20,6 +20,9 @@ public:
     int EditIndex = -1;
 
     NoteViews& views() { return views_; }
+    // The encoding of the notes' bytes: the database file's, UTF-8 for a new one.
+    TextEncoding encoding() const { return encoding_; }
+    void setEncoding(TextEncoding encoding);
 
     void ClearNotes();
     void AddNote(std::string_view title, std::string_view body);
@@ -34,6 +37,7 @@ public:
     // Whether the lists differ from what was last loaded or saved.
     bool changed() const { return changed_; }
     void markUnchanged() { changed_ = false; }
+    void markChanged() { changed_ = true; }
 
     // Told about every change that the calls above make; none when null.
     void setObserver(NoteObserver* observer) { observer_ = observer; }
@@ -41,5 +45,6 @@ public:
 private:
     NoteViews& views_;
     bool changed_ = false;
+    TextEncoding encoding_ = TextEncoding::Utf8;
     NoteObserver* observer_ = nullptr;
 };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "TextEncoding.h"
+
 #include <string_view>
 
-// The main window's views that the note store writes to. Texts are bytes in the locale's
-// encoding; multi-line texts separate their lines with CR LF.
+// The main window's views that the note store writes to. Texts are bytes in the database's
+// encoding, but for the file name and path; multi-line texts separate their lines with CR LF.
 class NoteViews {
 public:
     virtual ~NoteViews() = default;
@@ -17,4 +19,6 @@ public:
         (void)path;
         setStatusText(0, name);
     }
+    // The notes' texts from now on are in encoding.
+    virtual void setTextEncoding(TextEncoding encoding) { (void)encoding; }
 };

@@ -1,10 +1,13 @@
 #include "NotesSession.h"
 
 #include "AtomicFile.h"
+#include "ConflictedCopies.h"
 #include "Errors.h"
+#include "NoteMerge.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -17,11 +20,42 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+std::string Notes(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " note" : " notes");
+}
+
+// Stops the store telling its observer while the session replaces the notes itself.
+class Unobserved {
+public:
+    Unobserved(NoteStore& store, NoteObserver& observer) : store_(store), observer_(observer) {
+        store_.setObserver(nullptr);
+    }
+    ~Unobserved() { store_.setObserver(&observer_); }
+    Unobserved(const Unobserved&) = delete;
+    Unobserved& operator=(const Unobserved&) = delete;
+
+private:
+    NoteStore& store_;
+    NoteObserver& observer_;
+};
+
 } // namespace
 
 NotesSession::NotesSession(NoteStore& store, SessionPrompts& prompts, NoteEditor& editor,
-                           FileOps& files)
-    : store_(store), prompts_(prompts), editor_(editor), files_(files) {}
+                           FileOps& files, const std::string& journalFolder)
+    : store_(store), prompts_(prompts), editor_(editor), files_(files),
+      journalFolder_(journalFolder),
+      journal_(
+          [this](const std::string& reason) {
+              prompts_.status("Changes are not kept safe until you save: " + reason);
+          },
+          files) {
+    store_.setObserver(this);
+}
+
+NotesSession::~NotesSession() {
+    store_.setObserver(nullptr);
+}
 
 template <class Work> bool NotesSession::guarded(Work&& work) {
     try {
@@ -38,7 +72,7 @@ std::string NotesSession::name() const {
 }
 
 bool NotesSession::confirm(const std::string& text) {
-    return prompts_.ask({text, {"Yes", "No"}, 1, 1}) == 0;
+    return prompts_.ask({text, {"Yes", "No"}, 1, 1, {}}) == 0;
 }
 
 void NotesSession::start(const std::string& baseDir, std::unique_ptr<ReadAhead> ahead) {
@@ -70,10 +104,12 @@ bool NotesSession::loadShowingWork(const std::string& path, const std::string& d
 }
 
 // Loads path as the current database. After a failure part-way what was read is not the whole
-// file, so there is no current file: nothing saves the part over the original unasked.
+// file, so there is no current file: nothing saves the part over the original unasked. Work
+// left unsaved by a program that ended is offered back.
 bool NotesSession::load(const std::string& path, std::unique_ptr<ReadAhead> ahead) {
     bool refused = false; // before anything was read: the lists still match the current file
     const bool loaded = guarded([&] {
+        const Unobserved quiet(store_, *this);
         try {
             std::optional<DatabaseRead> read;
             if (ahead)
@@ -91,17 +127,92 @@ bool NotesSession::load(const std::string& path, std::unique_ptr<ReadAhead> ahea
         setCurrentFile({});
         partRead_ = PartRead{path, store_.ListBox1.count()};
     }
+    if (!refused) {
+        // The notes of before are gone, as the user chose: so is their journal.
+        journal_.remove();
+        takeJournal(true);
+    }
     return loaded;
 }
 
 void NotesSession::setCurrentFile(const std::string& path) {
     Label1_ = path;
-    changedUnderUs_ = false;
     if (path.empty()) {
         stamp_.reset();
         store_.views().setStatusText(0, "N/A");
     }
     prompts_.follow(path);
+    offerCopies();
+}
+
+// Takes the journal of the current notes; work that a program which ended left in it is offered
+// back.
+void NotesSession::takeJournal(bool offerLeftover) {
+    changes_.clear();
+    dropped_ = false;
+    if (journalFolder_.empty())
+        return;
+    switch (journal_.take(JournalFile(journalFolder_, Label1_, baseDir_))) {
+    case Journal::Taken::Yes:
+        break;
+    case Journal::Taken::HeldElsewhere:
+        prompts_.status("Changes are not kept safe until you save: " + name() +
+                        " is open in another Jotwell.");
+        return;
+    case Journal::Taken::Failed: // told by the journal
+        return;
+    }
+    if (offerLeftover && journal_.leftover() && offerRecovery(*journal_.leftover())) {
+        journal_.resume();
+        return;
+    }
+    journal_.startOver(Label1_, stamp_);
+}
+
+bool NotesSession::offerRecovery(const JournalContent& work) {
+    enum { Recover, Discard };
+    const int answer =
+        prompts_.ask({"Jotwell was closed without saving changes to " + name() + ". Recover them?",
+                      {"Recover", "Discard"},
+                      Recover,
+                      Discard,
+                      work.summary()});
+    if (answer != Recover)
+        return false;
+    // What the notes hold now of each line the changes name, to count what the changes did.
+    std::unordered_map<std::string_view, int> held;
+    for (const JournalChange& change : work.changes)
+        for (const std::string* line : {&change.before, &change.after})
+            held.emplace(*line, 0);
+    for (int index = 0; index < store_.ListBox1.count(); ++index)
+        if (const auto at = held.find(store_.ListBox1[index]); at != held.end())
+            ++at->second;
+    for (const JournalChange& change : work.changes) {
+        const bool gone = change.kind != JournalChange::Kind::Add && held[change.before] > 0;
+        if (gone) {
+            --held[change.before];
+            count(change.before, -1);
+        }
+        if (change.kind == JournalChange::Kind::Add || change.kind == JournalChange::Kind::Modify) {
+            ++held[change.after];
+            count(change.after, +1);
+        }
+    }
+    show(work.replay(store_.ListBox1));
+    store_.markChanged();
+    if (work.draft)
+        editor_.restoreDraft(*work.draft);
+    return true;
+}
+
+// Replaces the notes by lines, which may view the notes themselves.
+void NotesSession::show(const std::vector<std::string_view>& lines) {
+    DatabaseRead read = DatabaseOfLines(Label1_, lines, store_.ListBox2.collator());
+    read.encoding = store_.encoding(); // the lines are the notes', in their encoding
+    const Unobserved quiet(store_, *this);
+    ShowDatabase(store_, std::move(read));
+    if (Label1_.empty())
+        store_.views().setStatusText(0, "N/A");
 }
 
 void NotesSession::save() {
@@ -133,10 +244,17 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
                               FileNameOf(partRead_->path) + " could be read. Save them anyway?"))
         return SaveOutcome::Declined;
     if (SamePath(path, Label1_)) {
-        if (StampOf(path) != stamp_ &&
-            !confirm(FileNameOf(path) +
-                     " has changed on disk since Jotwell last read or saved it. Replace it?"))
-            return SaveOutcome::Declined;
+        if (const std::optional<FileStamp> now = StampOf(path); now && now != stamp_) {
+            enum { Merge, Replace, Cancel };
+            const int answer = prompts_.ask(
+                {FileNameOf(path) + " has changed on disk since Jotwell last read or saved it.",
+                 {"Merge", "Replace", "Cancel"},
+                 Merge,
+                 Cancel,
+                 {}});
+            if (answer == Cancel || (answer == Merge && !merge(path)))
+                return SaveOutcome::Declined;
+        }
     } else if (chosen && Exists(path) &&
                !confirm(FileNameOf(path) + " already exists. Replace it?")) {
         return SaveOutcome::Declined;
@@ -145,26 +263,158 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
         const auto busy =
             prompts_.busy("Saving " + FileNameOf(path) + "...", store_.ListBox1.count());
         stamp_ = SaveDatabase(store_, path, files_);
-        setCurrentFile(path);
-        partRead_.reset();
     });
-    return saved ? SaveOutcome::Saved : SaveOutcome::Failed;
+    if (!saved)
+        return SaveOutcome::Failed;
+    const bool moved = path != Label1_;
+    setCurrentFile(path);
+    partRead_.reset();
+    if (moved) {
+        journal_.remove();
+        takeJournal(false);
+    } else {
+        changes_.clear();
+        journal_.startOver(Label1_, stamp_);
+    }
+    return SaveOutcome::Saved;
+}
+
+// Merges the notes with the file at path as another program left it, note by note, and shows
+// the result. The notes as last read or saved are the notes less what changed since.
+bool NotesSession::merge(const std::string& path) {
+    return guarded([&] {
+        const auto busy =
+            prompts_.busy("Merging " + FileNameOf(path) + "...", store_.ListBox1.count());
+        DatabaseRead theirs = ReadDatabase(path, store_.ListBox2.collator(), files_);
+        if (theirs.failure)
+            std::rethrow_exception(theirs.failure);
+        std::unordered_map<std::string_view, int> added;
+        std::vector<std::string_view> base;
+        base.reserve(static_cast<std::size_t>(store_.ListBox1.count()));
+        for (const auto& [line, change] : changes_) {
+            if (change > 0)
+                added.emplace(line, change);
+            for (int n = change; n < 0; ++n)
+                base.push_back(line);
+        }
+        for (int index = 0; index < store_.ListBox1.count(); ++index) {
+            const std::string_view line = store_.ListBox1[index];
+            if (const auto at = added.find(line); at != added.end() && at->second > 0)
+                --at->second;
+            else
+                base.push_back(line);
+        }
+        const MergedNotes merged = MergeNotes(base, store_.ListBox1, theirs.records);
+        show(std::vector<std::string_view>(merged.lines.begin(), merged.lines.end()));
+        stamp_ = theirs.stamp;
+        changes_.clear();
+        store_.markChanged();
+    });
+}
+
+void NotesSession::mergeDatabase() {
+    const std::string suggestion = copiesOffered_.empty() ? "" : copiesOffered_.front();
+    const std::optional<std::string> path =
+        prompts_.chooseFile(SessionPrompts::FileChoice::Merge, suggestion);
+    if (!path)
+        return;
+    guarded([&] {
+        const auto busy =
+            prompts_.busy("Merging " + FileNameOf(*path) + "...", store_.ListBox1.count());
+        DatabaseRead copy = ReadDatabase(*path, store_.ListBox2.collator(), files_);
+        if (!copy.found)
+            throw InOutError(ENOENT);
+        if (copy.failure)
+            std::rethrow_exception(copy.failure);
+        const MergedNotes merged = MergeCopy(store_.ListBox1, copy.records);
+        const std::vector<std::string_view> lines(merged.lines.begin(), merged.lines.end());
+        const std::vector<std::string_view> came(lines.begin() + store_.ListBox1.count(),
+                                                 lines.end());
+        for (const std::string_view line : came)
+            count(line, +1);
+        journal_.notesAdded(came);
+        show(lines);
+        if (!came.empty())
+            store_.markChanged();
+        prompts_.status(Notes(came.size()) + " of " + FileNameOf(*path) + " added.");
+    });
+}
+
+// The copies that sync tools set aside beside the current file are offered once.
+void NotesSession::offerCopies() {
+    if (Label1_.empty())
+        return;
+    std::vector<std::string> fresh;
+    try {
+        for (std::string& copy : ConflictedCopies(Label1_))
+            if (std::find(copiesOffered_.begin(), copiesOffered_.end(), copy) ==
+                copiesOffered_.end())
+                fresh.push_back(std::move(copy));
+    } catch (const PlatformError&) {
+        return; // a folder that can't be read offers nothing
+    }
+    if (fresh.empty())
+        return;
+    prompts_.status(name() + " has " +
+                    (fresh.size() == 1 ? "a copy" : std::to_string(fresh.size()) + " copies") +
+                    " set aside by a sync tool, such as " + FileNameOf(fresh.front()) +
+                    ". Merge a database... brings in their notes.");
+    copiesOffered_.insert(copiesOffered_.begin(), fresh.begin(), fresh.end());
 }
 
 void NotesSession::newDatabase() {
     if (!mayDropChanges(false))
         return;
-    store_.ListBox2.clear();
-    store_.views().setViewerText({});
-    store_.ListBox1.clear();
-    store_.markUnchanged();
+    {
+        const Unobserved quiet(store_, *this);
+        store_.ListBox2.clear();
+        store_.views().setViewerText({});
+        store_.ListBox1.clear();
+        store_.markUnchanged();
+        store_.setEncoding(TextEncoding::Utf8);
+    }
     setCurrentFile({});
     partRead_.reset();
+    journal_.remove();
+    takeJournal(true);
+}
+
+bool NotesSession::mayClose(bool saveOnExit) {
+    if (!mayDropNoteBeingWritten())
+        return false;
+    const bool closes =
+        saveOnExit ? goOnAfterSaving(saveCurrent(), true, true) : mayDropChanges(true);
+    // What was not saved and not dropped stays in the journal for the next start.
+    if (closes && (!store_.changed() || dropped_))
+        journal_.remove();
+    return closes;
+}
+
+void NotesSession::sessionEnding(bool saveOnExit) {
+    if (saveOnExit && store_.changed() && IsRegularFile(Label1_) && StampOf(Label1_) == stamp_) {
+        try {
+            stamp_ = SaveDatabase(store_, Label1_, files_);
+            changes_.clear();
+        } catch (const std::exception&) {
+            // Nothing may be shown now: the journal keeps the notes.
+        }
+    }
+    if (!store_.changed() && !editor_.writing())
+        journal_.remove();
+}
+
+void NotesSession::noteBeingWritten(const JournalDraft& draft) {
+    journal_.draftChanged(draft);
+}
+
+void NotesSession::noteDropped() {
+    journal_.draftEnded();
 }
 
 void NotesSession::fileChanged() {
     if (Label1_.empty())
         return;
+    offerCopies();
     const std::optional<FileStamp> now = StampOf(Label1_);
     if (now == stamp_) // our own save, or nothing that counts
         return;
@@ -175,7 +425,6 @@ void NotesSession::fileChanged() {
         prompts_.status(name + " was removed by another program. Your notes are still here: "
                                "save them to keep them.");
     } else if (store_.changed()) {
-        changedUnderUs_ = true;
         prompts_.status(name + " was changed by another program. Your changes will be merged "
                                "when you save.");
     } else {
@@ -200,14 +449,6 @@ void NotesSession::reload() {
     prompts_.status(FileNameOf(path) + " was changed by another program and has been reloaded.");
 }
 
-bool NotesSession::mayClose(bool saveOnExit) {
-    if (!mayDropNoteBeingWritten())
-        return false;
-    if (!saveOnExit)
-        return mayDropChanges(true);
-    return goOnAfterSaving(saveCurrent(), true, true);
-}
-
 // The note on the edit page is saved, dropped or kept as the user says.
 bool NotesSession::mayDropNoteBeingWritten() {
     if (!editor_.writing())
@@ -216,7 +457,8 @@ bool NotesSession::mayDropNoteBeingWritten() {
     const int answer = prompts_.ask({"The note you are writing is not saved yet.",
                                      {"Save Note", "Discard", "Cancel"},
                                      SaveNote,
-                                     Cancel});
+                                     Cancel,
+                                     {}});
     if (answer == Discard)
         editor_.discardNote();
     return answer == Discard || (answer == SaveNote && editor_.saveNote());
@@ -228,9 +470,11 @@ bool NotesSession::mayDropChanges(bool closing) {
         return true;
     enum { Save, Discard, Cancel };
     const int answer = prompts_.ask(
-        {"Save the changes to " + name() + "?", {"Save", "Discard", "Cancel"}, Save, Cancel});
-    if (answer == Discard)
+        {"Save the changes to " + name() + "?", {"Save", "Discard", "Cancel"}, Save, Cancel, {}});
+    if (answer == Discard) {
+        dropped_ = true;
         return true;
+    }
     return answer == Save && goOnAfterSaving(saveCurrent(), false, closing);
 }
 
@@ -253,14 +497,44 @@ bool NotesSession::goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool 
             {"The notes could not be saved to " + name() + ".",
              {"Save Elsewhere...", closing ? "Close Without Saving" : "Don't Save", "Stay"},
              Elsewhere,
-             Stay});
+             Stay,
+             {}});
         if (answer == Stay)
             return false;
         if (answer == WithoutSaving && confirm("The notes added or changed since the last save "
-                                               "will be lost. Go on without saving?"))
+                                               "will be lost. Go on without saving?")) {
+            dropped_ = true;
             return true;
+        }
         outcome = answer == Elsewhere ? saveThroughDialog() : SaveOutcome::Failed;
         if (outcome == SaveOutcome::Cancelled || outcome == SaveOutcome::Declined)
             outcome = SaveOutcome::Failed; // back to the three ways
     }
+}
+
+void NotesSession::count(std::string_view line, int change) {
+    const auto [at, made] = changes_.try_emplace(std::string(line), 0);
+    if ((at->second += change) == 0)
+        changes_.erase(at);
+}
+
+void NotesSession::noteAdded(std::string_view line) {
+    count(line, +1);
+    journal_.noteAdded(line);
+}
+
+void NotesSession::noteReplaced(std::string_view before, std::string_view after) {
+    count(before, -1);
+    count(after, +1);
+    journal_.noteReplaced(before, after);
+}
+
+void NotesSession::noteDeleted(std::string_view line) {
+    count(line, -1);
+    journal_.noteDeleted(line);
+}
+
+// Only a load clears the notes, and the session loads them unobserved.
+void NotesSession::notesCleared() {
+    journal_.notesCleared();
 }

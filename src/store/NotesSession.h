@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Database.h"
+#include "Journal.h"
+#include "JournalPlace.h"
 #include "NoteStore.h"
 #include "TextFile.h"
 
@@ -8,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A question with buttons of its own. The answer is the number of the button pressed, counted
@@ -17,6 +20,7 @@ struct SessionQuestion {
     std::vector<std::string> buttons;
     int defaultButton = 0;
     int cancelButton = 0;
+    std::string detail; // said under the text
 };
 
 // Shows that long work goes on while it lives.
@@ -30,7 +34,7 @@ class SessionPrompts {
 public:
     virtual ~SessionPrompts() = default;
     virtual int ask(const SessionQuestion& question) = 0;
-    enum class FileChoice { Open, Save };
+    enum class FileChoice { Open, Save, Merge };
     // Runs the open or the save dialog; suggestion, when not empty, replaces the name it starts
     // with. The full name chosen, or none when cancelled.
     virtual std::optional<std::string> chooseFile(FileChoice which,
@@ -56,13 +60,22 @@ public:
     virtual bool saveNote() = 0;
     // Leaves the edit page without it.
     virtual void discardNote() = 0;
+    // Puts a note that was being written when the program ended back on the edit page.
+    virtual void restoreDraft(const JournalDraft& draft) = 0;
 };
 
 // The open database: which file it is, how that file was when last read or saved, whether the
-// notes were read whole, and every decision of loading, saving, starting over and closing.
-class NotesSession {
+// notes were read whole, what changed since, and every decision of loading, saving, starting
+// over, merging and closing. What changed is kept in a journal until it is saved, and offered
+// back after a crash.
+class NotesSession : private NoteObserver {
 public:
-    NotesSession(NoteStore& store, SessionPrompts& prompts, NoteEditor& editor, FileOps& files);
+    // journalFolder: where the journals live; empty keeps none.
+    NotesSession(NoteStore& store, SessionPrompts& prompts, NoteEditor& editor, FileOps& files,
+                 const std::string& journalFolder = JournalFolder());
+    ~NotesSession() override;
+    NotesSession(const NotesSession&) = delete;
+    NotesSession& operator=(const NotesSession&) = delete;
 
     // Start-up: the base folder's "default.jw" becomes the current database, read ahead when
     // the read was started beforehand.
@@ -76,6 +89,15 @@ public:
     // The current file was changed or removed by another program and has been still since:
     // reloaded when nothing is unsaved, else kept for the save to deal with.
     void fileChanged();
+    // "Merge a database...": the notes of another file that the open ones lack are added.
+    void mergeDatabase();
+    // The note on the edit page as it now stands, and its end without being kept.
+    void noteBeingWritten(const JournalDraft& draft);
+    void noteDropped();
+    // The desktop session ends, or the system asks the program to end: nothing may be asked. The
+    // notes are saved when the settings ask for it and that needs no question; the journal keeps
+    // the rest for the next start.
+    void sessionEnding(bool saveOnExit);
 
     // The file that a save on exit writes; empty after "New database" or a failed load.
     const std::string& Label1() const { return Label1_; }
@@ -89,6 +111,16 @@ private:
     bool load(const std::string& path, std::unique_ptr<ReadAhead> ahead = {});
     bool loadShowingWork(const std::string& path, const std::string& doing);
     void reload();
+    void show(const std::vector<std::string_view>& lines);
+    bool merge(const std::string& path);
+    void offerCopies();
+    void takeJournal(bool offerLeftover);
+    bool offerRecovery(const JournalContent& work);
+    void noteAdded(std::string_view line) override;
+    void noteReplaced(std::string_view before, std::string_view after) override;
+    void noteDeleted(std::string_view line) override;
+    void notesCleared() override;
+    void count(std::string_view line, int change);
     SaveOutcome saveTo(const std::string& path, bool chosen);
     SaveOutcome saveThroughDialog();
     SaveOutcome saveCurrent();
@@ -115,6 +147,13 @@ private:
     std::optional<PartRead> partRead_;
     // Whether the save dialog has been given a name yet.
     bool nameChosen_ = false;
-    // Whether another program changed the current file while notes were unsaved.
-    bool changedUnderUs_ = false;
+    // Whether the user chose to drop the unsaved notes.
+    bool dropped_ = false;
+    // What the notes hold more (or fewer) of each line than when last read or saved: with the
+    // notes it gives the notes as they were, the common ground of a merge.
+    std::unordered_map<std::string, int> changes_;
+    std::string journalFolder_;
+    Journal journal_;
+    // The sync tools' copies of the current file offered already.
+    std::vector<std::string> copiesOffered_;
 };

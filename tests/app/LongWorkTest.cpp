@@ -173,7 +173,7 @@ private slots:
         form->ToolbarButton975->click();
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY2(dialogs.errors[0].startsWith("huge.jw is too large to open: it needs about "
-                                              "131072 MB of memory, and "),
+                                              "65536 MB of memory, and "), // no note in it
                  qPrintable(dialogs.errors[0]));
         QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0), base->path("huge.jw"));
         QCOMPARE(form->store().ListBox1.count(), 3);

@@ -299,24 +299,37 @@ private slots:
     }
 
     void anotherProgramsChangesAreReplacedOnlyWhenTheUserSaysSo() {
+        enum { Merge, Replace, CancelSave };
         base->write("default.jw", FiftyNotes);
         start(true);
         addNote("mine");
         const QByteArray theirs = FiftyNotes + "theirs~~~\r\n";
         base->write("default.jw", theirs);
 
-        dialogs.choices = {No};
+        dialogs.choices = {CancelSave};
         form->close();
         QCOMPARE(questions(), QStringList{"default.jw has changed on disk since Jotwell last read "
-                                          "or saved it. Replace it?"});
+                                          "or saved it."});
+        QCOMPARE(dialogs.questions[0].buttons, QStringList({"Merge", "Replace", "Cancel"}));
+        QCOMPARE(dialogs.questions[0].defaultButton, int(Merge));
         QVERIFY(form->isVisible());
         QCOMPARE(base->read("default.jw"), theirs);
 
         dialogs.fileNames = {base->path("default.jw")}; // the Save command asks too
-        dialogs.choices = {Yes};
+        dialogs.choices = {Replace};
         form->ToolbarButton974->click();
         QVERIFY(base->read("default.jw").startsWith(FiftyNotes + "mine~"));
         QCOMPARE(base->read("default.jw.bak"), theirs);
+
+        // Merged: both programs' notes are kept.
+        addNote("mine too");
+        base->write("default.jw", theirs);
+        dialogs.fileNames = {base->path("default.jw")};
+        dialogs.choices = {Merge};
+        form->ToolbarButton974->click();
+        QVERIFY(base->read("default.jw").startsWith(theirs));
+        QVERIFY(base->read("default.jw").contains("\r\nmine too~"));
+        QVERIFY(titles().contains("theirs"));
 
         dialogs = FakeDialogs{}; // saved here since: nothing to ask
         form->close();
@@ -402,7 +415,7 @@ private slots:
     void theRealQuestionAnswersWithTheButtonPressed() {
         QtDialogs real;
         const Question question{
-            "Save the changes to default.jw?", {"Save", "Discard", "Cancel"}, Save, Cancel};
+            "Save the changes to default.jw?", {"Save", "Discard", "Cancel"}, Save, Cancel, {}};
         auto answerWith = [](const std::function<void(QMessageBox&)>& press) {
             QTimer::singleShot(0, [press] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -174,9 +174,10 @@ private slots:
         QCOMPARE(separators, 3);
         QVERIFY(form->ToolbarButton978->isCheckable());
         QCOMPARE(form->ToolbarButton973->popupMode(), QToolButton::InstantPopup);
-        QCOMPARE(form->ToolbarButton973->menu()->actions().size(), 2);
+        QCOMPARE(form->ToolbarButton973->menu()->actions().size(), 3);
         QCOMPARE(form->New1->text(), QString("New note"));
         QCOMPARE(form->NewFile1->text(), QString("New database"));
+        QCOMPARE(form->MergeFile1->text(), QString("Merge a database..."));
         QCOMPARE(form->minimumSize(), QSize(543, 259));
         QCOMPARE(form->windowTitle(), QString("Jotwell ( Tamsel Edition )"));
         QCOMPARE(form->ListBox2->width(), 185);

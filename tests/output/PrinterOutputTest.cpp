@@ -55,8 +55,11 @@ private:
             for (const std::string& line : lines)
                 add(line);
         };
-        const int counted = CountPrintedPages(printer, ViewerPrintFont(viewer), document).value();
-        return {counted, PrintDocument(printer, ViewerPrintFont(viewer), document, pageDone)};
+        const int counted =
+            CountPrintedPages(printer, ViewerPrintFont(viewer), document, TextEncoding::Utf8)
+                .value();
+        return {counted, PrintDocument(printer, ViewerPrintFont(viewer), document,
+                                       TextEncoding::Utf8, pageDone)};
     }
 
 private slots:

@@ -9,6 +9,7 @@
 struct FakeViews : NoteViews {
     std::string viewer, titleEditor, bodyEditor;
     std::array<std::string, 3> status;
+    TextEncoding encoding = TextEncoding::Utf8;
     int writes = 0;
 
     void setViewerText(std::string_view text) override { viewer = text, ++writes; }
@@ -18,4 +19,5 @@ struct FakeViews : NoteViews {
         status.at(panel) = text;
         ++writes;
     }
+    void setTextEncoding(TextEncoding told) override { encoding = told; }
 };

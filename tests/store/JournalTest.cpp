@@ -35,9 +35,8 @@ RecordList Records(const Lines& lines) {
     return records;
 }
 
-// The replayed lines point into the loaded records, which must outlive them.
 Lines Replayed(const JournalContent& content, const Lines& loaded) {
-    const RecordList records = Records(loaded);
+    const RecordList records = Records(loaded); // the replayed lines view its bytes
     const std::vector<std::string_view> lines = content.replay(records);
     return {lines.begin(), lines.end()};
 }
@@ -157,9 +156,8 @@ TEST(JournalFormat, EveryCutOrDamageKeepsTheWholeEntriesBeforeIt) {
         }
         ASSERT_TRUE(read) << cut;
         EXPECT_EQ(read->intact, ends[whole - 1]) << cut;
-        EXPECT_EQ(read->changes, decltype(content.changes)(content.changes.begin(),
-                                                           content.changes.begin() + (whole - 1)))
-            << cut;
+        const auto kept = content.changes.begin() + static_cast<std::ptrdiff_t>(whole - 1);
+        EXPECT_EQ(read->changes, decltype(content.changes)(content.changes.begin(), kept)) << cut;
     }
     // A byte changed anywhere in an entry loses that entry and what follows it.
     for (std::size_t at = ends[0]; at < bytes.size(); ++at) {

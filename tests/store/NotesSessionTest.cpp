@@ -88,6 +88,8 @@ struct FakeEditor : NoteEditor {
         return saves;
     }
     void discardNote() override { ++discarded; }
+    std::vector<JournalDraft> restored;
+    void restoreDraft(const JournalDraft& draft) override { restored.push_back(draft); }
 };
 
 // Reads of one file fail from the n-th read on.
@@ -112,7 +114,7 @@ struct Session : testing::Test {
     ScriptedPrompts prompts;
     FakeEditor editor;
     FailingReads files;
-    NotesSession session{store, prompts, editor, files};
+    NotesSession session{store, prompts, editor, files, (dir / "state").string()};
 
     void SetUp() override {
         fs::remove_all(dir);
@@ -157,12 +159,19 @@ TEST_F(Session, SaveDecisions) {
          "other.jw",
          "other.jw"},
         {"the current database", Before::Loaded, "default.jw", {}, {}, "default.jw", "default.jw"},
-        {"changed on disk, No",
+        {"changed on disk, Cancel",
          Before::ChangedOnDisk,
          "default.jw",
-         {"No"},
-         {"default.jw has changed on disk since Jotwell last read or saved it. Replace it?"},
+         {"Cancel"},
+         {"default.jw has changed on disk since Jotwell last read or saved it."},
          nullptr,
+         "default.jw"},
+        {"changed on disk, Replace",
+         Before::ChangedOnDisk,
+         "default.jw",
+         {"Replace"},
+         {"default.jw has changed on disk since Jotwell last read or saved it."},
+         "default.jw",
          "default.jw"},
         {"part of a file, No",
          Before::PartRead,
@@ -344,7 +353,8 @@ TEST_F(Session, CloseDecisions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prompts = {};
-        editor = {};
+        editor.isWriting = false;
+        editor.discarded = 0;
         start(TwoNotes);
         if (c.changed)
             store.AddNote("charlie", "third");
@@ -378,4 +388,154 @@ TEST_F(Session, AFailedLoadLeavesNoCurrentFile) {
     ASSERT_EQ(prompts.failures.size(), 1u);
     EXPECT_EQ(store.ListBox1.count(), 2);
     EXPECT_FALSE(store.changed());
+}
+
+namespace {
+
+// A second program on the same files, or the same program after a crash.
+struct Instance {
+    FakeViews views;
+    NoteStore store{views, MakeLocaleCollator()};
+    ScriptedPrompts prompts;
+    FakeEditor editor;
+    NotesSession session;
+    Instance(const fs::path& dir, std::deque<std::string> answers = {})
+        : session(store, prompts, editor, SystemFileOps(), (dir / "state").string()) {
+        prompts.answers = std::move(answers);
+        session.start(dir.string() + "/");
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> out;
+        for (int i = 0; i < store.ListBox1.count(); ++i)
+            out.emplace_back(store.ListBox1[i]);
+        return out;
+    }
+};
+
+const std::string Recover =
+    "Jotwell was closed without saving changes to default.jw. Recover them?";
+
+} // namespace
+
+// Work not saved when the program ended is offered back at the next start, and only then.
+TEST_F(Session, RecoveryAfterACrash) {
+    WriteAll(dir / "default.jw", TwoNotes);
+    std::vector<std::string> confirmed;
+    {
+        Instance crashed(dir);
+        crashed.store.AddNote("charlie", "third");
+        crashed.store.ReplaceNote(0, "alpha", "changed");
+        crashed.store.DeleteNote(1, crashed.store.ListBox2.positionsOf("bravo").front());
+        crashed.session.noteBeingWritten({"delta", "fourth", std::nullopt});
+        confirmed = crashed.lines();
+        // A second program meanwhile gets no journal, and says so.
+        Instance second(dir);
+        EXPECT_TRUE(second.prompts.asked.empty());
+        EXPECT_EQ(second.prompts.statuses,
+                  std::vector<std::string>{"Changes are not kept safe until you save: "
+                                           "default.jw is open in another Jotwell."});
+    } // killed: nothing closes the session
+
+    Instance discarded(dir, {"Discard"});
+    EXPECT_EQ(discarded.prompts.asked, std::vector<std::string>{Recover});
+    EXPECT_EQ(discarded.lines(), (std::vector<std::string>{"alpha~01/01/2001 - 01:01:01~first~",
+                                                           "bravo~02/02/2002 - 02:02:02~second~"}));
+    EXPECT_FALSE(discarded.store.changed());
+    EXPECT_TRUE(discarded.editor.restored.empty());
+}
+
+TEST_F(Session, RecoverReplaysTheWorkAndTheDraft) {
+    WriteAll(dir / "default.jw", TwoNotes);
+    std::vector<std::string> confirmed;
+    {
+        Instance crashed(dir);
+        crashed.store.AddNote("charlie", "third");
+        crashed.store.ReplaceNote(0, "alpha", "changed");
+        crashed.store.DeleteNote(1, crashed.store.ListBox2.positionsOf("bravo").front());
+        crashed.session.noteBeingWritten({"delta", "fourth", std::nullopt});
+        confirmed = crashed.lines();
+    }
+    Instance recovered(dir, {"Recover"});
+    EXPECT_EQ(recovered.prompts.asked, std::vector<std::string>{Recover});
+    EXPECT_EQ(recovered.lines(), confirmed);
+    EXPECT_TRUE(recovered.store.changed());
+    ASSERT_EQ(recovered.editor.restored.size(), 1u);
+    EXPECT_EQ(recovered.editor.restored[0].title, "delta");
+    EXPECT_EQ(ReadAll(dir / "default.jw"), TwoNotes);
+    // Still unsaved: the journal keeps it until it is saved.
+    recovered.prompts.fileNames = {path("default.jw")};
+    recovered.session.save();
+    EXPECT_TRUE(recovered.prompts.failures.empty());
+    Instance after(dir);
+    EXPECT_TRUE(after.prompts.asked.empty());
+    EXPECT_EQ(after.lines(), confirmed);
+}
+
+// A journal that can't be written says so once; the notes work on.
+TEST_F(Session, AJournalThatCantBeWrittenIsToldOnce) {
+    WriteAll(dir / "state", "a file where the folder should be");
+    start(TwoNotes);
+    store.AddNote("charlie", "third");
+    store.AddNote("delta", "fourth");
+    ASSERT_EQ(prompts.statuses.size(), 1u);
+    EXPECT_EQ(prompts.statuses[0].rfind("Changes are not kept safe until you save: ", 0), 0u);
+    EXPECT_EQ(store.ListBox1.count(), 4);
+}
+
+// Logging out asks nothing: the notes are saved when the settings say so, else kept in the
+// journal for the next start.
+TEST_F(Session, TheEndOfTheDesktopSessionAsksNothing) {
+    for (const bool saveOnExit : {false, true}) {
+        SCOPED_TRACE(saveOnExit);
+        WriteAll(dir / "default.jw", TwoNotes);
+        {
+            Instance ending(dir);
+            ending.store.AddNote("charlie", "third");
+            ending.session.sessionEnding(saveOnExit);
+            EXPECT_TRUE(ending.prompts.asked.empty());
+        }
+        EXPECT_EQ(ReadAll(dir / "default.jw") != TwoNotes, saveOnExit);
+        Instance next(dir, {"Recover"});
+        EXPECT_EQ(next.prompts.asked.size(), saveOnExit ? 0u : 1u);
+        EXPECT_EQ(next.store.ListBox1.count(), 3);
+        next.prompts.answers = {"Discard"}; // "Save the changes to default.jw?"
+        EXPECT_TRUE(next.session.mayClose(false));
+    }
+}
+
+// The file changed elsewhere while notes were unsaved: the save merges them note by note.
+TEST_F(Session, SaveMergesWithTheFileAsChangedElsewhere) {
+    start(TwoNotes);
+    store.AddNote("charlie", "third");
+    store.DeleteNote(0, store.ListBox2.positionsOf("alpha").front());
+    const std::string ours = std::string(store.ListBox1[store.ListBox1.count() - 1]) + "\r\n";
+    WriteAll(dir / "default.jw", TwoNotes + Other); // they added a note
+    prompts.answers = {"Merge"};
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    EXPECT_EQ(prompts.asked, std::vector<std::string>{
+                                 "default.jw has changed on disk since Jotwell last read or saved "
+                                 "it."});
+    EXPECT_EQ(ReadAll(dir / "default.jw"),
+              "bravo~02/02/2002 - 02:02:02~second~\r\n" + Other + ours);
+    EXPECT_EQ(store.ListBox1.count(), 3);
+    EXPECT_FALSE(store.changed());
+}
+
+// A copy that a sync tool set aside is offered, once, and merged in on demand.
+TEST_F(Session, ConflictedCopiesAreOfferedAndMerged) {
+    const std::string copy = "default.sync-conflict-20261216-101010-ABCDEFG.jw";
+    WriteAll(dir / copy, TwoNotes + Other);
+    start(TwoNotes);
+    ASSERT_EQ(prompts.statuses.size(), 1u);
+    EXPECT_NE(prompts.statuses[0].find(copy), std::string::npos);
+    prompts.fileNames = {path(copy)};
+    session.mergeDatabase();
+    EXPECT_EQ(prompts.suggestions.back(), path(copy));
+    EXPECT_EQ(store.ListBox1.count(), 3);
+    EXPECT_EQ(std::string(store.ListBox1[2]) + "\r\n", Other);
+    EXPECT_TRUE(store.changed());
+    EXPECT_TRUE(fs::exists(dir / copy));
+    session.fileChanged();                  // offered once only
+    EXPECT_EQ(prompts.statuses.size(), 2u); // the merge's own message
 }

@@ -4,12 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 
-BaseFolder::BaseFolder() : previous_(QDir::currentPath()) {
+BaseFolder::BaseFolder()
+    : previous_(QDir::currentPath()), previousState_(qgetenv("XDG_STATE_HOME")) {
     QDir::setCurrent(dir_.path());
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
 }
 
 BaseFolder::~BaseFolder() {
     QDir::setCurrent(previous_);
+    if (previousState_.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", previousState_);
 }
 
 QString BaseFolder::path(const QString& name) const {

@@ -4,7 +4,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A fresh temporary folder that is the process's current directory while the object lives.
+// A fresh temporary folder that is the process's current directory while the object lives, and
+// another that holds the program's journals meanwhile ($XDG_STATE_HOME).
 class BaseFolder {
 public:
     BaseFolder();
@@ -20,4 +21,6 @@ public:
 private:
     QTemporaryDir dir_;
     QString previous_;
+    QTemporaryDir state_;
+    QByteArray previousState_;
 };

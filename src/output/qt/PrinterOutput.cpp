@@ -16,8 +16,8 @@ QString FromUcs4(std::u32string_view text) {
     return QString::fromUcs4(text.data(), qsizetype(text.size()));
 }
 
-std::u32string Decode(std::string_view line) {
-    return ToQt(line).toStdU32String();
+LineDecoder DecoderOf(TextEncoding encoding) {
+    return [encoding](std::string_view line) { return ToQt(line, encoding).toStdU32String(); };
 }
 
 // The printer failed: the error names the file or the printer printed to.
@@ -96,14 +96,14 @@ PrintFont ViewerPrintFont(const QWidget& viewer) {
 }
 
 std::optional<int> CountPrintedPages(QPrinter& printer, const PrintFont& font,
-                                     const DocumentLines& document, const PageDone& pageDone,
-                                     int atMost) {
-    return CountPages(document, Decode, PrinterMetrics(font.font, printer), PrintablePage(printer),
-                      pageDone, atMost);
+                                     const DocumentLines& document, TextEncoding encoding,
+                                     const PageDone& pageDone, int atMost) {
+    return CountPages(document, DecoderOf(encoding), PrinterMetrics(font.font, printer),
+                      PrintablePage(printer), pageDone, atMost);
 }
 
 bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines& document,
-                   const PageDone& pageDone) {
+                   TextEncoding encoding, const PageDone& pageDone) {
     printer.setDocName({});
     const PrinterMetrics metrics(font.font, printer);
     QPainter painter;
@@ -116,7 +116,8 @@ bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines
         painter.setBackground(Qt::white);
         painter.setBackgroundMode(Qt::OpaqueMode);
         PrinterPages pages(printer, painter, metrics.ascent());
-        whole = LayOutDocument(document, Decode, metrics, pages, PrintablePage(printer), pageDone);
+        whole = LayOutDocument(document, DecoderOf(encoding), metrics, pages,
+                               PrintablePage(printer), pageDone);
     } catch (...) {
         printer.abort();
         throw;

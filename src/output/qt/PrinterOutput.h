@@ -2,6 +2,7 @@
 
 #include "DocumentLayout.h"
 #include "Errors.h"
+#include "TextEncoding.h"
 
 #include <QColor>
 #include <QFont>
@@ -23,11 +24,12 @@ struct PrintFont {
 };
 PrintFont ViewerPrintFont(const QWidget& viewer);
 
-// The pages that document (lines of bytes in the locale's encoding) takes on printer in font, but
-// no more than atMost: the count stops there. None when pageDone, told of each page laid out,
-// stopped the count.
+// The pages that document (lines of bytes in encoding) takes on printer in font, but no more than
+// atMost: the count stops there. None when pageDone, told of each page laid out, stopped the
+// count.
 std::optional<int> CountPrintedPages(QPrinter& printer, const PrintFont& font,
-                                     const DocumentLines& document, const PageDone& pageDone = {},
+                                     const DocumentLines& document, TextEncoding encoding,
+                                     const PageDone& pageDone = {},
                                      int atMost = std::numeric_limits<int>::max());
 
 // Prints document as one job on printer through the text output, a page at a time as its lines
@@ -35,4 +37,4 @@ std::optional<int> CountPrintedPages(QPrinter& printer, const PrintFont& font,
 // of each full page, may stop the job there; returns false then. Throws PrinterError; a job that
 // a failure ends is aborted.
 bool PrintDocument(QPrinter& printer, const PrintFont& font, const DocumentLines& document,
-                   const PageDone& pageDone = {});
+                   TextEncoding encoding, const PageDone& pageDone = {});

@@ -1,0 +1,231 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "FakeShellOpener.h"
+#include "ItemViews.h"
+#include "PdfReader.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// A database the Windows program wrote: "é" is the byte E9, "€" 80. The second note holds the
+// five bytes that Windows-1252 leaves out.
+const QList<QByteArray> Windows1252Lines = {
+    "Caf\xE9~01/01/2001 - 01:01:01~cr\xE8me br\xFBl\xE9"
+    "e^price \x80~",
+    "Na\xEFve~02/02/2002 - 02:02:02~kept \x81\x8D\x8F\x90\x9D as they are~",
+    "Plain~03/03/2003 - 03:03:03~ascii only~",
+};
+
+QByteArray FileOf(const QList<QByteArray>& lines) {
+    QByteArray bytes;
+    for (const QByteArray& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+// A database written in Windows-1252, shown, edited, searched, exported, printed and saved in it.
+class EncodingTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+    FakeShellOpener shell;
+    std::unique_ptr<TForm1> form;
+
+    void start() {
+        base->write("default.jw", FileOf(Windows1252Lines));
+        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form->show();
+    }
+    QStringList titles() const {
+        QStringList out;
+        for (int row = 0; row < form->ListBox2->model()->rowCount(); ++row)
+            out << form->ListBox2->model()->index(row, 0).data().toString();
+        return out;
+    }
+    void modify(int row) {
+        ClickRow(*form->ListBox2, row);
+        form->ToolbarButton976->click();
+        QVERIFY(form->inEditMode());
+    }
+    void type(const QString& title, const QString& body) {
+        form->Edit1->setText(title);
+        form->Memo2->setPlainText(body);
+        form->SpeedButton1->click();
+    }
+    QStringList messages() const {
+        QStringList texts;
+        for (const FakeDialogs::Message& message : dialogs.messages)
+            texts << message.text;
+        return texts;
+    }
+    void search(const QString& typed) {
+        QTimer::singleShot(0, &form->Form2(), [&] {
+            form->Form2().Edit1->setText(typed);
+            form->Form2().SpeedButton1->click();
+        });
+        form->ToolbarButton9710->click();
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        dialogs = FakeDialogs{};
+        start();
+    }
+    void cleanup() {
+        form.reset();
+        base.reset();
+    }
+
+    // The notes not edited keep their bytes; the edited one is written in Windows-1252, its
+    // no-break space and "€" included.
+    void notesAreShownAndAnEditedOneIsSavedInWindows1252() {
+        QCOMPARE(titles(), QStringList({"Café", "Naïve", "Plain"}));
+        QCOMPARE(form->Memo1->toPlainText(), QString("crème brûlée\nprice €"));
+        ClickRow(*form->ListBox2, 1);
+        QCOMPARE(form->Memo1->toPlainText(),
+                 QString("kept \u0081\u008D\u008F\u0090\u009D as they are"));
+
+        modify(2);
+        QCOMPARE(form->Edit1->text(), QString("Plain"));
+        type("Plain déjà", "prix: 5\u00A0€\nœuvre");
+        QVERIFY(!form->inEditMode());
+        QCOMPARE(titles(), QStringList({"Café", "Naïve", "Plain déjà"}));
+
+        dialogs.fileNames = {base->path("default.jw")};
+        form->ToolbarButton974->click();
+        QVERIFY(dialogs.errors.isEmpty());
+        QVERIFY(messages().isEmpty());
+        const QList<QByteArray> saved = base->read("default.jw").split('\n');
+        QCOMPARE(saved.size(), 4);
+        QCOMPARE(saved[0], Windows1252Lines[0] + '\r');
+        QCOMPARE(saved[1], Windows1252Lines[1] + '\r');
+        QVERIFY2(saved[2].startsWith("Plain d\xE9j\xE0~") &&
+                     saved[2].endsWith("~prix: 5\xA0\x80^\x9Cuvre~\r"),
+                 saved[2].constData());
+        QCOMPARE(base->read("default.jw.bak"), FileOf(Windows1252Lines));
+    }
+
+    // The user stays on the edit page with the texts as typed, told which characters to change;
+    // "€" is one that Windows-1252 has.
+    void charactersWindows1252LacksAreRefusedByName_data() {
+        QTest::addColumn<bool>("newNote");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("new note, title") << true << "Łódź"
+                                         << "x"
+                                         << R"("Ł" (U+0141), "ź" (U+017A))";
+        QTest::newRow("new note, body") << true << "Tokyo €"
+                                        << "日本"
+                                        << R"("日" (U+65E5), "本" (U+672C))";
+        QTest::newRow("modified, title") << false << "zł"
+                                         << "x"
+                                         << R"("ł" (U+0142))";
+        QTest::newRow("modified, body") << false << "Café"
+                                        << "2 €\n日"
+                                        << R"("日" (U+65E5))";
+    }
+    void charactersWindows1252LacksAreRefusedByName() {
+        QFETCH(bool, newNote);
+        QFETCH(QString, title);
+        QFETCH(QString, body);
+        QFETCH(QString, named);
+        if (newNote) {
+            form->New1->trigger();
+        } else {
+            modify(0);
+        }
+        type(title, body);
+        QCOMPARE(messages(), QStringList{"This database is written in Windows-1252, which can't "
+                                         "hold " +
+                                         named + ". Change those characters to save the note."});
+        QVERIFY(form->inEditMode());
+        QCOMPARE(form->Edit1->text(), title);
+        QCOMPARE(form->Memo2->toPlainText(), body);
+        QCOMPARE(form->store().ListBox1.count(), 3);
+        QCOMPARE(form->store().ListBox1[0], std::string_view(Windows1252Lines[0].constData()));
+        QVERIFY(!form->store().changed());
+
+        dialogs.messages.clear();
+        type("Prices €", "œ");
+        QVERIFY(messages().isEmpty());
+        QVERIFY(!form->inEditMode());
+        QCOMPARE(form->store().ListBox1.count(), newNote ? 4 : 3);
+        const std::string_view record = form->store().ListBox1[newNote ? 3 : 0];
+        QVERIFY(record.starts_with("Prices \x80~") && record.ends_with("~\x9C~"));
+    }
+
+    // Typed text is searched for in the database's bytes; text it can't hold is in no note.
+    void searchingFindsTheTypedTextInWindows1252() {
+        search("naïve");
+        QCOMPARE(SelectedRow(*form->ListBox2), 1);
+        QVERIFY(messages().isEmpty());
+        search("brûlée");
+        QCOMPARE(SelectedRow(*form->ListBox2), 0);
+        QCOMPARE(form->Memo1->toPlainText(), QString("crème brûlée\nprice €"));
+        search("łódź");
+        QCOMPARE(messages(), QStringList{"Not found..."});
+        QCOMPARE(SelectedRow(*form->ListBox2), 0);
+    }
+
+    // The export keeps the notes' bytes; printing shows their characters.
+    void exportKeepsTheBytesAndPrintingShowsTheCharacters() {
+        form->ToolbarButton9712->click();
+        QVERIFY(dialogs.errors.isEmpty());
+        QVERIFY(base->read("notes.txt")
+                    .startsWith("\r\nCaf\xE9  (01/01/2001 - 01:01:01)\r\n"
+                                "cr\xE8me br\xFBl\xE9"
+                                "e\r\nprice \x80\r\n"));
+        QVERIFY(base->read("notes.txt").contains("kept \x81\x8D\x8F\x90\x9D as they are\r\n"));
+
+        const QString pdf = base->path("printed.pdf");
+        dialogs.printFiles = {pdf};
+        form->ToolbarButton971->click();
+        QVERIFY(dialogs.errors.isEmpty());
+        const QStringList printed = PdfTextLines(pdf);
+        QVERIFY2(printed.mid(0, 3) ==
+                     QStringList({"Café (01/01/2001 - 01:01:01)", "crème brûlée", "price €"}),
+                 qPrintable(printed.join('|')));
+    }
+
+    // A new database, or one in UTF-8, takes every character; the Windows-1252 one read again is
+    // Windows-1252 again.
+    void aNewDatabaseIsUtf8() {
+        form->NewFile1->trigger();
+        form->New1->trigger();
+        type("日本", "zł");
+        QVERIFY(messages().isEmpty());
+        dialogs.fileNames = {base->path("utf8.jw")};
+        form->ToolbarButton974->click();
+        QVERIFY(base->read("utf8.jw").startsWith("\xE6\x97\xA5\xE6\x9C\xAC~"));
+        QVERIFY(base->read("utf8.jw").endsWith("~z\xC5\x82~\r\n"));
+
+        dialogs.fileNames = {base->path("default.jw"), base->path("utf8.jw")};
+        form->ToolbarButton975->click();
+        QCOMPARE(titles(), QStringList({"Café", "Naïve", "Plain"}));
+        form->ToolbarButton975->click();
+        QCOMPARE(titles(), QStringList{"日本"});
+        QCOMPARE(form->Memo1->toPlainText(), QString("zł"));
+    }
+};
+
+QTEST_MAIN(EncodingTest)
+#include "EncodingTest.moc"

@@ -1,0 +1,138 @@
+#include "BaseFolder.h"
+#include "FakeDialogs.h"
+#include "FakeShellOpener.h"
+#include "Unit1.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+const QByteArray TwoNotes = "alpha~01/01/2001 - 01:01:01~first~\r\n"
+                            "bravo~02/02/2002 - 02:02:02~second~\r\n";
+
+} // namespace
+
+// What the journal gives back after the program was killed, through the window.
+class RecoveryTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<BaseFolder> base;
+    FakeDialogs dialogs;
+    FakeShellOpener shell;
+
+    enum { Recover, Discard };
+
+    std::unique_ptr<TForm1> start() {
+        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form->show();
+        return form;
+    }
+    static QStringList titles(TForm1& form) {
+        QStringList out;
+        for (int row = 0; row < form.ListBox2->model()->rowCount(); ++row)
+            out << form.ListBox2->model()->index(row, 0).data().toString();
+        return out;
+    }
+
+private slots:
+    void init() {
+        base = std::make_unique<BaseFolder>();
+        base->write("default.jw", TwoNotes);
+        dialogs = FakeDialogs{};
+    }
+    void cleanup() {
+        QVERIFY(dialogs.errors.isEmpty());
+        base.reset();
+    }
+
+    // Notes added and a note half written come back after a kill, when the user says so.
+    void theWorkAndTheDraftComeBack() {
+        {
+            auto killed = start();
+            killed->New1->trigger();
+            QTest::keyClicks(killed->Edit1, "charlie");
+            QTest::keyClicks(killed->Memo2, "third");
+            killed->SpeedButton1->click();
+            killed->New1->trigger();
+            QTest::keyClicks(killed->Edit1, "delta");
+            QTest::keyClicks(killed->Memo2, "half");
+            QTest::qWait(2300); // two seconds after the last key
+        }                       // gone without closing, as a kill leaves it
+
+        dialogs.choices = {Discard};
+        {
+            auto discarded = start();
+            QCOMPARE(dialogs.questions.size(), 1);
+            QCOMPARE(dialogs.questions[0].text,
+                     QString("Jotwell was closed without saving changes to default.jw. Recover "
+                             "them?"));
+            QCOMPARE(dialogs.questions[0].detail, QString("1 note added; a note being written"));
+            QCOMPARE(dialogs.questions[0].buttons, QStringList({"Recover", "Discard"}));
+            QCOMPARE(titles(*discarded), QStringList({"alpha", "bravo"}));
+            QVERIFY(!discarded->inEditMode());
+        }
+        // Discarded: the next start has nothing to offer.
+        dialogs = FakeDialogs{};
+        auto next = start();
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+
+    void recoverPutsTheDraftBackOnTheEditPage() {
+        {
+            auto killed = start();
+            killed->New1->trigger();
+            QTest::keyClicks(killed->Edit1, "charlie");
+            QTest::keyClicks(killed->Memo2, "third");
+            killed->SpeedButton1->click();
+            killed->ListBox2->setFocus();
+            killed->ToolbarButton976->click(); // modify alpha
+            killed->Memo2->moveCursor(QTextCursor::End);
+            QTest::keyClicks(killed->Memo2, " and more");
+            QTest::qWait(2300);
+        }
+        dialogs.choices = {Recover};
+        auto recovered = start();
+        QCOMPARE(titles(*recovered), QStringList({"alpha", "bravo", "charlie"}));
+        QVERIFY(recovered->inEditMode());
+        QCOMPARE(recovered->Edit1->text(), QString("alpha"));
+        QCOMPARE(recovered->Memo2->toPlainText(), QString("first and more"));
+        QCOMPARE(recovered->SpeedButton1->accessibleName(), QString("Modify Note"));
+        recovered->SpeedButton1->click();
+        const RecordList& records = recovered->store().ListBox1;
+        QCOMPARE(records.count(), 3);
+        QVERIFY(records[0].starts_with("alpha~") && records[0].ends_with("~first and more~"));
+        QCOMPARE(base->read("default.jw"), TwoNotes); // recovered, not saved
+    }
+
+    // A second window on the same database takes no journal and says so; one that can't be
+    // written says why.
+    void withoutAJournalTheStatusBarSaysSo() {
+        auto first = start();
+        auto second = start();
+        QCOMPARE(second->statusBar()->currentMessage(),
+                 QString("Changes are not kept safe until you save: default.jw is open in "
+                         "another Jotwell."));
+        QVERIFY(first->statusBar()->currentMessage().isEmpty());
+        second.reset();
+        first.reset();
+
+        qputenv("XDG_STATE_HOME", QFile::encodeName(base->path("default.jw")));
+        auto unwritable = start();
+        QVERIFY(unwritable->statusBar()->currentMessage().startsWith(
+            "Changes are not kept safe until you save: "));
+        QVERIFY(dialogs.questions.isEmpty());
+    }
+};
+
+QTEST_MAIN(RecoveryTest)
+#include "RecoveryTest.moc"

@@ -17,7 +17,7 @@
 #include "TextCodec.h"
 #include "TitleFilter.h"
 #include "TitleListModel.h"
-#include "TitleView.h"
+#include "TitleListView.h"
 #include "ToggleButton.h"
 #include "TrayIcon.h"
 #include "Unit2.h"
@@ -218,7 +218,7 @@ void TForm1::createPages() {
     FilterEdit = new QLineEdit(titlePane);
     FilterEdit->setAccessibleName(QStringLiteral("Filter"));
     FilterEdit->setPlaceholderText(QStringLiteral("Filter"));
-    ListBox2 = new TitleView(titlePane);
+    ListBox2 = new TitleListView(titlePane);
     titleLayout->addWidget(FilterEdit);
     titleLayout->addWidget(ListBox2, 1);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -275,6 +275,10 @@ void TForm1::createPages() {
     SpeedButton4 = makeSpeedButton(38, QStringLiteral(":/icons/modify-note.svg"));
     SpeedButton3->hide();
     SpeedButton4->hide();
+    // Named before any command names it: screen readers list hidden controls too.
+    SpeedButton1->setAccessibleName(QStringLiteral("Save Note"));
+    SpeedButton3->setAccessibleName(QStringLiteral("Picture for saving a new note"));
+    SpeedButton4->setAccessibleName(QStringLiteral("Picture for saving a modified note"));
     barLayout->addWidget(Edit1);
     barLayout->addWidget(SpeedButton1);
     barLayout->addWidget(SpeedButton2);
@@ -887,6 +891,16 @@ void TForm1::ToolbarButton9712Click() {
             const BusyFeedback busy = busyWith(QStringLiteral("Exporting the notes..."));
             ExportNotes(store_.ListBox1, path);
         }
+        // For ten seconds, in place of the panels.
+        statusBar()->showMessage(
+            QStringLiteral("%1 notes exported to %2.").arg(store_.ListBox1.count()).arg(ToQt(path)),
+            10000);
+        Commander1->OnFailed = [this](QObject*) {
+            dialogs_.showMessage(
+                this, MessageKind::Warning,
+                QStringLiteral("The notes were exported to %1, but no program could open it.")
+                    .arg(Commander1->Command));
+        };
         Commander1->Command = ToQt(path);
         Commander1->Open();
     });

@@ -7,6 +7,7 @@
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,10 @@ private:
     FakeShellOpener shell;
     std::unique_ptr<TForm1> form;
     QList<Busy> seen;
+
+    static QString exported() {
+        return "3 notes exported to " + QDir::currentPath() + "/notes.txt.";
+    }
 
     void start(int busyFromNotes) {
         base->write("default.jw", ThreeNotes);
@@ -101,7 +106,14 @@ private slots:
             dialogs.printFiles = {base->path("printed.pdf")};
             form->ToolbarButton971->click();
         }
-        QCOMPARE(seen, (QList<Busy>{{message, true}, {QString(), false}}));
+        QList<Busy> expected{{message, true}, {QString(), false}};
+        if (tag == "export") {
+            // Then it says, for a while, where the notes went.
+            expected << Busy{exported(), false};
+            form->statusBar()->clearMessage();
+            seen.removeLast();
+        }
+        QCOMPARE(seen, expected);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(form->StatusPanel[1]->isVisible());
         QVERIFY(!form->StatusPanel[1]->text().isEmpty());
@@ -113,7 +125,7 @@ private slots:
     void shortWorkAndFailuresLeaveNothingBehind() {
         start(1000);
         form->ToolbarButton9712->click();
-        QVERIFY(seen.isEmpty());
+        QCOMPARE(seen, (QList<Busy>{{exported(), false}}));
 
         form->BusyFromNotes = 0;
         base->write("plain", "x");

@@ -1,9 +1,11 @@
 #include "Database.h"
 #include "ExportNotes.h"
 #include "Journal.h"
+#include "JournalPlace.h"
 #include "NoteGenerator.h"
 #include "NoteMerge.h"
 #include "NoteStore.h"
+#include "NotesSession.h"
 #include "RecordLine.h"
 #include "TextFile.h"
 
@@ -171,29 +173,34 @@ void BM_SyncedModify(benchmark::State& state) {
     SyncedWrite(state, entry);
 }
 
-// A journal of 10,000 changes read and replayed onto the loaded notes, as a start after a crash
-// does: half adds, the others modifications and deletions of notes spread over the file.
+// Writes at path the journal of a program that ended before saving database, whose notes are
+// records: 10,000 changes, half adds, the others modifications and deletions of notes spread
+// over the file.
+void WriteLeftoverJournal(const std::string& path, const std::string& database,
+                          const RecordList& records) {
+    std::string bytes(JournalFirstLine);
+    AppendEntry(bytes, EntryKind::Start, {database, ""});
+    constexpr int Changes = 10000;
+    const int step = std::max(1, records.count() / Changes);
+    for (int i = 0; i < Changes; ++i) {
+        const std::string_view line = records[(i * step) % records.count()];
+        if (i % 2 == 0)
+            AppendEntry(bytes, EntryKind::Add, {AddedLine(i)});
+        else if (i % 4 == 1)
+            AppendEntry(bytes, EntryKind::Modify, {line, AddedLine(i)});
+        else
+            AppendEntry(bytes, EntryKind::Delete, {line});
+    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Such a journal read and replayed onto the loaded notes.
 void BM_JournalRecovery(benchmark::State& state) {
     Loaded loaded(static_cast<int>(state.range(0)));
     const RecordList& records = loaded.store.ListBox1;
     const std::string path = (BenchDir() / "state" / "recovered.journal").string();
-    {
-        std::string bytes(JournalFirstLine);
-        AppendEntry(bytes, EntryKind::Start, {Database(static_cast<int>(state.range(0))), ""});
-        constexpr int Changes = 10000;
-        const int step = std::max(1, records.count() / Changes);
-        for (int i = 0; i < Changes; ++i) {
-            const std::string_view line = records[(i * step) % records.count()];
-            if (i % 2 == 0)
-                AppendEntry(bytes, EntryKind::Add, {AddedLine(i)});
-            else if (i % 4 == 1)
-                AppendEntry(bytes, EntryKind::Modify, {line, AddedLine(i)});
-            else
-                AppendEntry(bytes, EntryKind::Delete, {line});
-        }
-        std::filesystem::create_directories(BenchDir() / "state");
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-    }
+    WriteLeftoverJournal(path, Database(static_cast<int>(state.range(0))), records);
     std::size_t notes = 0;
     for (auto _ : state) {
         Journal journal({});
@@ -205,6 +212,65 @@ void BM_JournalRecovery(benchmark::State& state) {
         notes = journal.leftover()->replay(records).size();
     }
     state.counters["notes"] = static_cast<double>(notes);
+}
+
+// A start after a crash: the leftover work is recovered, and nothing else may be asked or fail.
+struct RecoveringPrompts : SessionPrompts {
+    int recovered = 0;
+    std::string trouble;
+    int ask(const SessionQuestion& question) override {
+        if (question.buttons.empty() || question.buttons.front() != "Recover") {
+            trouble = "asked: " + question.text;
+            return question.cancelButton;
+        }
+        ++recovered;
+        return 0;
+    }
+    std::optional<std::string> chooseFile(FileChoice, const std::string&) override {
+        trouble = "a file dialog was asked for";
+        return std::nullopt;
+    }
+    void showFailure(std::exception_ptr) override { trouble = "a failure was shown"; }
+    std::unique_ptr<BusyWork> busy(const std::string&, long long) override {
+        return std::make_unique<BusyWork>();
+    }
+    void status(const std::string& message) override { trouble = "told: " + message; }
+    void follow(const std::string&) override {}
+};
+
+struct NoEditor : NoteEditor {
+    bool writing() const override { return false; }
+    bool saveNote() override { return false; }
+    void discardNote() override {}
+    void restoreDraft(const JournalDraft&) override {}
+};
+
+// The session's start on the database of count notes, the work a program left in the journal
+// answered Recover: the database loaded, the journal read and replayed onto it, and the notes
+// that makes shown. The recovered journal stays as it was, for the next start.
+void BM_SessionRecovery(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Loaded loaded(count);
+    const std::filesystem::path base = BenchDir() / ("session-" + std::to_string(count));
+    std::filesystem::create_directories(base);
+    const std::string baseDir = base.string() + "/";
+    const std::string database = baseDir + "default.jw";
+    if (!std::filesystem::exists(database))
+        std::filesystem::create_hard_link(Database(count), database);
+    const std::string journals = (BenchDir() / "state").string();
+    WriteLeftoverJournal(JournalFile(journals, database, baseDir), database, loaded.store.ListBox1);
+    NoEditor editor;
+    for (auto _ : state) {
+        RecoveringPrompts prompts;
+        NotesSession session(loaded.store, prompts, editor, SystemFileOps(), journals);
+        session.start(baseDir);
+        if (prompts.recovered != 1 || !prompts.trouble.empty()) {
+            state.SkipWithError(prompts.trouble.empty() ? "nothing was recovered"
+                                                        : prompts.trouble.c_str());
+            break;
+        }
+    }
+    state.counters["notes"] = loaded.store.ListBox1.count();
 }
 
 // Changes count notes of records, spread evenly from the one at offset on: a third of them
@@ -299,5 +365,6 @@ BENCHMARK(BM_JournaledModify)->Apply(Sizes);
 BENCHMARK(BM_SyncedAdd)->Apply(Sizes);
 BENCHMARK(BM_SyncedModify)->Apply(Sizes);
 BENCHMARK(BM_JournalRecovery)->Apply(Sizes);
+BENCHMARK(BM_SessionRecovery)->Apply(Sizes);
 
 BENCHMARK_MAIN();

@@ -1,33 +1,37 @@
-// A program for fuzz/kill-journal, which kills it. Works on FOLDER/db.jw, with its journal in
-// $XDG_STATE_HOME/jotwell:
+// A program for fuzz/kill-journal, which kills it. Works in the base folder FOLDER, on its
+// database FOLDER/default.jw, with the journals in FOLDER/journal, through the session that owns
+// the open database as the program's window does:
 // - "prepare" writes the database: notes with titles of their own, titles shared, and lines that
 //   are the same;
-// - "run SEED" loads the database, takes back what the journal holds, as a program started after
-//   a crash would, and then adds, modifies and deletes notes and writes notes on the edit page at
-//   random until it is killed. It tells each command on standard output before it starts it
-//   ("do ...") and once the command has returned ("done ...");
-// - "check [tear]" reads what the output told (FOLDER/log) and the journal, and fails unless
-//   the journal brings back exactly the notes and the note being written of the commands that
-//   were done, with the command that was under way in or out. It writes which to the log, for
-//   the next check. With "tear", it first adds the start of one more entry to the journal, as a
-//   power cut in the middle of a write would leave it.
+// - "run SEED" starts a session on the folder, which offers back what the journal holds as after
+//   a crash (answered Recover), and then adds, modifies and deletes notes and writes notes on the
+//   edit page at random until it is killed. It tells each command on standard output before it
+//   starts it ("do ...") and once the command has returned ("done ...");
+// - "check [tear]" reads what the output told (FOLDER/log) and recovers the journal through a
+//   session of its own, and fails unless that brings back exactly the notes and the note being
+//   written of the commands that were done, with the command that was under way in or out. It
+//   writes which to the log, for the next check. With "tear", it first adds the start of one more
+//   entry to the journal, as a power cut in the middle of a write would leave it.
 #include "Database.h"
 #include "FakeViews.h"
-#include "Journal.h"
 #include "JournalPlace.h"
+#include "NotesSession.h"
 #include "RecordLine.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -71,12 +75,72 @@ void Tell(const std::string& line) {
     std::exit(1);
 }
 
-std::string JournalOf(const std::string& database, const std::string& folder) {
-    const std::string journals = JournalFolder();
-    if (journals.empty())
-        Fail("no folder for the journal");
-    return JournalFile(journals, database, folder);
+std::string JournalsOf(const std::string& folder) {
+    return folder + "journal";
 }
+
+std::string DatabaseOf(const std::string& folder) {
+    return folder + "default.jw";
+}
+
+// Answers the question about the work of a program that ended with Recover. Nothing else may be
+// asked or told: a failure of the journal or of the load ends the program.
+class RecoveringPrompts : public SessionPrompts {
+public:
+    int ask(const SessionQuestion& question) override {
+        if (asked_ || question.text != "Jotwell was closed without saving changes to default.jw. "
+                                       "Recover them?")
+            Fail("asked: " + question.text);
+        asked_ = true;
+        const auto recover = std::find(question.buttons.begin(), question.buttons.end(), "Recover");
+        if (recover == question.buttons.end())
+            Fail("no Recover button");
+        return static_cast<int>(recover - question.buttons.begin());
+    }
+    std::optional<std::string> chooseFile(FileChoice, const std::string&) override {
+        Fail("a file dialog was asked for");
+    }
+    void showFailure(std::exception_ptr failure) override {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& error) {
+            Fail(std::string("failed: ") + error.what());
+        }
+    }
+    std::unique_ptr<BusyWork> busy(const std::string&, long long) override {
+        return std::make_unique<BusyWork>();
+    }
+    void status(const std::string& message) override { Fail("told: " + message); }
+    void follow(const std::string&) override {}
+
+    bool asked() const { return asked_; }
+
+private:
+    bool asked_ = false;
+};
+
+// The edit page: the note being written that recovery puts back on it.
+struct DraftEditor : NoteEditor {
+    std::optional<JournalDraft> draft;
+    bool writing() const override { return draft.has_value(); }
+    bool saveNote() override { Fail("the session saved the note being written"); }
+    void discardNote() override { draft.reset(); }
+    void restoreDraft(const JournalDraft& restored) override { draft = restored; }
+};
+
+// A session started on folder, the work that the journal in journals held recovered.
+struct Started {
+    FakeViews views;
+    NoteStore store{views, MakeCollator("")};
+    RecoveringPrompts prompts;
+    DraftEditor editor;
+    NotesSession session;
+
+    Started(const std::string& folder, const std::string& journals)
+        : session(store, prompts, editor, SystemFileOps(), journals) {
+        session.start(folder);
+    }
+};
 
 Lines DatabaseLines(const std::string& database) {
     std::string bytes;
@@ -100,8 +164,9 @@ void Prepare(const std::string& database) {
 
 class Commands {
 public:
-    Commands(NoteStore& store, Journal& journal, unsigned seed, bool drafting)
-        : store_(store), journal_(journal), random_(seed), drafting_(drafting) {}
+    Commands(Started& started, unsigned seed)
+        : store_(started.store), session_(started.session), random_(seed),
+          drafting_(started.editor.draft.has_value()) {}
 
     [[noreturn]] void loop() {
         for (;;) {
@@ -177,46 +242,26 @@ private:
             draft.modifies = std::string(store_.ListBox1[chosen().second]);
         Tell("do draft " + Field(draft.title) + " " + Field(draft.body) +
              (draft.modifies ? " " + Field(*draft.modifies) : ""));
-        journal_.draftChanged(draft);
+        session_.noteBeingWritten(draft);
         drafting_ = true;
         Tell("done");
     }
     void cancel() {
         Tell("do cancel");
-        journal_.draftEnded();
+        session_.noteDropped();
         drafting_ = false;
         Tell("done");
     }
 
     NoteStore& store_;
-    Journal& journal_;
+    NotesSession& session_;
     std::mt19937 random_;
     bool drafting_;
 };
 
-void Run(const std::string& database, const std::string& folder, unsigned seed) {
-    FakeViews views;
-    NoteStore store{views, MakeCollator("")};
-    const std::optional<FileStamp> stamp = LoadDatabase(store, database);
-    Journal journal([](const std::string& reason) { Fail("the journal failed: " + reason); });
-    if (journal.take(JournalOf(database, folder)) != Journal::Taken::Yes)
-        Fail("no journal");
-    bool drafting = false;
-    if (const std::optional<JournalContent>& leftover = journal.leftover()) {
-        const std::vector<std::string_view> replayed = leftover->replay(store.ListBox1);
-        const Lines lines(replayed.begin(), replayed.end());
-        store.ClearNotes();
-        for (const std::string& line : lines) {
-            store.ListBox1.append(line);
-            store.ListBox2.add(FieldView(line, 1));
-        }
-        drafting = leftover->draft.has_value();
-        journal.resume();
-    } else {
-        journal.startOver(database, stamp);
-    }
-    store.setObserver(&journal);
-    Commands(store, journal, seed, drafting).loop();
+void Run(const std::string& folder, unsigned seed) {
+    Started started(folder, JournalsOf(folder));
+    Commands(started, seed).loop();
 }
 
 // What the log says: the notes and the note being written after the commands it tells were done,
@@ -326,34 +371,42 @@ void Tear(const std::string& journal, unsigned seed) {
     std::ofstream(journal, std::ios::binary | std::ios::app) << entry;
 }
 
-int Check(const std::string& database, const std::string& folder, bool tear) {
-    const std::string file = JournalOf(database, folder);
+// Recovers as the program started after the kill would, through a session of its own. That
+// session works on a copy of the journal, so that the next run finds the journal as the kill (and
+// the tear) left it, and recovers it itself.
+int Check(const std::string& folder, bool tear) {
+    const std::string database = DatabaseOf(folder);
+    const std::string file = JournalFile(JournalsOf(folder), database, folder);
     if (tear)
         Tear(file, static_cast<unsigned>(::getpid()));
     const Lines loaded = DatabaseLines(database);
-    Told told = ReadLog(folder + "/log", loaded);
+    const Told told = ReadLog(folder + "log", loaded);
 
-    Journal journal(
-        [](const std::string& reason) { Fail("the journal can't be read: " + reason); });
-    if (journal.take(file) != Journal::Taken::Yes)
-        Fail("the journal is still held");
-    Lines lines = loaded;
-    std::optional<JournalDraft> draft;
-    const char* tail = "no work in the journal";
-    if (const std::optional<JournalContent>& leftover = journal.leftover()) {
-        if (leftover->database != database || leftover->stamp != StampOf(database))
+    const std::string copies = folder + "check";
+    fs::remove_all(copies);
+    fs::create_directories(copies);
+    const std::string copy = JournalFile(copies, database, folder);
+    std::size_t size = 0;
+    if (fs::exists(file)) { // none when the kill came before the session took it
+        fs::copy_file(file, copy);
+        std::string bytes;
+        ReadFileBytes(copy, bytes);
+        size = bytes.size();
+        const std::optional<JournalContent> content = ReadJournalContent(bytes);
+        if (content && (content->database != database || content->stamp != StampOf(database)))
             Fail("the journal belongs to another database");
-        RecordList records;
-        for (const std::string& line : loaded)
-            records.append(line);
-        const std::vector<std::string_view> replayed = leftover->replay(records);
-        lines.assign(replayed.begin(), replayed.end());
-        draft = leftover->draft;
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        const auto size = static_cast<std::size_t>(in.tellg());
-        tail = leftover->intact < size ? "a torn last entry left out" : "no torn entry";
     }
-    std::ofstream log(folder + "/log", std::ios::binary | std::ios::app);
+    const Started started(folder, copies);
+    Lines lines;
+    for (int index = 0; index < started.store.ListBox1.count(); ++index)
+        lines.emplace_back(started.store.ListBox1[index]);
+    const std::optional<JournalDraft>& draft = started.editor.draft;
+    // Recovery cuts what follows the whole entries off the journal it goes on with.
+    const char* tail = !started.prompts.asked()     ? "no work in the journal"
+                       : fs::file_size(copy) < size ? "a torn last entry left out"
+                                                    : "no torn entry";
+
+    std::ofstream log(folder + "log", std::ios::binary | std::ios::app);
     std::string state;
     if (told.underWay.empty()) {
         if (lines != told.lines)
@@ -381,19 +434,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s FOLDER prepare|run SEED|check [tear]\n", argv[0]);
         return 2;
     }
-    const std::string folder = argv[1];
-    const std::string database = folder + "/db.jw";
+    std::string folder = argv[1];
+    if (!folder.ends_with('/'))
+        folder += '/';
     const std::string mode = argv[2];
     if (mode == "prepare") {
-        Prepare(database);
+        Prepare(DatabaseOf(folder));
         return 0;
     }
     if (mode == "run" && argc == 4) {
-        Run(database, folder, static_cast<unsigned>(std::stoul(argv[3])));
+        Run(folder, static_cast<unsigned>(std::stoul(argv[3])));
         return 0;
     }
     if (mode == "check")
-        return Check(database, folder, argc == 4 && std::strcmp(argv[3], "tear") == 0);
+        return Check(folder, argc == 4 && std::strcmp(argv[3], "tear") == 0);
     std::fprintf(stderr, "journal_loop: unknown mode %s\n", mode.c_str());
     return 2;
 }

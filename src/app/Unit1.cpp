@@ -14,6 +14,7 @@
 #include "ProgramIdentity.h"
 #include "RecordLine.h"
 #include "StatusBarPanel.h"
+#include "StatusMessage.h"
 #include "TextCodec.h"
 #include "TitleFilter.h"
 #include "TitleListModel.h"
@@ -815,7 +816,7 @@ private:
 } // namespace
 
 void TForm1::status(const std::string& message) {
-    statusBar()->showMessage(ToQt(message), 15000);
+    StatusMessage::of(*this).showFor(ToQt(message), 15000);
 }
 
 void TForm1::follow(const std::string& path) {
@@ -892,7 +893,7 @@ void TForm1::ToolbarButton9712Click() {
             ExportNotes(store_.ListBox1, path);
         }
         // For ten seconds, in place of the panels.
-        statusBar()->showMessage(
+        StatusMessage::of(*this).showFor(
             QStringLiteral("%1 notes exported to %2.").arg(store_.ListBox1.count()).arg(ToQt(path)),
             10000);
         Commander1->OnFailed = [this](QObject*) {

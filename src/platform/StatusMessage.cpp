@@ -9,6 +9,13 @@ StatusMessage::StatusMessage(QWidget* parent) : QLabel(parent) {
     setAccessibleDescription(QStringLiteral("Status message"));
     setIndent(6);
     QLabel::hide();
+    expiry_.setSingleShot(true);
+    connect(&expiry_, &QTimer::timeout, this, &StatusMessage::clear);
+}
+
+void StatusMessage::showFor(const QString& text, int milliseconds) {
+    show(text);
+    expiry_.start(milliseconds);
 }
 
 StatusMessage& StatusMessage::of(QMainWindow& window) {
@@ -21,6 +28,7 @@ StatusMessage& StatusMessage::of(QMainWindow& window) {
 }
 
 void StatusMessage::show(const QString& text) {
+    expiry_.stop();
     if (text == this->text())
         return;
     QWidget* bar = parentWidget();

@@ -110,8 +110,9 @@ private slots:
         if (tag == "export") {
             // Then it says, for a while, where the notes went.
             expected << Busy{exported(), false};
-            form->statusBar()->clearMessage();
-            seen.removeLast();
+            QCOMPARE(seen, expected);
+            StatusMessage::of(*form).clear();
+            expected << Busy{QString(), false};
         }
         QCOMPARE(seen, expected);
         QVERIFY(!QApplication::overrideCursor());

@@ -65,7 +65,8 @@ int main(int argc, char* argv[]) {
     StopSignals stop;
     QObject::connect(&stop, &StopSignals::requested, &form1, [&form1] {
         form1.endWithoutQuestions();
-        QApplication::quit();
+        // Not quit(), which would close the window and so ask about unsaved notes.
+        QApplication::exit(0);
     });
     form1.show();
     return application.exec();

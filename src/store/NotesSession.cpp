@@ -179,11 +179,12 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
                       work.summary()});
     if (answer != Recover)
         return false;
-    // What the notes hold now of each line the changes name, to count what the changes did.
+    // What the notes hold now of each line the changes name, to count what the changes did. The
+    // keys view the changes' own strings, not copies of them that would go after the loop.
     std::unordered_map<std::string_view, int> held;
     for (const JournalChange& change : work.changes)
-        for (const std::string& line : {change.before, change.after})
-            held.emplace(line, 0);
+        for (const std::string* line : {&change.before, &change.after})
+            held.emplace(*line, 0);
     for (int index = 0; index < store_.ListBox1.count(); ++index)
         if (const auto at = held.find(store_.ListBox1[index]); at != held.end())
             ++at->second;

@@ -2,8 +2,31 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+namespace {
+
+// Creates folder and the parents it lacks, each for its owner alone (0700, whatever the umask):
+// the notes are nobody else's business. Folders that exist are left as they are.
+std::error_code CreatePrivateFolders(const std::filesystem::path& folder) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        std::error_code ignored;
+        if (std::filesystem::is_directory(made, ignored))
+            continue;
+        if (::mkdir(made.c_str(), 0700) != 0)
+            return {errno == EEXIST ? ENOTDIR : errno, std::generic_category()};
+        ::chmod(made.c_str(), 0700);
+    }
+    return {};
+}
+
+} // namespace
 
 QString EnterStartFolder(const QString& folder) {
     const std::filesystem::path path(QFile::encodeName(folder).toStdString());
@@ -11,8 +34,7 @@ QString EnterStartFolder(const QString& folder) {
         return QStringLiteral("Cannot %1 the folder %2: %3.")
             .arg(QLatin1String(what), folder, QString::fromLocal8Bit(error.message()));
     };
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
+    std::error_code error = CreatePrivateFolders(path);
     if (error)
         return failure("create", error);
     std::filesystem::current_path(path, error);

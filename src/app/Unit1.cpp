@@ -8,18 +8,22 @@
 #include "DatabaseWatcher.h"
 #include "ExportNotes.h"
 #include "Guard.h"
+#include "MatchStepper.h"
 #include "NotesDocument.h"
 #include "PrinterOutput.h"
 #include "ProgramIdentity.h"
 #include "RecordLine.h"
 #include "StatusBarPanel.h"
 #include "TextCodec.h"
+#include "TitleFilter.h"
 #include "TitleListModel.h"
+#include "TitleListView.h"
 #include "ToggleButton.h"
 #include "TrayIcon.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "ViewerMarks.h"
 #include "WidgetLook.h"
 #include "WindowFont.h"
 #include "WindowOnTop.h"
@@ -40,6 +44,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -93,8 +98,9 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener
 }
 
 TForm1::~TForm1() {
-    // The model watches the store's title list: it must go while the store is still there, not
-    // with the other children after the members are gone.
+    // The filter's thread reads the notes, and the model watches the store's title list: they
+    // must go while the store is still there, not with the other children after the members.
+    delete titleFilter_;
     delete titleModel_;
 }
 
@@ -205,8 +211,16 @@ void TForm1::createPages() {
     browse->setSpacing(0);
     Splitter1 = new QSplitter(TabSheet1);
     Splitter1->setChildrenCollapsible(false);
-    ListBox2 = new QListView(Splitter1);
-    ListBox2->setUniformItemSizes(true);
+    auto* titlePane = new QWidget(Splitter1);
+    auto* titleLayout = new QVBoxLayout(titlePane);
+    titleLayout->setContentsMargins(0, 0, 0, 0);
+    titleLayout->setSpacing(0);
+    FilterEdit = new QLineEdit(titlePane);
+    FilterEdit->setAccessibleName(QStringLiteral("Filter"));
+    FilterEdit->setPlaceholderText(QStringLiteral("Filter"));
+    ListBox2 = new TitleListView(titlePane);
+    titleLayout->addWidget(FilterEdit);
+    titleLayout->addWidget(ListBox2, 1);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox2->viewport()->setCursor(Qt::CrossCursor);
@@ -216,9 +230,15 @@ void TForm1::createPages() {
     connect(titleModel_, &TitleListModel::selectionSet, this, &TForm1::showProgramSelection);
     connect(ListBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm1::followTitleSelection);
+    titleFilter_ = new TitleFilter(store_, *titleModel_, *ListBox2, *FilterEdit);
+    connect(titleFilter_, &TitleFilter::shown, this, &TForm1::markViewer);
+    matchStepper_ = new MatchStepper(store_, *this, [this] { ToolbarButton9710->click(); });
+    connect(titleModel_, &TitleListModel::selectionSet, matchStepper_,
+            &MatchStepper::selectionChanged);
+    connect(titleModel_, &TitleListModel::replaced, matchStepper_, &MatchStepper::listsChanged);
     Memo1 = MakeTextView(Splitter1, QStringLiteral("Note"));
     Memo1->setReadOnly(true);
-    Splitter1->addWidget(ListBox2);
+    Splitter1->addWidget(titlePane);
     Splitter1->addWidget(Memo1);
     // A wider window widens the viewer; the list keeps the width it was given.
     Splitter1->setStretchFactor(0, 0);
@@ -255,6 +275,10 @@ void TForm1::createPages() {
     SpeedButton4 = makeSpeedButton(38, QStringLiteral(":/icons/modify-note.svg"));
     SpeedButton3->hide();
     SpeedButton4->hide();
+    // Named before any command names it: screen readers list hidden controls too.
+    SpeedButton1->setAccessibleName(QStringLiteral("Save Note"));
+    SpeedButton3->setAccessibleName(QStringLiteral("Picture for saving a new note"));
+    SpeedButton4->setAccessibleName(QStringLiteral("Picture for saving a modified note"));
     barLayout->addWidget(Edit1);
     barLayout->addWidget(SpeedButton1);
     barLayout->addWidget(SpeedButton2);
@@ -369,6 +393,18 @@ void TForm1::createShortcuts() {
     AddButtonKeys(*ToolbarButton9711, *ListBox2, {Qt::Key_Delete});
     connect(ListBox2, &QListView::doubleClicked, ToolbarButton976, &QToolButton::click);
 
+    // The browse page's finding keys: the filter, and stepping through the search's matches.
+    auto onBrowsePage = [this](const QKeySequence& key, auto handler) {
+        auto* shortcut = new QShortcut(key, TabSheet1, handler);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    };
+    onBrowsePage(Qt::CTRL | Qt::Key_L, [this] { titleFilter_->open(); });
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_G)})
+        onBrowsePage(key, [this] { guarded([&] { matchStepper_->step(true); }); });
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::SHIFT | Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)})
+        onBrowsePage(key, [this] { guarded([&] { matchStepper_->step(false); }); });
+
     // The edit page's keys live while the page is shown.
     AddButtonKey(*SpeedButton1, Qt::CTRL | Qt::Key_Return, *TabSheet2);
     AddButtonKey(*SpeedButton1, Qt::CTRL | Qt::Key_Enter, *TabSheet2);
@@ -451,7 +487,8 @@ void TForm1::followTitleSelection() {
     if (selectingTitle_ || titleModel_->isChanging())
         return;
     const QModelIndexList rows = ListBox2->selectionModel()->selectedRows();
-    store_.ListBox2.select(rows.isEmpty() ? -1 : rows.first().row());
+    store_.ListBox2.select(rows.isEmpty() ? -1 : titleModel_->positionOf(rows.first().row()));
+    matchStepper_->selectionChanged();
     ComboBox1Change();
 }
 
@@ -507,6 +544,14 @@ bool TForm1::inEditMode() const {
 
 void TForm1::setViewerText(std::string_view text) {
     Memo1->setPlainText(ToViewerText(text, store_.encoding()));
+    markViewer();
+}
+
+// The filter's text while it filters, else the search's.
+void TForm1::markViewer() {
+    const std::string& marked =
+        titleFilter_->needle().empty() ? matchStepper_->needle() : titleFilter_->needle();
+    MarkMatches(*Memo1, ToQt(marked, store_.encoding()));
 }
 
 void TForm1::setTitleEditorText(std::string_view text) {
@@ -523,6 +568,19 @@ void TForm1::setStatusText(int panel, std::string_view text) {
         ToShownText(text, panel == 0 ? TextEncoding::Utf8 : store_.encoding()));
     if (panel == 0)
         StatusPanel[0]->setToolTip({});
+}
+
+void TForm1::setRecordCounter(int selected, int count) {
+    if (titleModel_->filtered())
+        setStatusText(
+            1, FilteredCounter(titleModel_->rowOf(selected), titleModel_->rowCount(), count));
+    else
+        NoteViews::setRecordCounter(selected, count);
+}
+
+void TForm1::notesChanged() {
+    titleFilter_->listsChanged();
+    matchStepper_->listsChanged();
 }
 
 void TForm1::setDatabaseFile(std::string_view path, std::string_view name) {
@@ -607,6 +665,7 @@ bool TForm1::saveNote() {
                 store_.ShowNote(std::string(store_.ListBox2[position]));
             }
         }
+        notesChanged();
         LeaveEditMode();
         saved = true;
         return true;
@@ -692,10 +751,14 @@ void TForm1::ToolbarButton9711Click() {
             return;
         Memo1->clear();
         const int index = store_.LoadNoteIntoEditor(std::string(store_.ListBox2[position]));
+        const int row = titleModel_->rowOf(position);
         store_.DeleteNote(index, position);
-        store_.ListBox2.select(position);
+        // The entry that takes the deleted one's row in the list shown.
+        const int next = titleModel_->positionOf(row);
+        store_.ListBox2.select(next);
         if (store_.ListBox2.selected() >= 0)
-            store_.ShowNote(std::string(store_.ListBox2[position]));
+            store_.ShowNote(std::string(store_.ListBox2[next]));
+        notesChanged();
     });
 }
 
@@ -788,6 +851,8 @@ void TForm1::ToolbarButton9710Click() {
         if (text) { // text that the encoding can't hold is in no note
             const BusyFeedback busy = busyWith(QStringLiteral("Searching the notes..."));
             found = store_.SearchNotes(needle);
+            matchStepper_->searched(needle);
+            markViewer();
         }
         if (!found)
             dialogs_.showMessage(this, MessageKind::Information, QStringLiteral("Not found..."));
@@ -826,6 +891,16 @@ void TForm1::ToolbarButton9712Click() {
             const BusyFeedback busy = busyWith(QStringLiteral("Exporting the notes..."));
             ExportNotes(store_.ListBox1, path);
         }
+        // For ten seconds, in place of the panels.
+        statusBar()->showMessage(
+            QStringLiteral("%1 notes exported to %2.").arg(store_.ListBox1.count()).arg(ToQt(path)),
+            10000);
+        Commander1->OnFailed = [this](QObject*) {
+            dialogs_.showMessage(
+                this, MessageKind::Warning,
+                QStringLiteral("The notes were exported to %1, but no program could open it.")
+                    .arg(Commander1->Command));
+        };
         Commander1->Command = ToQt(path);
         Commander1->Open();
     });

@@ -31,6 +31,8 @@ class TCommander;
 class TForm2;
 class TForm3;
 class TForm4;
+class MatchStepper;
+class TitleFilter;
 class TitleListModel;
 class TrayIcon;
 
@@ -110,6 +112,8 @@ public:
     QSplitter* Splitter1 = nullptr;
     QWidget* TabSheet2 = nullptr;
     QListView* ListBox2 = nullptr;
+    // Filters the title list as it is typed into: hidden until Ctrl+L.
+    QLineEdit* FilterEdit = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QToolButton* SpeedButton1 = nullptr;
@@ -131,6 +135,7 @@ private:
     void setBodyEditorText(std::string_view text) override;
     void setStatusText(int panel, std::string_view text) override;
     void setDatabaseFile(std::string_view path, std::string_view name) override;
+    void setRecordCounter(int selected, int count) override;
     void setTextEncoding(TextEncoding encoding) override;
 
     void FormCreate();
@@ -199,6 +204,9 @@ private:
     void setBrowseButtonsEnabled(bool enabled);
     void followTitleSelection();
     void showProgramSelection(int row);
+    // After New, Modify or Delete: the filter and the search's matches follow the notes.
+    void notesChanged();
+    void markViewer();
     template <class Handler> bool guarded(Handler&& handler);
 
     Dialogs& dialogs_;
@@ -206,6 +214,8 @@ private:
     NotesSession session_;
     std::unique_ptr<ReadAhead> startRead_;
     TitleListModel* titleModel_ = nullptr;
+    TitleFilter* titleFilter_ = nullptr;
+    MatchStepper* matchStepper_ = nullptr;
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
     TForm4* form4_ = nullptr;

@@ -1,5 +1,7 @@
 #include "Commander.h"
 
+#include <QPointer>
+
 namespace {
 
 void Fire(const TCommander::NotifyEvent& event, QObject* sender) {
@@ -31,5 +33,8 @@ void TCommander::Open() {
         show = ShowCommand::ShowMinimized;
         break;
     }
-    shell_.open(target, show);
+    shell_.open(target, show, [commander = QPointer<TCommander>(this)] {
+        if (commander)
+            Fire(commander->OnFailed, commander);
+    });
 }

@@ -26,6 +26,8 @@ public:
     NotifyEvent OnShowMinimized;
     NotifyEvent OnShowMaximized;
     NotifyEvent OnOpen;
+    // Fired when no program could open Command, maybe long after Open has returned.
+    NotifyEvent OnFailed;
 
     // Fires OnOpen, then, for a non-empty Command, the event of the window state, and hands
     // Command as it was after OnOpen to the shell. Commands of any length go whole.

@@ -1,5 +1,6 @@
 #include "Unit4.h"
 #include "BorderlessBox.h"
+#include "ButtonKeys.h"
 #include "Commander.h"
 #include "Label3D.h"
 
@@ -30,10 +31,14 @@ TLabel3D* MakeLabel(QWidget* parent, const QString& caption, int top, int height
     return label;
 }
 
-// No hint on screen, but a name for screen readers.
+// No hint on screen, but a name for screen readers. Tab reaches the buttons, and Space or Return
+// presses them, so that the mail and web buttons serve those who can't use a mouse too; a click
+// leaves the focus where it was.
 QToolButton* MakeButton(QWidget* parent, const QString& picture, const QString& name, int left) {
     QToolButton* button = FlatButton(parent, picture, name, {left, 128, 59, 40});
     button->setIconSize(QSize(32, 32));
+    button->setFocusPolicy(Qt::TabFocus);
+    AddButtonKeys(*button, *button, {Qt::Key_Return, Qt::Key_Enter});
     return button;
 }
 
@@ -43,6 +48,8 @@ TForm4::TForm4(ShellOpener& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       Commander1(new TCommander(shell, this)) {
     Panel1 = SetUpBorderlessBox(*this, QStringLiteral("Form4"), {243, 180});
+    // The caption is never seen; screen readers say what the box is.
+    setAccessibleName(QStringLiteral("About Jotwell"));
 
     Label3D1 = MakeLabel(Panel1, QStringLiteral("Jotwell"), 8, 33, 27, true);
     Label3D2 = MakeLabel(Panel1, QStringLiteral("( Tamsel Edition )"), 48, 17, 15, true);
@@ -66,6 +73,12 @@ QString TForm4::MakerMailAddress() {
 
 QString TForm4::MakerWebPage() {
     return QStringLiteral(JOTWELL_MAKER_WEB);
+}
+
+// Each showing starts on the close button: Return or Space then closes the box, as Escape does.
+void TForm4::showEvent(QShowEvent* event) {
+    SpeedButton3->setFocus();
+    QDialog::showEvent(event);
 }
 
 void TForm4::SpeedButton1Click() {

@@ -29,6 +29,9 @@ public:
     static QString MakerMailAddress();
     static QString MakerWebPage();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void SpeedButton1Click();
     void SpeedButton2Click();

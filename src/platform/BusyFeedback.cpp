@@ -1,15 +1,16 @@
 #include "BusyFeedback.h"
 
+#include "StatusMessage.h"
+
 #include <QApplication>
 #include <QMainWindow>
-#include <QStatusBar>
 
 BusyFeedback::BusyFeedback(QMainWindow& window, const QString& message, bool longWork) {
     if (!longWork)
         return;
     window_ = &window;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    window.statusBar()->showMessage(message);
+    StatusMessage::of(window).show(message);
     // Paint now without running the event loop: a queued event (a close asked for by the
     // window manager, an assistive tool's action) must not run inside the work that follows.
     window.repaint();
@@ -19,5 +20,5 @@ BusyFeedback::~BusyFeedback() {
     if (!window_)
         return;
     QApplication::restoreOverrideCursor();
-    window_->statusBar()->clearMessage();
+    StatusMessage::of(*window_).clear();
 }

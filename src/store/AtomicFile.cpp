@@ -1,91 +1,55 @@
 #include "AtomicFile.h"
 
 #include "Errors.h"
+#include "FileLinks.h"
+#include "TemporaryFiles.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
 namespace {
 
 constexpr std::size_t CopyPiece = 1 << 20;
+constexpr mode_t PrivateMode = 0600;
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+// Refuses a name longer than its folder allows, before anything is made under it.
+void CheckNameFits(const std::string& path) {
+    const long limit = ::pathconf(FolderOf(path).c_str(), _PC_NAME_MAX);
+    const std::size_t length = path.size() - path.rfind('/') - 1;
+    if (length > static_cast<std::size_t>(limit > 0 ? limit : NAME_MAX))
+        throw InOutError(ENAMETOOLONG);
 }
 
-// Follows a chain of symbolic links to the file they name, which need not exist yet.
-std::string ResolveLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
-        if (length < 0)
-            return path;
-        std::string next(target, static_cast<std::size_t>(length));
-        path = (next.front() == '/') ? next : FolderOf(path) + "/" + next;
-    }
-    throw InOutError(ELOOP);
+void SyncFolder(const std::string& folder) {
+    const FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0)
+        ::fsync(fd.get());
 }
 
-// Short, so that it fits wherever the file's own name fits.
-std::string TemporaryName(const std::string& folder) {
-    static unsigned serial = 0;
-    return folder + "/.jotwell-" + std::to_string(::getpid()) + "-" + std::to_string(serial++) +
-           ".tmp";
-}
-
-// Removes the temporary files of processes that have ended from folder.
-void RemoveLeftovers(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
-    while (const dirent* entry = ::readdir(dir)) {
-        int pid = 0;
-        unsigned serial = 0;
-        int length = 0;
-        if (std::sscanf(entry->d_name, ".jotwell-%d-%u.tmp%n", &pid, &serial, &length) == 2 &&
-            length > 0 && entry->d_name[length] == '\0' && pid > 0 && pid != ::getpid() &&
-            ::kill(pid, 0) != 0 && errno == ESRCH)
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-    ::closedir(dir);
-}
-
-// Makes a file under a fresh temporary name in folder with make(name), which returns false with
-// errno set when it fails; a name that is taken is passed over. Returns the name, or none.
-template <class Make> std::string MakeTemporary(const std::string& folder, Make&& make) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = TemporaryName(folder);
-        if (make(name))
-            return name;
-        if (errno != EEXIST)
-            return {};
-    }
-    return {};
-}
-
-// Creates a new temporary file in folder and names it in name; -1 with errno on failure.
+// Creates a new temporary file in folder, marked as in use, and names it in name; -1 with errno
+// on failure. It takes the mode and the owner of the file it will replace, or else is private.
 int CreateTemporary(const std::string& folder, const struct stat* old, FileOps& ops,
                     std::string& name) {
     int fd = -1;
     name = MakeTemporary(folder, [&](const std::string& candidate) {
-        fd = ops.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                      old ? (old->st_mode & 07777) : 0666);
+        fd = ops.open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PrivateMode);
         return fd >= 0;
     });
-    if (fd >= 0 && old) // the umask may have taken some of them away
-        ::fchmod(fd, old->st_mode & 07777);
+    if (fd < 0)
+        return -1;
+    HoldAsInUse(fd);
+    if (old && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+        // Only root gives a file away: it stays ours, in our group where that is not allowed.
+        [[maybe_unused]] const int ignored = ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+    }
+    // Set after the owner, which would clear set-id bits; exact, whatever the umask took away.
+    ::fchmod(fd, old ? (old->st_mode & 07777) : PrivateMode);
     return fd;
 }
 
@@ -118,54 +82,48 @@ void CopyContent(int from, int to, FileOps& ops) {
 }
 
 void CopyFile(const std::string& from, int to, FileOps& ops) {
-    const FileDescriptor source(ops.open(from.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    const FileDescriptor source(OpenRegularFile(from, ops));
     if (source.get() < 0)
         throw InOutError(errno);
     CopyContent(source.get(), to, ops);
 }
 
-// Keeps the file target, as it is now, under the name backup, replacing an earlier backup whole.
-bool KeepBackup(const std::string& target, const struct stat& old, const std::string& backup,
-                FileOps& ops) {
+// Copies target, as it is now, to a new file beside backup, which then replaces the backup whole
+// and reaches the disk. Throws InOutError; the previous backup stays as it was.
+void CopyToBackup(const std::string& target, const struct stat& old, const std::string& backup,
+                  FileOps& ops) {
     const std::string folder = FolderOf(backup);
-    // A second name for the old file costs no copy: the save gives the target a new file.
-    std::string temporary = MakeTemporary(folder, [&](const std::string& name) {
+    std::string temporary;
+    const FileDescriptor copy(CreateTemporary(folder, &old, ops, temporary));
+    if (copy.get() < 0)
+        throw InOutError(errno);
+    try {
+        CopyFile(target, copy.get(), ops);
+        if (ops.rename(temporary.c_str(), backup.c_str()) != 0)
+            throw InOutError(errno);
+    } catch (const InOutError&) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    SyncFolder(folder);
+}
+
+// Keeps the file target, as it is now, under the name backup, replacing an earlier backup whole:
+// a second name for the old file costs no copy, since the save gives the target a new file.
+void KeepBackup(const std::string& target, const struct stat& old, const std::string& backup,
+                FileOps& ops) {
+    const std::string temporary = MakeTemporary(FolderOf(backup), [&](const std::string& name) {
         return ops.link(target.c_str(), name.c_str()) == 0;
     });
     if (temporary.empty()) {
-        const FileDescriptor copy(CreateTemporary(folder, &old, ops, temporary));
-        if (copy.get() < 0)
-            return false;
         try {
-            CopyFile(target, copy.get(), ops);
+            CopyToBackup(target, old, backup, ops);
         } catch (const InOutError&) {
-            ::unlink(temporary.c_str());
-            return false;
         }
+        return;
     }
-    const bool kept = ops.rename(temporary.c_str(), backup.c_str()) == 0;
+    ops.rename(temporary.c_str(), backup.c_str());
     ::unlink(temporary.c_str()); // a rename between two names of one file leaves both
-    return kept;
-}
-
-// Copies target over backup in place, where no new file can be made; the previous backup is lost
-// should that fail.
-bool KeepBackupInPlace(const std::string& target, const struct stat& old, const std::string& backup,
-                       FileOps& ops) {
-    struct stat info {};
-    if (::stat(backup.c_str(), &info) == 0 &&
-        (!S_ISREG(info.st_mode) || (info.st_dev == old.st_dev && info.st_ino == old.st_ino)))
-        return false;
-    const FileDescriptor copy(
-        ops.open(backup.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, old.st_mode & 07777));
-    if (copy.get() < 0)
-        return false;
-    try {
-        CopyFile(target, copy.get(), ops);
-    } catch (const InOutError&) {
-        return false;
-    }
-    return true;
 }
 
 bool FolderTakesNoNewFile(int error) {
@@ -189,12 +147,16 @@ bool SamePath(const std::string& a, const std::string& b) {
 
 AtomicFile::AtomicFile(const std::string& path, TextFileWriter& writer, FileOps& ops,
                        const std::string& backup)
-    : writer_(writer), ops_(ops), path_(path), target_(ResolveLinks(path)), backup_(backup) {
-    if (target_.size() - target_.rfind('/') - 1 > NAME_MAX)
-        throw InOutError(ENAMETOOLONG);
+    : writer_(writer), ops_(ops), path_(path), target_(ResolveLinks(path)) {
+    CheckNameFits(target_);
+    if (!backup.empty()) {
+        backup_ = ResolveLinks(backup);
+        CheckNameFits(backup_);
+        if (SamePath(backup_, target_)) // a backup that is the file itself keeps nothing
+            throw InOutError(EACCES);
+    }
     struct stat old {};
-    const bool exists = ::stat(target_.c_str(), &old) == 0;
-    if (exists) {
+    if (::stat(target_.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode))
             throw InOutError(EISDIR);
         // A device, a pipe or a socket would be replaced by a plain file.
@@ -202,38 +164,81 @@ AtomicFile::AtomicFile(const std::string& path, TextFileWriter& writer, FileOps&
             throw InOutError(EACCES);
         if (::access(target_.c_str(), W_OK) != 0)
             throw InOutError(errno);
+        old_ = old;
     }
     const std::string folder = FolderOf(target_);
-    RemoveLeftovers(folder);
-    if (!backup_.empty() && FolderOf(backup_) != folder)
-        RemoveLeftovers(FolderOf(backup_));
+    if (old_ && !backup_.empty())
+        keepBackupAsItIs_ = HasTemporaryName(FolderOf(backup_), backup_);
+    if (!keepBackupAsItIs_) // else the mark stays until the file is whole again
+        removeLeftovers();
 
-    const int fd = CreateTemporary(folder, exists ? &old : nullptr, ops_, temporary_);
+    const int fd = CreateTemporary(folder, old_ ? &*old_ : nullptr, ops_, temporary_);
     if (fd < 0) {
         const int error = errno;
-        if (!exists || !FolderTakesNoNewFile(error))
+        if (!old_ || !FolderTakesNoNewFile(error))
             throw InOutError(error);
-        openInPlace(old);
+        openInPlace();
         return;
     }
     writer_.attach(fd);
-    if (exists && !backup_.empty())
-        KeepBackup(target_, old, backup_, ops_);
 }
 
-void AtomicFile::openInPlace(const struct stat& old) {
-    if (!backup_.empty() && !KeepBackupInPlace(target_, old, backup_, ops_)) {
-        PlatformError error("No backup of the file could be made beside it, so it was not saved");
-        error.setDetail(path_ + "\nIts folder takes no new file: make room for " + backup_ +
-                        ", or save somewhere else.");
-        throw error;
-    }
-    // Not emptied first: the old content's room on the disk stays its own until the end.
-    const int fd = ops_.open(target_.c_str(), O_WRONLY | O_CLOEXEC, 0);
+void AtomicFile::openInPlace() {
+    // Not emptied: the old content's room on the disk stays its own until the end.
+    const int fd = ops_.open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0)
         throw InOutError(errno);
+    if (!backup_.empty()) {
+        try {
+            if (!keepBackupAsItIs_)
+                CopyToBackup(target_, *old_, backup_, ops_);
+        } catch (const InOutError& failure) {
+            ::close(fd);
+            PlatformError error(
+                "No backup of the file could be made beside it, so it was not saved");
+            error.setDetail(path_ +
+                            "\nIts folder takes no new file, so it could only be written in "
+                            "place, and only once a whole copy of it is in " +
+                            backup_ + ": " + ErrorBoxText(failure.what()) +
+                            " Make room there, or save somewhere else.");
+            throw error;
+        }
+        markBackup();
+    }
     writer_.attach(fd);
     inPlace_ = true;
+}
+
+// Gives the backup a temporary second name, marked as in use, for as long as the file may be
+// torn. Without one (a file system with no second names) the backup is whole all the same.
+void AtomicFile::markBackup() {
+    const int held = ops_.open(backup_.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (held >= 0) {
+        markInUse_.emplace(held);
+        HoldAsInUse(held);
+    }
+    mark_ = MakeTemporary(FolderOf(backup_), [&](const std::string& name) {
+        return ops_.link(backup_.c_str(), name.c_str()) == 0;
+    });
+    SyncFolder(FolderOf(backup_));
+}
+
+// Once the file is whole again, its backup needs no mark.
+void AtomicFile::forgetMarks() {
+    if (!mark_.empty())
+        ::unlink(mark_.c_str());
+    mark_.clear();
+    markInUse_.reset();
+    if (keepBackupAsItIs_) {
+        RemoveOwnTemporaryNames(FolderOf(backup_), backup_);
+        removeLeftovers();
+    }
+}
+
+void AtomicFile::removeLeftovers() {
+    RemoveLeftovers(FolderOf(target_));
+    if (!backup_.empty() && FolderOf(backup_) != FolderOf(target_))
+        RemoveLeftovers(FolderOf(backup_));
 }
 
 FileStamp AtomicFile::commit() {
@@ -246,15 +251,21 @@ FileStamp AtomicFile::commit() {
     struct stat info {};
     ::fstat(fd, &info);
     writer_.close();
-    if (inPlace_)
+    if (inPlace_) {
+        forgetMarks();
         return StampOf(info);
+    }
+    // Only now that the new content is on the disk: a failed save keeps the previous backup.
+    if (old_ && !backup_.empty() && !keepBackupAsItIs_)
+        KeepBackup(target_, *old_, backup_, ops_);
     if (ops_.rename(temporary_.c_str(), target_.c_str()) != 0)
         throw InOutError(errno);
     temporary_.clear();
-    // Make the new name itself durable.
-    const FileDescriptor folder(::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
+    // Make the new names themselves durable.
+    SyncFolder(FolderOf(target_));
+    if (!backup_.empty() && FolderOf(backup_) != FolderOf(target_))
+        SyncFolder(FolderOf(backup_));
+    forgetMarks();
     return StampOf(info);
 }
 
@@ -267,12 +278,15 @@ void AtomicFile::discard() {
     }
     if (backup_.empty())
         return;
-    // Written in place: put the old content back.
-    const FileDescriptor fd(ops_.open(target_.c_str(), O_WRONLY | O_CLOEXEC, 0));
+    // Written in place: put the old content back. Should that fail, the mark stays, so that the
+    // next save keeps the backup, the only whole copy.
+    const FileDescriptor fd(ops_.open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0));
     if (fd.get() < 0)
         return;
     try {
         CopyFile(backup_, fd.get(), ops_);
     } catch (const InOutError&) {
+        return;
     }
+    forgetMarks();
 }

@@ -3,6 +3,8 @@
 #include "Errors.h"
 #include "TextFile.h"
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 
@@ -14,16 +16,26 @@ bool SamePath(const std::string& a, const std::string& b);
 
 // Replaces a file whole. The content goes to a new file beside the target, reaches the disk and
 // then takes the target's place, so a failure at any point leaves the old file as it was.
-// - A path that is a symbolic link is replaced at the link's target; permissions are kept.
+// - A path that is a symbolic link is replaced at the link's target, and a backup name that is
+//   one is kept at its target: both follow links as ResolveLinks does (FileLinks.h).
 // - A target that is not a regular file, or that is read-only, is refused ("File access
-//   denied") before anything is written.
-// - Given a backup name, the old content is kept there first and replaces the previous backup
-//   whole (a second name for the old file where the file system allows it, else a copy). A
-//   backup that can't be made is not an error.
+//   denied"), and so is a name with no room for its backup's (".bak" makes it longer than a
+//   name may be: "Invalid filename"), before anything is written.
+// - A new file is private (0600, whatever the umask); a replaced file keeps its mode and, where
+//   we may give it, its owner. A backup gets the mode of the file it keeps.
+// - Given a backup name, the old content is kept there once the new content has reached the
+//   disk, just before the new file takes its place: a failed save leaves the previous backup
+//   as it was. It is a second name for the old file where the file system allows it, else a
+//   copy, and it replaces the previous backup whole. A backup that can't be made is not an
+//   error.
 // - Where the folder takes no new file, the target is written in place, but only once a whole
-//   backup exists; should writing fail, the old content is put back from it.
-// - Temporary files are named ".jotwell-PID-N.tmp". Those left by a process that has ended (a
-//   crash during a save) are removed by the next save in their folder.
+//   copy of it has taken the backup's name (written beside it, then renamed); where that can't
+//   be done, nothing is written and the save is refused. While the file is written in place its
+//   backup carries a temporary second name: should the save be cut off, the next save knows
+//   that the file may be torn and keeps that backup as it is. Should writing fail, the old
+//   content is put back from the backup.
+// - Temporary files are named as TemporaryFiles.h says; each save removes the leftovers in its
+//   folders that no save uses any more.
 class AtomicFile {
 public:
     AtomicFile(const std::string& path, TextFileWriter& writer, FileOps& ops,
@@ -34,15 +46,23 @@ public:
     void discard();
 
 private:
-    void openInPlace(const struct stat& old);
+    void openInPlace();
+    void markBackup();
+    void forgetMarks();
+    void removeLeftovers();
 
     TextFileWriter& writer_;
     FileOps& ops_;
     std::string path_;
     std::string target_;
     std::string temporary_;
-    std::string backup_;
+    std::string backup_; // links followed; empty for none
+    std::optional<struct stat> old_;
+    // A save written in place was cut off: the file may be torn, and its backup is whole.
+    bool keepBackupAsItIs_ = false;
     bool inPlace_ = false;
+    std::string mark_; // the backup's second name while the file is written in place
+    std::optional<FileDescriptor> markInUse_;
 };
 
 // Failures name the file.

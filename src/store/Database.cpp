@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "HeldLine.h"
+#include "LoadRoom.h"
 #include "Meanwhile.h"
 #include "TitleOrder.h"
 
@@ -86,13 +87,17 @@ std::optional<std::uint64_t> AvailableMemory() {
     return std::nullopt;
 }
 
-// A loaded file is held whole, with about 30 bytes beside it for each note (its record, its title
-// and their index, or the sort of the titles while they load): a fifth more than its size for
-// notes of usual length, and twice its size leaves room for short ones.
+// A load holds the file whole and about 60 bytes beside it for each note: a file of short notes
+// needs several times its size. Its notes are counted, which takes a few reads, only where even
+// a note in each byte might not fit.
 void CheckRoomToLoad(const std::string& path, std::uint64_t size) {
-    const std::uint64_t needed = 2 * size;
     const std::optional<std::uint64_t> free = AvailableMemory();
-    if (!free || needed <= *free)
+    if (!free)
+        return;
+    std::uint64_t needed = MemoryToLoad(size, size + 1);
+    if (needed > *free)
+        needed = MemoryToLoad(size, EstimateNotes(path, size));
+    if (needed <= *free)
         return;
     constexpr std::uint64_t MB = 1 << 20;
     TooLargeError error(FileNameOf(path) + " is too large to open: it needs about " +
@@ -206,7 +211,16 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) 
 
 bool LooksBinary(const std::string& path, FileOps& ops) {
     constexpr std::size_t Start = 64 << 10;
-    const FileDescriptor fd(ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0));
+    int opened = -1;
+    try {
+        opened = OpenRegularFile(path, ops);
+    } catch (InOutError& error) {
+        if (error.systemError() == EISDIR)
+            return false; // no database, as for the load
+        error.setFile(path);
+        throw;
+    }
+    const FileDescriptor fd(opened);
     if (fd.get() < 0)
         return false; // the load that follows says what is wrong
     std::string bytes(Start, '\0');

@@ -66,6 +66,7 @@ std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path,
 FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops = SystemFileOps());
 
 // A file with a NUL byte near its start holds no text: a picture or a program, opened by mistake.
+// A pipe, a device or a socket is refused at once with an InOutError ("File access denied").
 bool LooksBinary(const std::string& path, FileOps& ops = SystemFileOps());
 
 // A database read on a thread of its own, started before the program needs it, so that the

@@ -167,7 +167,8 @@ void Journal::remove() {
 bool Journal::writeDurably(std::string_view bytes) {
     const std::size_t whole = size_;
     const auto fail = [&](int error) {
-        ::ftruncate(fd_, static_cast<off_t>(whole)); // no torn entry before later ones
+        // No torn entry before later ones; should this fail too, the first failure is told.
+        [[maybe_unused]] const int cut = ::ftruncate(fd_, static_cast<off_t>(whole));
         size_ = whole;
         failWith(error);
         return false;

@@ -9,8 +9,9 @@ NoteStore::NoteStore(NoteViews& views, std::unique_ptr<Collator> collator)
     : ListBox2(std::move(collator)), views_(views) {}
 
 void NoteStore::ClearNotes() {
-    ListBox1.clear();
+    // The title list first: whoever watches it hears of the change before any line is freed.
     ListBox2.clear();
+    ListBox1.clear();
     changed_ = false;
     setEncoding(TextEncoding::Utf8);
     if (observer_)
@@ -31,8 +32,9 @@ void NoteStore::AddNote(std::string_view title, std::string_view body) {
 }
 
 void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view body) {
-    const std::string_view before = ListBox1[index]; // the list keeps its bytes until a clear
-    const std::string oldTitle = ExtractField(before, 1);
+    // The list gives a replaced line's memory back at once: the observer is told of a copy.
+    const std::string before = observer_ ? std::string(ListBox1[index]) : std::string();
+    const std::string oldTitle = ExtractField(ListBox1[index], 1);
     ListBox1.replace(index, MakeRecordLine(title, MakeTimestamp(), body));
     if (observer_)
         observer_->noteReplaced(before, ListBox1[index]);
@@ -49,7 +51,7 @@ void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view 
 }
 
 void NoteStore::DeleteNote(int index, int position) {
-    const std::string_view line = ListBox1[index]; // the list keeps its bytes until a clear
+    const std::string line = observer_ ? std::string(ListBox1[index]) : std::string();
     ListBox1.erase(index);
     if (observer_)
         observer_->noteDeleted(line);
@@ -105,6 +107,5 @@ bool NoteStore::SearchNotes(std::string_view needle) {
 }
 
 void NoteStore::UpdateCounter() {
-    views_.setStatusText(1, "Record: " + std::to_string(ListBox2.selected() + 1) + " / " +
-                                std::to_string(ListBox1.count()));
+    views_.setRecordCounter(ListBox2.selected(), ListBox1.count());
 }

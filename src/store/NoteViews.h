@@ -2,6 +2,7 @@
 
 #include "TextEncoding.h"
 
+#include <string>
 #include <string_view>
 
 // The main window's views that the note store writes to. Texts are bytes in the database's
@@ -14,6 +15,11 @@ public:
     virtual void setBodyEditorText(std::string_view text) = 0;
     // 0: database file name, 1: record counter, 2: time stamp.
     virtual void setStatusText(int panel, std::string_view text) = 0;
+    // Panel 1, the record counter: the selected title position (-1: none) and the number of
+    // records.
+    virtual void setRecordCounter(int selected, int count) {
+        setStatusText(1, "Record: " + std::to_string(selected + 1) + " / " + std::to_string(count));
+    }
     // The database just loaded or saved: panel 0 shows its file name.
     virtual void setDatabaseFile(std::string_view path, std::string_view name) {
         (void)path;

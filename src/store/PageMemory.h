@@ -3,8 +3,27 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <vector>
+
+// Asks the system to back the memory at data with huge pages where it can: a large array then
+// costs a page fault every two megabytes rather than every four kilobytes. Where huge pages are
+// given only on request (madvise), nothing else asks. Leaves the bytes as they are. Not for a
+// file's block, which another core makes ready: there, gathering huge pages on a machine whose
+// memory is in pieces cost more system time than the faults it saved.
+inline void AskForHugePages(void* data, std::size_t size) {
+#if defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Huge = 2 << 20;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t begin = (start + Huge - 1) / Huge * Huge;
+    const std::uintptr_t end = (start + size) / Huge * Huge;
+    if (end > begin) // a system without them says so, and nothing is lost
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data, (void)size;
+#endif
+}
 
 // Gives large arrays whole pages of their own, straight from the system, so that their memory
 // goes back to it the moment they are freed. From malloc, the arrays that a large file's lists
@@ -27,6 +46,7 @@ public:
             ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (pages == MAP_FAILED)
             throw std::bad_alloc();
+        AskForHugePages(pages, bytes);
         return static_cast<T*>(pages);
     }
 

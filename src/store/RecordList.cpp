@@ -14,16 +14,20 @@ void RecordList::append(std::string_view line) {
 }
 
 void RecordList::replace(int index, std::string_view line) {
-    const char* kept = keep(line);
+    const char* kept = keep(line); // first: line may be the very one replaced
+    const std::string_view old = (*this)[index];
     index_.unlink(lines_, index);
     lines_[index] = kept;
     index_.link(lines_, index);
+    text_.release(old);
 }
 
 void RecordList::erase(int index) {
+    const std::string_view old = (*this)[index];
     index_.unlink(lines_, index);
     lines_.erase(lines_.begin() + index);
     index_.closeGap(index);
+    text_.release(old);
 }
 
 void RecordList::clear() {

@@ -8,11 +8,15 @@
 #include <string_view>
 
 // The notes of the open database as record lines, in file order (new notes at the end), with
-// the first and the last record of each title at hand. A record line holds no CR.
+// the first and the last record of each title at hand. A record line holds no CR. A line's view
+// stays valid until that record is replaced or erased, or the list cleared: the memory of a
+// line that a change replaced goes back at once.
 class RecordList {
 public:
     int count() const { return static_cast<int>(lines_.size()); }
     std::string_view operator[](int index) const { return HeldLine(lines_[index]); }
+    // Where each line starts, in record order.
+    const HeldLines& lines() const { return lines_; }
 
     // These throw std::invalid_argument for a line with a CR, which the list can't hold.
     void append(std::string_view line);
@@ -27,6 +31,10 @@ public:
     // The first or the last record whose field 1 is title, or -1.
     int first(std::string_view title) const { return index_.first(lines_, title); }
     int last(std::string_view title) const { return index_.last(lines_, title); }
+
+    // The bytes of the lines that changes brought in and the list still holds, beside the
+    // block of the file it was read from.
+    std::size_t keptBytes() const { return text_.keptBytes(); }
 
 private:
     const char* keep(std::string_view line);

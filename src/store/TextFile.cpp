@@ -89,6 +89,37 @@ bool IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+namespace {
+
+void RefuseUnlessRegular(const struct stat& info) {
+    if (S_ISDIR(info.st_mode))
+        throw InOutError(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw InOutError(EACCES);
+}
+
+} // namespace
+
+int OpenRegularFile(const std::string& path, FileOps& ops) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) // a device may act on being opened
+        RefuseUnlessRegular(info);
+    // Without O_NONBLOCK, a pipe that took the file's place since would wait for a writer. A
+    // regular file reads the same with it.
+    const int fd = ops.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    try {
+        if (::fstat(fd, &info) != 0)
+            throw InOutError(errno);
+        RefuseUnlessRegular(info);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    return fd;
+}
+
 FileStamp StampOf(const struct stat& info) {
     return {info.st_dev, info.st_ino, info.st_size,
             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
@@ -98,7 +129,7 @@ namespace {
 
 FileStamp ReadWholeFile(const std::string& path, FileBlock& block,
                         const std::function<void(const FileBlock&)>& arrived, FileOps& ops) {
-    const int fd = ops.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    const int fd = OpenRegularFile(path, ops);
     if (fd < 0)
         throw InOutError(errno);
     const FileDescriptor closer(fd); // however the reading ends, arrived() failing included

@@ -52,6 +52,13 @@ struct FileStamp {
 };
 FileStamp StampOf(const struct stat& info);
 
+// Opens the regular file at path for reading; -1 with errno set when it can't be opened. A
+// folder is refused with EISDIR, anything else that is no regular file (a pipe, a device, a
+// socket) with EACCES ("File access denied"), both thrown as InOutError: they are looked at
+// before they are opened, and opened without waiting, so that a pipe with no writer can't hold
+// the program up.
+int OpenRegularFile(const std::string& path, FileOps& ops = SystemFileOps());
+
 // The whole content of a regular file, appended to out as it is read. Throws InOutError; what
 // was read before a failure stays in out.
 void ReadFileBytes(const std::string& path, std::string& out, FileOps& ops = SystemFileOps());

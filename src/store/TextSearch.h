@@ -11,9 +11,21 @@ class UpperAsciiFinder {
 public:
     explicit UpperAsciiFinder(std::string_view needle);
     bool foundIn(std::string_view text) const;
+    // The same for the held line at start, which ends at its first CR: the line is searched as
+    // it is read, sixteen bytes at a time, so its end need not be found first.
+    bool foundInHeld(const char* start) const;
 
 private:
+    // Whether the needle lies at at; a CR on the way ends the comparison.
+    bool heldAt(const unsigned char* at, std::size_t from) const;
+
     std::string needle_;
     // How far the needle may move on when a byte of the text lies under its last byte.
     std::array<std::size_t, 256> shift_;
+    // A text byte b equals needle byte k in either case when (b | fold_[k]) == lower_[k]: the
+    // needle's letters in lower case, with 0x20 as their fold, other bytes as they are with 0.
+    std::string lower_;
+    std::string fold_;
+    // A needle with a lower-case letter meets only upper case, and one with a CR no held line.
+    bool neverHeld_ = false;
 };

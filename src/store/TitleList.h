@@ -32,6 +32,8 @@ public:
     int count() const { return static_cast<int>(entries_.size()); }
     std::string_view operator[](int position) const { return HeldTitle(entries_[position]); }
     int selected() const { return selected_; }
+    // Where each title starts, in display order: loaded titles start their record lines.
+    const HeldLines& entries() const { return entries_; }
 
     // Puts title at its sorted place, after any entries equal to it; returns that place. Out of
     // order, the place a binary search finds. Throws std::invalid_argument for a title that the

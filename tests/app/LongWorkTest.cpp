@@ -2,10 +2,12 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
+#include "StatusMessage.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,12 +50,16 @@ private:
     std::unique_ptr<TForm1> form;
     QList<Busy> seen;
 
+    static QString exported() {
+        return "3 notes exported to " + QDir::currentPath() + "/notes.txt.";
+    }
+
     void start(int busyFromNotes) {
         base->write("default.jw", ThreeNotes);
         form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->BusyFromNotes = busyFromNotes;
         form->show();
-        connect(form->statusBar(), &QStatusBar::messageChanged, form.get(),
+        connect(&StatusMessage::of(*form), &StatusMessage::changed, form.get(),
                 [this](const QString& message) {
                     const QCursor* cursor = QApplication::overrideCursor();
                     seen << Busy{message, cursor && cursor->shape() == Qt::WaitCursor};
@@ -100,7 +106,14 @@ private slots:
             dialogs.printFiles = {base->path("printed.pdf")};
             form->ToolbarButton971->click();
         }
-        QCOMPARE(seen, (QList<Busy>{{message, true}, {QString(), false}}));
+        QList<Busy> expected{{message, true}, {QString(), false}};
+        if (tag == "export") {
+            // Then it says, for a while, where the notes went.
+            expected << Busy{exported(), false};
+            form->statusBar()->clearMessage();
+            seen.removeLast();
+        }
+        QCOMPARE(seen, expected);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(form->StatusPanel[1]->isVisible());
         QVERIFY(!form->StatusPanel[1]->text().isEmpty());
@@ -112,7 +125,7 @@ private slots:
     void shortWorkAndFailuresLeaveNothingBehind() {
         start(1000);
         form->ToolbarButton9712->click();
-        QVERIFY(seen.isEmpty());
+        QCOMPARE(seen, (QList<Busy>{{exported(), false}}));
 
         form->BusyFromNotes = 0;
         base->write("plain", "x");
@@ -161,7 +174,7 @@ private slots:
         form->ToolbarButton975->click();
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY2(dialogs.errors[0].startsWith("huge.jw is too large to open: it needs about "
-                                              "131072 MB of memory, and "),
+                                              "65536 MB of memory, and "), // no note in it
                  qPrintable(dialogs.errors[0]));
         QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0), base->path("huge.jw"));
         QCOMPARE(form->store().ListBox1.count(), 3);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -108,6 +109,22 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty() && dialogs.messages.isEmpty());
         QCOMPARE(form->Memo1->toPlainText(), viewer);
         QVERIFY(form->inEditMode());
+        QCOMPARE(form->statusBar()->currentMessage(),
+                 "3 notes exported to " + QDir::currentPath() + "/notes.txt.");
+    }
+
+    // The file is written, but the desktop has no program for it: the user learns where it is.
+    void noProgramToOpenTheExportSaysWhereTheNotesAre() {
+        auto form = start(TwoNotes);
+        form->ToolbarButton9712->click();
+        QCOMPARE(shell.requests.size(), 1);
+        QVERIFY(dialogs.messages.isEmpty());
+        shell.requests[0].failed();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].kind, MessageKind::Warning);
+        QCOMPARE(dialogs.messages[0].text, "The notes were exported to " + QDir::currentPath() +
+                                               "/notes.txt, but no program could open it.");
+        QCOMPARE(base->read("notes.txt").count(EndOfNote), 2);
     }
 
     void anEmptyDatabaseExportsOneEmptyLineAndStillOpens() {

@@ -2,23 +2,41 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
 
 QAccessibleInterface* Reader(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
+}
+
+// Every control below `reader`, hidden ones too, as assistive tools walk the tree; the rows of
+// lists are their own business.
+void Walk(QAccessibleInterface* reader, const std::function<void(QAccessibleInterface*)>& visit) {
+    visit(reader);
+    if (reader->role() == QAccessible::List)
+        return;
+    for (int i = 0; i < reader->childCount(); ++i) {
+        if (QAccessibleInterface* child = reader->child(i))
+            Walk(child, visit);
+    }
 }
 
 } // namespace
@@ -99,7 +117,8 @@ private slots:
             {form->ToolbarButton972, "Exit", QAccessible::Button},
             {form->Toolbar971->findChild<QToolButton*>("qt_toolbar_ext_button"), "More buttons",
              QAccessible::CheckBox},
-            {form->ListBox2, "Note titles", QAccessible::List},
+            {form->ListBox2, "Note titles", QAccessible::Table},
+            {form->FilterEdit, "Filter", QAccessible::EditableText},
             {form->Memo1, "Note", QAccessible::EditableText},
             {form->Edit1, "Title", QAccessible::EditableText},
             {form->SpeedButton1, "Save Note", QAccessible::Button},
@@ -113,6 +132,129 @@ private slots:
             QCOMPARE(reader->role(), row.role);
         }
         QVERIFY(Reader(form->Memo1)->state().readOnly);
+    }
+
+    // The title list reads as a table of one column that tells its size at once: a reader that
+    // counts a list's items fetches every one. Its rows are the notes' titles, its current
+    // row is where the focus is, and a reader choosing a row shows that note.
+    void theTitleListIsATableOfTitles() {
+        QByteArray notes;
+        const int count = 20000;
+        for (int i = 0; i < count; ++i)
+            notes += QByteArray::number(100000 + i) + "~01/01/2001 - 01:01:01~body " +
+                     QByteArray::number(i) + "~\r\n";
+        base->write("default.jw", notes);
+        auto form = start();
+        QAccessibleInterface* list = Reader(form->ListBox2);
+        QCOMPARE(list->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), count);
+        QCOMPARE(table->columnCount(), 1);
+        QCOMPARE(list->childCount(), count);
+
+        QAccessibleInterface* last = list->child(count - 1);
+        QVERIFY(last && last->isValid());
+        QCOMPARE(last->role(), QAccessible::Cell);
+        QCOMPARE(last->text(QAccessible::Name), QString::number(100000 + count - 1));
+        QCOMPARE(last->tableCellInterface()->rowIndex(), count - 1);
+        QCOMPARE(list->indexOfChild(last), count - 1);
+        QCOMPARE(last->parent(), list);
+        QVERIFY(!list->child(count));
+
+        form->ListBox2->setFocus();
+        QTest::keyClick(form->ListBox2, Qt::Key_End);
+        QCOMPARE(list->focusChild(), last);
+        QVERIFY(last->state().focused && last->state().selected);
+        QCOMPARE(table->selectedRows(), QList<int>{count - 1});
+
+        QVERIFY(table->selectRow(2));
+        QCOMPARE(form->Memo1->toPlainText(), QString("body 2"));
+        QVERIFY(list->child(2)->state().selected);
+
+        // A note added changes the rows: what a reader was given before is read again.
+        form->New1->trigger();
+        form->Edit1->setText("0 first");
+        form->Memo2->setPlainText("new");
+        form->SpeedButton1->click();
+        QCOMPARE(table->rowCount(), count + 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QString("0 first"));
+        QCOMPARE(list->child(count)->text(QAccessible::Name), QString::number(100000 + count - 1));
+    }
+
+    // No button, shown or hidden, in any of the windows goes without a name.
+    void noButtonIsUnnamed() {
+        auto form = start();
+        QStringList unnamed;
+        for (QWidget* window :
+             {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&form->Form2()),
+              static_cast<QWidget*>(&form->Form3()), static_cast<QWidget*>(&form->Form4())}) {
+            int buttons = 0;
+            Walk(Reader(window), [&](QAccessibleInterface* reader) {
+                const QAccessible::Role role = reader->role();
+                if (role != QAccessible::Button && role != QAccessible::ButtonMenu &&
+                    role != QAccessible::CheckBox)
+                    return;
+                ++buttons;
+                if (reader->text(QAccessible::Name).trimmed().isEmpty())
+                    unnamed << window->windowTitle() + ": " +
+                                   reader->object()->metaObject()->className() + " " +
+                                   reader->text(QAccessible::Description);
+            });
+            QVERIFY(buttons > 0);
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+        QCOMPARE(Reader(form->SpeedButton3)->text(QAccessible::Name),
+                 QString("Picture for saving a new note"));
+        QVERIFY(Reader(form->SpeedButton3)->state().invisible);
+    }
+
+    // The about box says what it is, and its three buttons are reached and pressed by keys.
+    void theAboutBoxByKeyboard() {
+        auto form = start();
+        TForm4& box = form->Form4();
+        QCOMPARE(Reader(&box)->text(QAccessible::Name), QString("About Jotwell"));
+        QCOMPARE(Reader(&box)->role(), QAccessible::Dialog);
+        QStringList focused;
+        bool openAfterButtons = false;
+        bool closedByKeys = false;
+        auto key = [&](Qt::Key pressed) {
+            QTest::keyClick(box.focusWidget(), pressed);
+            focused << (box.focusWidget() ? box.focusWidget()->accessibleName() : QString());
+        };
+        QTimer::singleShot(0, &box, [&] {
+            focused << box.focusWidget()->accessibleName();
+            key(Qt::Key_Tab);
+            key(Qt::Key_Return);
+            key(Qt::Key_Tab);
+            key(Qt::Key_Space);
+            openAfterButtons = box.isVisible();
+            key(Qt::Key_Tab);
+            key(Qt::Key_Return);
+            closedByKeys = !box.isVisible();
+            box.close();
+        });
+        form->ToolbarButton977->click();
+        QTRY_VERIFY(!qApp->activeModalWidget());
+        QVERIFY(openAfterButtons);
+        QVERIFY(closedByKeys);
+        QCOMPARE(focused.mid(0, 6),
+                 QStringList({"Close", "Write to the maker", "Write to the maker",
+                              "The maker's web page", "The maker's web page", "Close"}));
+        QVERIFY(!box.isVisible());
+        QCOMPARE(shell.requests.size(), 2);
+        QCOMPARE(shell.requests[0].target, "mailto:" + TForm4::MakerMailAddress());
+        QCOMPARE(shell.requests[1].target, TForm4::MakerWebPage());
+
+        // Shown again, it starts on the close button again.
+        QTimer::singleShot(0, &box, [&] {
+            focused = {box.focusWidget()->accessibleName()};
+            QTest::keyClick(box.focusWidget(), Qt::Key_Escape);
+            box.close();
+        });
+        form->ToolbarButton977->click();
+        QTRY_VERIFY(!qApp->activeModalWidget());
+        QCOMPARE(focused, QStringList{"Close"});
     }
 
     // However it is pressed, the on-top button puts the window on top and reads as pressed.

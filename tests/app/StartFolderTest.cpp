@@ -14,22 +14,44 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
+namespace {
+
+mode_t ModeOf(const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
 // The folder named on the command line becomes the base folder: it is created when missing,
 // and every file the program writes lands in it.
 class StartFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each folder made is for its owner alone, whatever the umask; one that exists is kept.
     void aMissingFolderIsCreatedAndEntered() {
         BaseFolder started;
+        const mode_t umask = ::umask(0);
         for (const QString& name : {QStringLiteral("notes"), QStringLiteral("deep/er/notes")}) {
             QDir::setCurrent(started.path());
             QCOMPARE(EnterStartFolder(name), QString());
             QCOMPARE(QDir::currentPath(), started.path(name));
         }
+        for (const char* name : {"notes", "deep", "deep/er", "deep/er/notes"})
+            QCOMPARE(ModeOf(started.path(name)), 0700u);
         QDir::setCurrent(started.path());
-        QCOMPARE(EnterStartFolder(started.path("notes")), QString()); // already there
-        QCOMPARE(QDir::currentPath(), started.path("notes"));
+        QVERIFY(QDir(started.path()).mkdir("open"));
+        ::chmod(QFile::encodeName(started.path("open")).constData(), 0755);
+        for (const char* name : {"notes", "open"}) {
+            QCOMPARE(EnterStartFolder(started.path(name)), QString()); // already there
+            QCOMPARE(QDir::currentPath(), started.path(name));
+        }
+        QCOMPARE(ModeOf(started.path("open")), 0755u);
+        ::umask(umask);
     }
 
     void aFolderThatCannotBeMadeIsReportedAndNothingChanges_data() {
@@ -92,6 +114,9 @@ private slots:
         QDir::setCurrent(started.path());
         QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name),
                  (QStringList{"default.jw", "default.jw.bak", "jotwell.dat", "notes.txt"}));
+        for (const QString& name : QDir(folder).entryList(QDir::Files))
+            QCOMPARE(ModeOf(folder + "/" + name), 0600u); // private, whatever the umask
+        QCOMPARE(ModeOf(folder), 0700u);
         QFile database(folder + "/default.jw");
         QVERIFY(database.open(QIODevice::ReadOnly));
         const QByteArray saved = database.readAll();

@@ -1,18 +1,12 @@
 #include "Commander.h"
 #include "FakeShellOpener.h"
 
-#include <QDesktopServices>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
-// Receives what the desktop would open, in place of the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
+#include <memory>
 
 class CommanderTest : public QObject {
     Q_OBJECT
@@ -122,7 +116,8 @@ private slots:
         QCOMPARE(shell.requests[0].target, command);
     }
 
-    // The real opener hands the desktop a file as a file URL and a link as it is written.
+    // The real opener hands the desktop's opener a file as a file URL and a link as it is
+    // written, as its one argument.
     void theDesktopReceivesFilesAndLinks_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QUrl>("url");
@@ -138,18 +133,79 @@ private slots:
     void theDesktopReceivesFilesAndLinks() {
         QFETCH(QString, command);
         QFETCH(QUrl, url);
-        UrlCatcher catcher;
-        for (const char* scheme : {"file", "mailto", "http", "https"})
-            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-        QtShellOpener opener;
-        TCommander commander(opener, nullptr);
+        QTemporaryDir folder;
+        const QString opener = fakeOpener(folder, 0);
+        QtShellOpener shell(opener);
+        TCommander commander(shell, nullptr);
+        bool failed = false;
+        commander.OnFailed = [&](QObject*) { failed = true; };
         commander.Command = command;
         commander.Open();
-        for (const char* scheme : {"file", "mailto", "http", "https"})
-            QDesktopServices::unsetUrlHandler(scheme);
-        QCOMPARE(catcher.urls, QList<QUrl>{url});
+        QTRY_VERIFY(QFile::exists(folder.filePath("done")));
+        QFile argument(folder.filePath("argument"));
+        QVERIFY(argument.open(QIODevice::ReadOnly));
+        const QUrl handed = QUrl::fromEncoded(argument.readAll().trimmed());
+        QCOMPARE(handed, url);
         if (url.isLocalFile())
-            QCOMPARE(catcher.urls[0].toLocalFile(), command);
+            QCOMPARE(handed.toLocalFile(), command);
+        QTest::qWait(100);
+        QVERIFY(!failed);
+    }
+
+    // The desktop's opener says by its status whether it found a program; without an opener
+    // at all, the toolkit's own way is tried, which has nothing to open with here.
+    void noProgramIsReported_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("opened") << 0 << false;
+        QTest::newRow("no program for it") << 3 << true;
+        QTest::newRow("the program failed") << 4 << true;
+        QTest::newRow("no opener") << -1 << true;
+    }
+    void noProgramIsReported() {
+        QFETCH(int, status);
+        QFETCH(bool, reported);
+        QTemporaryDir folder;
+        QtShellOpener shell(status < 0 ? folder.filePath("no-opener") : fakeOpener(folder, status));
+        auto commander = std::make_unique<TCommander>(shell, nullptr);
+        int failures = 0;
+        commander->OnFailed = [&](QObject* sender) {
+            QCOMPARE(sender, commander.get());
+            ++failures;
+        };
+        commander->Command = folder.filePath("notes.txt");
+        commander->Open();
+        if (status >= 0)
+            QTRY_VERIFY(QFile::exists(folder.filePath("done")));
+        QTRY_COMPARE(failures, reported ? 1 : 0);
+        QTest::qWait(100);
+        QCOMPARE(failures, reported ? 1 : 0);
+
+        // A commander gone before its opener gave up is not called.
+        if (status > 0) {
+            commander->Open();
+            commander.reset();
+            QTest::qWait(300);
+            QCOMPARE(failures, 1);
+        }
+    }
+
+private:
+    // A stand-in for the desktop's opener in `folder`: it keeps its argument, marks that it has
+    // run and ends with `status`.
+    static QString fakeOpener(QTemporaryDir& folder, int status) {
+        const QString path = folder.filePath("opener");
+        QFile script(path);
+        if (!script.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >'%1/argument'\n"
+                                    ": >'%1/done'\nexit %2\n")
+                         .arg(folder.path())
+                         .arg(status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
     }
 };
 

@@ -22,7 +22,7 @@ struct LinkCatcher : ShellOpener {
     std::function<void(const QString&)> caught;
     explicit LinkCatcher(std::function<void(const QString&)> catcher)
         : caught(std::move(catcher)) {}
-    void open(const QString& target, ShowCommand) override { caught(target); }
+    void open(const QString& target, ShowCommand, Failed) override { caught(target); }
 };
 
 } // namespace

@@ -79,7 +79,7 @@ private slots:
             QCOMPARE(button->geometry(), QRect(left, 128, 59, 40));
             QVERIFY(!button->icon().pixmap(32).isNull());
             QVERIFY(button->autoRaise());
-            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(button->focusPolicy(), Qt::TabFocus);
             QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(button->toolTip().isEmpty());
             QVERIFY(!button->accessibleName().isEmpty());

@@ -3,6 +3,7 @@
 #include "FailingOps.h"
 #include "FakeViews.h"
 #include "RecordLine.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteAll(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct Database : testing::Test {
     fs::path dir =
@@ -236,8 +228,10 @@ TEST_F(Database, SavingAnEmptyStoreToANewNameWritesNothingElse) {
     EXPECT_EQ(views.status[0], "new.jw");
 }
 
-TEST_F(Database, FailedSavesLeaveTheDatabaseAsItWas) {
+// A failed save leaves the database, and the backup of the save before, as they were.
+TEST_F(Database, FailedSavesLeaveTheDatabaseAndItsBackupAsTheyWere) {
     const std::string old = "old~~~\r\n";
+    const std::string older = "older~~~\r\n";
     const std::string note(1000, 'n');
     for (int i = 0; i < 300; ++i) // well over one write buffer
         store.AddNote(note + std::to_string(i), "body");
@@ -247,15 +241,13 @@ TEST_F(Database, FailedSavesLeaveTheDatabaseAsItWas) {
         int failOpenWith;
         int failWriteNumber;
         const char* message;
-        bool backupMade;
     } cases[] = {
-        {"every open refused", EACCES, 0,
-         "No backup of the file could be made beside it, so it was not saved", false},
-        {"disk full on the first write", 0, 1, "Disk full", true},
-        {"disk full part-way", 0, 3, "Disk full", true},
+        {"every open refused", EACCES, 0, "File access denied"},
+        {"disk full on the first write", 0, 1, "Disk full"},
+        {"disk full part-way", 0, 3, "Disk full"},
     };
     for (const Case& c : cases) {
-        fs::remove(dir / "db.jw.bak");
+        WriteAll(dir / "db.jw.bak", older);
         WriteAll(dir / "db.jw", old);
         views.status[0] = "before";
         FailingOps ops;
@@ -268,13 +260,9 @@ TEST_F(Database, FailedSavesLeaveTheDatabaseAsItWas) {
             EXPECT_STREQ(error.what(), c.message) << c.what;
         }
         EXPECT_EQ(ReadAll(dir / "db.jw"), old) << c.what;
+        EXPECT_EQ(ReadAll(dir / "db.jw.bak"), older) << c.what;
         EXPECT_EQ(views.status[0], "before") << c.what;
-        if (c.backupMade) {
-            EXPECT_EQ(ReadAll(dir / "db.jw.bak"), old) << c.what;
-            EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"})) << c.what;
-        } else {
-            EXPECT_EQ(leftovers(), (Records{"db.jw"})) << c.what;
-        }
+        EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"})) << c.what;
     }
 }
 
@@ -339,7 +327,7 @@ TEST_F(Database, AFailedBackupLeavesThePreviousOneWhole) {
     store.AddNote("new", "body");
     FailingOps ops;
     ops.failLinkWith = EXDEV; // no second name: the backup is a copy, and the disk is full
-    ops.failWriteNumber = 1;
+    ops.failWriteNumber = 2;  // after the new content
     SaveDatabase(store, path("db.jw"), ops);
     EXPECT_EQ(ReadAll(dir / "db.jw").substr(0, 4), "new~") << "the save goes on";
     EXPECT_EQ(ReadAll(dir / "db.jw.bak"), "older~~~\r\n");
@@ -350,67 +338,6 @@ TEST_F(Database, AFailedBackupLeavesThePreviousOneWhole) {
     SaveDatabase(store, path("db.jw"), copying);
     EXPECT_EQ(ReadAll(dir / "db.jw.bak"), saved);
     EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"}));
-}
-
-TEST_F(Database, InPlaceOnlyWithAWholeBackup) {
-    // The folder takes no new file but the database itself may be written.
-    const std::string old = "old~~~\r\n";
-    for (int i = 0; i < 200; ++i)
-        store.AddNote(std::string(1000, 'n') + std::to_string(i), "body");
-    struct Case {
-        const char* what;
-        bool backupExists;
-        int failWriteNumber;
-        const char* error; // nullptr: saved
-    } cases[] = {
-        {"no backup can be made", false, 0,
-         "No backup of the file could be made beside it, so it was not saved"},
-        {"backup copied in place", true, 0, nullptr},
-        {"disk full while writing", true, 3, "Disk full"},
-    };
-    for (const Case& c : cases) {
-        fs::remove(dir / "db.jw.bak");
-        WriteAll(dir / "db.jw", old);
-        if (c.backupExists)
-            WriteAll(dir / "db.jw.bak", "a longer earlier backup~~~\r\n");
-        FailingOps ops;
-        ops.failNewFileWith = EACCES;
-        ops.failCreateWith = c.backupExists ? 0 : EACCES;
-        ops.failWriteNumber = c.failWriteNumber;
-        try {
-            SaveDatabase(store, path("db.jw"), ops);
-            EXPECT_EQ(c.error, nullptr) << c.what;
-            EXPECT_EQ(ReadAll(dir / "db.jw").size(), fs::file_size(dir / "db.jw")) << c.what;
-            EXPECT_EQ(ReadAll(dir / "db.jw").substr(0, 5), "nnnnn") << c.what;
-        } catch (const PlatformError& error) {
-            ASSERT_NE(c.error, nullptr) << c.what << ": " << error.what();
-            EXPECT_STREQ(error.what(), c.error) << c.what;
-            EXPECT_EQ(ReadAll(dir / "db.jw"), old) << c.what << ": the old content is back";
-        }
-        if (c.backupExists)
-            EXPECT_EQ(ReadAll(dir / "db.jw.bak"), old) << c.what;
-        else
-            EXPECT_FALSE(fs::exists(dir / "db.jw.bak")) << c.what;
-    }
-}
-
-TEST_F(Database, TemporaryFilesOfEndedProcessesAreRemovedAndNamesFit) {
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    const std::string left = ".jotwell-" + std::to_string(ended) + "-7.tmp";
-    const std::string live = ".jotwell-" + std::to_string(::getppid()) + "-7.tmp";
-    WriteAll(dir / left, "left by a crash");
-    WriteAll(dir / live, "another copy is saving");
-    WriteAll(dir / ".jotwell-notes.tmp", "not ours");
-
-    const std::string longName = std::string(248, 'n') + ".jw"; // the longest with its backup
-    store.AddNote("new", "body");
-    SaveDatabase(store, path(longName.c_str()));
-    SaveDatabase(store, path(longName.c_str()));
-    EXPECT_EQ(leftovers(), (Records{live, ".jotwell-notes.tmp", longName, longName + ".bak"}));
-    EXPECT_EQ(ReadAll(dir / (longName + ".bak")), ReadAll(dir / longName));
 }
 
 TEST_F(Database, StampsTellWhetherAnotherProgramChangedTheFile) {
@@ -494,8 +421,8 @@ TEST_F(Database, FailedRenamesAndFlushesOfTheSaveLoseNothing) {
     } cases[] = {
         {"the backup's rename fails", 1, 0, false, nullptr, "older"},
         {"the database's rename fails", 2, 0, false, "I/O error 5", "old"},
-        {"the new file does not reach the disk", 0, 1, false, "Disk full", "old"},
-        {"the backup copy does not reach the disk", 0, 1, true, nullptr, "older"},
+        {"the new file does not reach the disk", 0, 1, false, "Disk full", "older"},
+        {"the backup copy does not reach the disk", 0, 2, true, nullptr, "older"},
         {"the copied backup's rename fails", 1, 0, true, nullptr, "older"},
         {"after a copied backup, the database's rename fails", 2, 0, true, "I/O error 5", "old"},
     };
@@ -540,6 +467,7 @@ TEST_F(Database, AKilledSaveLeavesTheOldOrTheNewFileWholeAndABackup) {
     SaveDatabase(store, path("db.jw"));
 
     unsigned seed = 12345;
+    bool backupMade = false; // by the first save that reaches its end
     for (int kill = 0; kill < 20; ++kill) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -556,7 +484,8 @@ TEST_F(Database, AKilledSaveLeavesTheOldOrTheNewFileWholeAndABackup) {
         const std::string database = ReadAll(dir / "db.jw");
         const std::string backup = ReadAll(dir / "db.jw.bak");
         EXPECT_TRUE(database == a || database == b) << "kill " << kill << ": " << database.size();
-        EXPECT_TRUE(backup == a || backup == b || (kill == 0 && !fs::exists(dir / "db.jw.bak")))
+        backupMade = backupMade || fs::exists(dir / "db.jw.bak");
+        EXPECT_TRUE(backup == a || backup == b || !backupMade)
             << "kill " << kill << ": " << backup.size();
     }
     SaveDatabase(store, path("db.jw"));

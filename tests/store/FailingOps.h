@@ -5,6 +5,8 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
 
 // Fails calls of one kind, or the n-th of them, with an error number.
 struct FailingOps : FileOps {
@@ -12,6 +14,7 @@ struct FailingOps : FileOps {
     int failNewFileWith = 0; // new temporary files and second names: a folder that takes none
     int failCreateWith = 0;  // any open that may create a file
     int failLinkWith = 0;
+    std::string noNewFileIn; // a folder that takes no new file, while others do
     int failWriteNumber = 0;
     int writeError = ENOSPC;
     int failReadNumber = 0;
@@ -30,11 +33,14 @@ struct FailingOps : FileOps {
         errno = error;
         return -1;
     }
+    bool refusedHere(std::string_view path) const {
+        return !noNewFileIn.empty() && path.substr(0, path.rfind('/')) == noNewFileIn;
+    }
     int open(const char* path, int flags, mode_t mode) override {
         if (failOpenWith)
             return fail(failOpenWith);
-        if (failNewFileWith && (flags & O_EXCL))
-            return fail(failNewFileWith);
+        if ((flags & O_EXCL) && (failNewFileWith || refusedHere(path)))
+            return fail(failNewFileWith ? failNewFileWith : EACCES);
         if (failCreateWith && (flags & O_CREAT))
             return fail(failCreateWith);
         return FileOps::open(path, flags, mode);
@@ -42,6 +48,8 @@ struct FailingOps : FileOps {
     int link(const char* from, const char* to) override {
         if (failLinkWith || failNewFileWith)
             return fail(failLinkWith ? failLinkWith : failNewFileWith);
+        if (refusedHere(to))
+            return fail(EACCES);
         return FileOps::link(from, to);
     }
     ssize_t write(int fd, const void* data, std::size_t size) override {
@@ -57,6 +65,8 @@ struct FailingOps : FileOps {
     int rename(const char* from, const char* to) override {
         if (++renames == failRenameNumber)
             return fail(renameError);
+        if (refusedHere(to))
+            return fail(EACCES);
         return FileOps::rename(from, to);
     }
     int fsync(int fd) override {

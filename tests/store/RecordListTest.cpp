@@ -171,3 +171,29 @@ TEST(RecordList, UniqueTitlesFollowEveryChangeUntilAndAfterTheFirstRepeat) {
     records.replace(0, repeated + "~once more~");
     ExpectPlainLookups(records, serial + 2);
 }
+
+// Editing a note over and over holds one copy of it, not one for each edit.
+TEST(RecordList, AChangeGivesBackTheLineItReplaces) {
+    constexpr std::size_t NoteSize = 10 << 20;
+    HeldBlock held({"Big~01/01/2001 - 00:00:00~" + std::string(NoteSize, 'a') + "~", "Small~"});
+    RecordList records;
+    records.assign(std::move(held.lines), std::move(held.bytes));
+    std::string line;
+    for (int edit = 0; edit < 50; ++edit) {
+        line = "Big~02/01/2001 - 00:00:00~" + std::string(NoteSize, 'b' + edit % 20) + "~";
+        records.replace(0, line);
+        ASSERT_EQ(records.keptBytes(), line.size() + 1) << "edit " << edit;
+    }
+    EXPECT_EQ(records[0], line);
+    EXPECT_LT(records.keptBytes(), 2 * NoteSize);
+
+    records.replace(0, records[0]); // a line the list holds itself
+    EXPECT_EQ(records[0], line);
+    records.append("New~");
+    records.erase(1); // a line of the block: nothing of it was copied in
+    EXPECT_EQ(records.keptBytes(), line.size() + 1 + 5);
+    records.erase(0);
+    EXPECT_EQ(records.keptBytes(), 5u);
+    EXPECT_EQ(records[0], "New~");
+    EXPECT_EQ(records.first("New"), 0);
+}

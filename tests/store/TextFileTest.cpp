@@ -1,11 +1,41 @@
 #include "TextFile.h"
+#include "Database.h"
+#include "Errors.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
+namespace fs = std::filesystem;
+
 using Lines = std::vector<std::string>;
+
+namespace {
+
+// Runs call, which should answer at once; should it hang on the pipe at fifo instead, a writer
+// lets it go so that the test can fail rather than wait for good.
+template <class Call> void ExpectAnswersAtOnce(Call call, const std::string& fifo) {
+    std::future<void> answer = std::async(std::launch::async, call);
+    if (answer.wait_for(std::chrono::seconds(10)) == std::future_status::ready) {
+        answer.get();
+        return;
+    }
+    ADD_FAILURE() << "waited on " << fifo;
+    const FileDescriptor writer(::open(fifo.c_str(), O_RDWR));
+    answer.wait();
+}
+
+} // namespace
 
 TEST(TextFile, LinesEndAtCrLfOrALoneCr) {
     struct Case {
@@ -53,4 +83,36 @@ TEST(TextFile, LongLinesAreHeldWhole) {
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0], line);
     EXPECT_EQ(got[1], line);
+}
+
+// A pipe with no writer would hold an open for reading for good.
+TEST(TextFile, WhatIsNoFileIsRefusedAtOnceBeforeItIsRead) {
+    ScratchFolder folder;
+    const std::string fifo = folder.path("pipe.jw");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const std::string socketPath = folder.path("socket.jw");
+    const FileDescriptor listening(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("pipe.jw", folder.dir / "link.jw");
+    for (const std::string& path :
+         {fifo, socketPath, folder.path("link.jw"), std::string("/dev/null")}) {
+        ExpectAnswersAtOnce(
+            [&] {
+                try {
+                    LooksBinary(path);
+                    ADD_FAILURE() << path << ": no error";
+                } catch (const InOutError& error) {
+                    EXPECT_STREQ(error.what(), "File access denied") << path;
+                    EXPECT_EQ(error.detail().substr(0, path.size()), path);
+                }
+                FileBlock block;
+                EXPECT_THROW(ReadFileBlock(path, block), InOutError) << path;
+            },
+            fifo);
+    }
+    fs::create_directory(folder.dir / "folder.jw");
+    EXPECT_FALSE(LooksBinary(folder.path("folder.jw"))) << "no database, as for the load";
 }

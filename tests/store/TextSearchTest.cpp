@@ -13,6 +13,23 @@ bool PlainContains(std::string_view text, std::string_view needle) {
     return UpperAscii(text).find(needle) != std::string::npos;
 }
 
+// Whether the held search finds needle in text held at every place within sixteen bytes, with
+// other lines' bytes before it and after its CR; only then the answer of every place.
+bool FoundHeldEverywhere(const std::string& text, std::string_view needle) {
+    const UpperAsciiFinder finder(needle);
+    bool found = false;
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+        std::string buffer(offset, 'a');
+        const std::size_t start = buffer.size();
+        buffer += text + "\r" + std::string(needle) + std::string(40, 'A');
+        const bool here = finder.foundInHeld(buffer.data() + start);
+        if (offset > 0 && here != found)
+            ADD_FAILURE() << "found at one place and not at another: " << offset;
+        found = here;
+    }
+    return found;
+}
+
 } // namespace
 
 TEST(TextSearch, FindsWhatUpperCasingTheTextWouldShow) {
@@ -34,7 +51,9 @@ TEST(TextSearch, FindsWhatUpperCasingTheTextWouldShow) {
         {"caf\xc3\xa9", "CAF\xc3\xa9", true},
         {"\xc3\xa9", "\xc3\x89", false}, // only a to z change case
         {"abc", "abc", false},           // a needle in lower case meets only upper case
-        {"[`{@", "[`{@", true},          // the neighbours of the letters stay
+        {"a\x0d", "A-", false},          // a CR ends a held line, and folds to no "-"
+        {"ab-", "B\x0d", false},
+        {"[`{@", "[`{@", true}, // the neighbours of the letters stay
         {"\xe1\xc1", "\xc1\xc1", false},
         {"needle at the end", "END", true},
         {"Needle first", "NEEDLE", true},
@@ -49,6 +68,8 @@ TEST(TextSearch, FindsWhatUpperCasingTheTextWouldShow) {
             << testing::PrintToString(c.text).substr(0, 60) << " / "
             << testing::PrintToString(c.needle).substr(0, 60);
         EXPECT_EQ(PlainContains(c.text, c.needle), c.found) << "the table itself";
+        EXPECT_EQ(FoundHeldEverywhere(c.text, c.needle), c.found)
+            << "held: " << testing::PrintToString(c.text).substr(0, 60);
     }
 }
 
@@ -69,5 +90,7 @@ TEST(TextSearch, AgreesWithThePlainWayOnManyTexts) {
             needle = UpperAscii(text.substr(random() % (text.size() - 2), 1 + random() % 3));
         ASSERT_EQ(UpperAsciiFinder(needle).foundIn(text), PlainContains(text, needle))
             << testing::PrintToString(text) << " / " << testing::PrintToString(needle);
+        ASSERT_EQ(FoundHeldEverywhere(text, needle), PlainContains(text, needle))
+            << "held: " << testing::PrintToString(text) << " / " << testing::PrintToString(needle);
     }
 }

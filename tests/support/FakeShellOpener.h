@@ -5,16 +5,18 @@
 #include <QList>
 #include <QString>
 
-// Remembers every request instead of starting a program.
+// Remembers every request instead of starting a program; a test calls a request's `failed` to
+// play a desktop that has no program for it.
 class FakeShellOpener : public ShellOpener {
 public:
     struct Request {
         QString target;
         ShowCommand show;
+        Failed failed;
     };
 
-    void open(const QString& target, ShowCommand show) override {
-        requests << Request{target, show};
+    void open(const QString& target, ShowCommand show, Failed failed) override {
+        requests << Request{target, show, std::move(failed)};
     }
 
     QList<Request> requests;

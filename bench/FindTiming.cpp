@@ -1,0 +1,117 @@
+#include "Dialogs.h"
+#include "TitleFilter.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Words of the generated notes, typed into the filter one key at a time.
+const char* const Typed[] = {"garden plan", "weekly report", "milk", "doctor", "coffee"};
+
+double Milliseconds(const QElapsedTimer& clock) {
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// The value that share of the times lie at or under (nearest rank).
+double Percentile(std::vector<double> times, double share) {
+    std::sort(times.begin(), times.end());
+    const auto rank = static_cast<std::size_t>(share * static_cast<double>(times.size()) + 0.999);
+    return times[std::clamp<std::size_t>(rank, 1, times.size()) - 1];
+}
+
+void Report(const char* name, const std::vector<double>& times) {
+    std::printf("%s-p95-ms %.2f\n", name, Percentile(times, 0.95));
+    std::printf("%s-median-ms %.2f\n", name, Percentile(times, 0.5));
+    std::printf("%s-slowest-ms %.2f\n", name, Percentile(times, 1.0));
+}
+
+} // namespace
+
+// jotwell_find_timing DATABASE: opens the main window, headless, on DATABASE and times finding.
+// The filter: each key of a few words typed into it, from the key to the filtered list painted
+// (a key that leaves the text as the search takes it, a blank at the end, changes nothing and
+// takes no time). F3: each step through the matches of a search, to the note painted. Prints
+// the 95th percentile, the median and the slowest of each, one figure a line.
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s DATABASE\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    QTemporaryDir folder;
+    if (!QFile::link(database, folder.filePath("default.jw"))) {
+        std::fprintf(stderr, "%s: can't be linked into %s\n", argv[1], qPrintable(folder.path()));
+        return 1;
+    }
+    QDir::setCurrent(folder.path());
+
+    QtDialogs dialogs;
+    TForm1 form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
+    form.show();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(&form);
+    std::printf("notes %d\n", form.store().ListBox1.count());
+
+    QTest::keyClick(form.ListBox2, Qt::Key_L, Qt::ControlModifier);
+    auto* filter = form.FilterEdit->findChild<TitleFilter*>();
+    bool shown = false;
+    QObject::connect(filter, &TitleFilter::shown, [&] { shown = true; });
+    std::vector<double> keys;
+    for (const char* word : Typed) {
+        form.FilterEdit->selectAll();
+        for (const char* key = word; *key; ++key) {
+            const std::string before = filter->needle();
+            shown = false;
+            QElapsedTimer clock;
+            clock.start();
+            QTest::keyClick(form.FilterEdit, *key);
+            if (filter->needle() != before) {
+                while (!shown)
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                form.ListBox2->viewport()->repaint();
+            }
+            keys.push_back(Milliseconds(clock));
+        }
+    }
+    std::printf("rows-shown %d\n", form.ListBox2->model()->rowCount());
+    Report("filter", keys);
+    QTest::keyClick(form.FilterEdit, Qt::Key_Escape);
+
+    QTimer::singleShot(0, &form.Form2(), [&] {
+        form.Form2().Edit1->setText(QStringLiteral("garden"));
+        form.Form2().SpeedButton1->click();
+    });
+    form.ToolbarButton9710->click();
+    std::vector<double> steps;
+    for (int step = 0; step < 40; ++step) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(form.ListBox2, Qt::Key_F3,
+                        step % 4 == 3 ? Qt::ShiftModifier : Qt::NoModifier);
+        form.ListBox2->viewport()->repaint();
+        form.Memo1->viewport()->repaint();
+        steps.push_back(Milliseconds(clock));
+    }
+    Report("f3", steps);
+    return 0;
+}

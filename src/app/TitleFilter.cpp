@@ -1,0 +1,143 @@
+#include "TitleFilter.h"
+
+#include "RecordLine.h"
+#include "StatusMessage.h"
+#include "TextCodec.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+
+#include <new>
+
+std::string FilteredCounter(int selectedRow, int shown, int count) {
+    return "Record: " + std::to_string(selectedRow + 1) + " / " + std::to_string(shown) + " of " +
+           std::to_string(count);
+}
+
+TitleFilter::TitleFilter(NoteStore& store, TitleListModel& model, QListView& list, QLineEdit& field)
+    : QObject(&field), store_(store), model_(model), list_(list), field_(field) {
+    field_.hide();
+    field_.installEventFilter(this);
+    connect(&field_, &QLineEdit::textEdited, this, &TitleFilter::textEdited);
+    // A load or a new database replaces the lists: the search stops before their lines go, and
+    // filters the new ones once they are all there.
+    connect(&model_, &TitleListModel::replacing, this, [this] {
+        searching_.stop();
+        filter_.reset();
+        lists_.reset();
+    });
+    connect(&model_, &TitleListModel::replaced, this, &TitleFilter::listsChanged,
+            Qt::QueuedConnection);
+}
+
+TitleFilter::~TitleFilter() = default;
+
+void TitleFilter::open() {
+    field_.show();
+    field_.selectAll();
+    field_.setFocus();
+}
+
+void TitleFilter::close() {
+    field_.clear();
+    field_.hide();
+    needle_.clear();
+    lists_.reset();
+    showAll();
+}
+
+void TitleFilter::showAll() {
+    searching_.stop();
+    filter_.reset();
+    ++ticket_;
+    if (model_.filtered()) {
+        model_.setFilter(nullptr);
+        store_.UpdateCounter();
+    }
+    emit shown();
+}
+
+void TitleFilter::listsChanged() {
+    lists_.reset();
+    if (!needle_.empty())
+        post();
+}
+
+void TitleFilter::textEdited() {
+    // Text that the notes' encoding can't hold is in no note, as a CR is in none.
+    const std::optional<std::string> text = FromQt(field_.text(), store_.encoding());
+    const std::string needle = text ? UpperAscii(TrimBlanks(*text)) : std::string("\r");
+    if (needle == needle_)
+        return;
+    needle_ = needle;
+    if (needle_.empty())
+        showAll();
+    else
+        post();
+}
+
+void TitleFilter::post() {
+    if (!lists_)
+        lists_ = std::make_shared<Lists>(
+            Lists{store_.ListBox1.lines(), store_.ListBox2.entries(), ++generation_});
+    const std::uint64_t ticket = ++ticket_;
+    searching_.post([this, lists = lists_, needle = needle_,
+                     ticket](const LatestJob::Cancelled& cancelled) {
+        try {
+            if (!filter_ || filterGeneration_ != lists->generation) {
+                filter_.reset();
+                filter_ = std::make_unique<NoteFilter>(std::move(lists->records), lists->titles);
+                lists->titles = {};
+                filterGeneration_ = lists->generation;
+            }
+            if (const auto positions = filter_->positionsHolding(needle, cancelled))
+                QMetaObject::invokeMethod(
+                    this, [this, shown = *positions, ticket] { show(shown, ticket); },
+                    Qt::QueuedConnection);
+        } catch (const std::bad_alloc&) {
+            // Too little memory to filter: every note stays shown, and the status bar says why.
+            filter_.reset();
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    showAll();
+                    if (auto* window = qobject_cast<QMainWindow*>(field_.window()))
+                        StatusMessage::of(*window).show(
+                            QStringLiteral("Too little memory to filter the notes"));
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+void TitleFilter::show(const TitleListModel::Positions& positions, std::uint64_t ticket) {
+    if (ticket != ticket_)
+        return;
+    model_.setFilter(positions);
+    store_.UpdateCounter();
+    emit shown();
+}
+
+bool TitleFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &field_ || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        close();
+        list_.setFocus();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        list_.setFocus();
+        // Into the list as a user steps into it: the first row, unless one is chosen.
+        if (!list_.selectionModel()->hasSelection() && model_.rowCount() > 0)
+            list_.setCurrentIndex(model_.index(0));
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}

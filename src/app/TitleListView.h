@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TitleView.h"
+
+// The title list's view as screen readers meet it: a table of one column. a list makes Orca
+// fetch every row to count them before it says anything, which takes minutes at a million
+// notes; a table tells its size at once. Only the rows a reader asks about are ever made.
+class TitleListView : public TitleView {
+    Q_OBJECT
+
+public:
+    explicit TitleListView(QWidget* parent = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};

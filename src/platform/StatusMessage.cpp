@@ -1,0 +1,42 @@
+#include "StatusMessage.h"
+
+#include <QLayout>
+#include <QMainWindow>
+#include <QStatusBar>
+
+StatusMessage::StatusMessage(QWidget* parent) : QLabel(parent) {
+    setObjectName(QStringLiteral("StatusMessage"));
+    setAccessibleDescription(QStringLiteral("Status message"));
+    setIndent(6);
+    QLabel::hide();
+}
+
+StatusMessage& StatusMessage::of(QMainWindow& window) {
+    QStatusBar* bar = window.statusBar();
+    if (auto* message = bar->findChild<StatusMessage*>(QString(), Qt::FindDirectChildrenOnly))
+        return *message;
+    auto* message = new StatusMessage(bar);
+    bar->addWidget(message, 1);
+    return *message;
+}
+
+void StatusMessage::show(const QString& text) {
+    if (text == this->text())
+        return;
+    QWidget* bar = parentWidget();
+    for (QLabel* panel : bar->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (panel != this)
+            panel->setVisible(text.isEmpty());
+    }
+    // Shown before its name changes, hidden after: assistive tools hear a change only of a
+    // label on view.
+    if (!text.isEmpty())
+        QLabel::show();
+    setText(text);
+    if (text.isEmpty())
+        QLabel::hide();
+    // Placed at once, so that a repaint before long work shows it.
+    if (QLayout* layout = bar->layout())
+        layout->activate();
+    emit changed(text);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+class QMainWindow;
+
+// A message in a window's status bar in place of its other labels (the panels), for as long as
+// it is shown.
+// A label, not the status bar's own message, which is only painted: assistive tools read the
+// label's text as its name, and hear of every change.
+class StatusMessage : public QLabel {
+    Q_OBJECT
+
+public:
+    // The status bar's message label, made the first time it is asked for.
+    static StatusMessage& of(QMainWindow& window);
+
+    // Shows text in place of the panels, or brings them back when text is empty.
+    void show(const QString& text);
+    void clear() { show({}); }
+
+signals:
+    void changed(const QString& text);
+
+private:
+    explicit StatusMessage(QWidget* parent);
+};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads any bytes as a database, saves the notes and loads them again: every line read must come
 // back the same, in the same encoding, and the title list must hold the titles in order.
 #include "Check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays out any text on pages of any size with a made-up font: every character is drawn once, in
 // order, and no piece passes the right edge unless it is one character wider than the page.
 #include "Check.h"

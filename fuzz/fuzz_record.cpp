@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Record lines: fields, the body's coding, and a note kept as a line and read back.
 #include "Check.h"
 #include "RecordLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads any bytes as a settings file; settings read whole are written and read back the same.
 #include "Check.h"
 #include "Errors.h"

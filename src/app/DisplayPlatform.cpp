@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayPlatform.h"
 
 QString ChooseDisplayPlatform(const QProcessEnvironment& environment) {

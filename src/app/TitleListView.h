@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "TitleView.h"
 
-// The title list's view as screen readers meet it: a table of one column. a list makes Orca
+// The title list's view as screen readers meet it: a table of one column. A list makes Orca
 // fetch every row to count them before it says anything, which takes minutes at a million
 // notes; a table tells its size at once. Only the rows a reader asks about are ever made.
 class TitleListView : public TitleView {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
 
 #include "BusyFeedback.h"
@@ -14,6 +15,7 @@
 #include "ProgramIdentity.h"
 #include "RecordLine.h"
 #include "StatusBarPanel.h"
+#include "StatusMessage.h"
 #include "TextCodec.h"
 #include "TitleFilter.h"
 #include "TitleListModel.h"
@@ -815,7 +817,7 @@ private:
 } // namespace
 
 void TForm1::status(const std::string& message) {
-    statusBar()->showMessage(ToQt(message), 15000);
+    StatusMessage::of(*this).showFor(ToQt(message), 15000);
 }
 
 void TForm1::follow(const std::string& path) {
@@ -892,7 +894,7 @@ void TForm1::ToolbarButton9712Click() {
             ExportNotes(store_.ListBox1, path);
         }
         // For ten seconds, in place of the panels.
-        statusBar()->showMessage(
+        StatusMessage::of(*this).showFor(
             QStringLiteral("%1 notes exported to %2.").arg(store_.ListBox1.count()).arg(ToQt(path)),
             10000);
         Commander1->OnFailed = [this](QObject*) {

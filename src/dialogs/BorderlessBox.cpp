@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BorderlessBox.h"
 #include "CentreOnScreen.h"
 #include "WindowFont.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusMessage.h"
 
 #include <QLayout>
@@ -9,6 +10,13 @@ StatusMessage::StatusMessage(QWidget* parent) : QLabel(parent) {
     setAccessibleDescription(QStringLiteral("Status message"));
     setIndent(6);
     QLabel::hide();
+    expiry_.setSingleShot(true);
+    connect(&expiry_, &QTimer::timeout, this, &StatusMessage::clear);
+}
+
+void StatusMessage::showFor(const QString& text, int milliseconds) {
+    show(text);
+    expiry_.start(milliseconds);
 }
 
 StatusMessage& StatusMessage::of(QMainWindow& window) {
@@ -21,6 +29,7 @@ StatusMessage& StatusMessage::of(QMainWindow& window) {
 }
 
 void StatusMessage::show(const QString& text) {
+    expiry_.stop();
     if (text == this->text())
         return;
     QWidget* bar = parentWidget();

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLabel>
+#include <QTimer>
 
 class QMainWindow;
 
@@ -17,6 +19,8 @@ public:
 
     // Shows text in place of the panels, or brings them back when text is empty.
     void show(const QString& text);
+    // Shows news for a while: the panels come back after it unless another message came.
+    void showFor(const QString& text, int milliseconds);
     void clear() { show({}); }
 
 signals:
@@ -24,4 +28,6 @@ signals:
 
 private:
     explicit StatusMessage(QWidget* parent);
+
+    QTimer expiry_;
 };

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
+#include "StatusMessage.h"
 #include "TextFile.h"
 #include "Unit1.h"
 
@@ -52,7 +54,7 @@ private:
             out << form->ListBox2->model()->index(row, 0).data().toString();
         return out;
     }
-    QString message() const { return form->statusBar()->currentMessage(); }
+    QString message() const { return StatusMessage::of(*form).text(); }
 
 private slots:
     void init() {
@@ -106,7 +108,7 @@ private slots:
              {"bravo", "foxtrot"}},
         };
         for (const auto& way : ways) {
-            form->statusBar()->clearMessage();
+            StatusMessage::of(*form).clear();
             way.write();
             QTRY_COMPARE_WITH_TIMEOUT(titles(), way.titles, 5000);
             QCOMPARE(message(), reloaded);

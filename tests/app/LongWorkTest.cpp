@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
@@ -110,8 +111,9 @@ private slots:
         if (tag == "export") {
             // Then it says, for a while, where the notes went.
             expected << Busy{exported(), false};
-            form->statusBar()->clearMessage();
-            seen.removeLast();
+            QCOMPARE(seen, expected);
+            StatusMessage::of(*form).clear();
+            expected << Busy{QString(), false};
         }
         QCOMPARE(seen, expected);
         QVERIFY(!QApplication::overrideCursor());

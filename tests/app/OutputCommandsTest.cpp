@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "PdfReader.h"
 #include "RecordLine.h"
+#include "StatusMessage.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -109,7 +111,7 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty() && dialogs.messages.isEmpty());
         QCOMPARE(form->Memo1->toPlainText(), viewer);
         QVERIFY(form->inEditMode());
-        QCOMPARE(form->statusBar()->currentMessage(),
+        QCOMPARE(StatusMessage::of(*form).text(),
                  "3 notes exported to " + QDir::currentPath() + "/notes.txt.");
     }
 

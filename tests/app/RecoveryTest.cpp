@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
+#include "StatusMessage.h"
 #include "Unit1.h"
 
 #include <QFile>
@@ -119,17 +121,18 @@ private slots:
     void withoutAJournalTheStatusBarSaysSo() {
         auto first = start();
         auto second = start();
-        QCOMPARE(second->statusBar()->currentMessage(),
+        QCOMPARE(StatusMessage::of(*second).text(),
                  QString("Changes are not kept safe until you save: default.jw is open in "
                          "another Jotwell."));
-        QVERIFY(first->statusBar()->currentMessage().isEmpty());
+        QVERIFY(StatusMessage::of(*first).text().isEmpty());
         second.reset();
         first.reset();
 
         qputenv("XDG_STATE_HOME", QFile::encodeName(base->path("default.jw")));
         auto unwritable = start();
-        QVERIFY(unwritable->statusBar()->currentMessage().startsWith(
-            "Changes are not kept safe until you save: "));
+        QVERIFY(StatusMessage::of(*unwritable)
+                    .text()
+                    .startsWith("Changes are not kept safe until you save: "));
         QVERIFY(dialogs.questions.isEmpty());
     }
 };

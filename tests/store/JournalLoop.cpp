@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program for fuzz/kill-journal, which kills it. Works in the base folder FOLDER, on its
 // database FOLDER/default.jw, with the journals in FOLDER/journal, through the session that owns
 // the open database as the program's window does:

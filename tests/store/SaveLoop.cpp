@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program for fuzz/kill-saves: saves two databases of about two megabytes over FOLDER/db.jw in
 // turn until it is killed. "prepare" first writes them as a.jw and b.jw, to compare with, and
 // db.jw; "once" saves one of them once. With "in-place", db.jw is a link into FOLDER/fixed, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving never loses the database or its backup: writing in place, links of other users, names
 // with no room for ".bak", and the modes of what a save makes.
 #include "AtomicFile.h"

@@ -180,7 +180,8 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
                       work.summary()});
     if (answer != Recover)
         return false;
-    // What the notes hold now of each line the changes name, to count what the changes did.
+    // What the notes hold now of each line the changes name, to count what the changes did. The
+    // keys view the changes' own strings, not copies of them that would go after the loop.
     std::unordered_map<std::string_view, int> held;
     for (const JournalChange& change : work.changes)
         for (const std::string* line : {&change.before, &change.after})

@@ -416,6 +416,14 @@ struct Instance {
 const std::string Recover =
     "Jotwell was closed without saving changes to default.jw. Recover them?";
 
+// A note added, one changed, one deleted and one being written.
+void DoWork(Instance& instance) {
+    instance.store.AddNote("charlie", "third");
+    instance.store.ReplaceNote(0, "alpha", "changed");
+    instance.store.DeleteNote(1, instance.store.ListBox2.positionsOf("bravo").front());
+    instance.session.noteBeingWritten({"delta", "fourth", std::nullopt});
+}
+
 } // namespace
 
 // Work not saved when the program ended is offered back at the next start, and only then.
@@ -424,10 +432,7 @@ TEST_F(Session, RecoveryAfterACrash) {
     std::vector<std::string> confirmed;
     {
         Instance crashed(dir);
-        crashed.store.AddNote("charlie", "third");
-        crashed.store.ReplaceNote(0, "alpha", "changed");
-        crashed.store.DeleteNote(1, crashed.store.ListBox2.positionsOf("bravo").front());
-        crashed.session.noteBeingWritten({"delta", "fourth", std::nullopt});
+        DoWork(crashed);
         confirmed = crashed.lines();
         // A second program meanwhile gets no journal, and says so.
         Instance second(dir);
@@ -450,10 +455,7 @@ TEST_F(Session, RecoverReplaysTheWorkAndTheDraft) {
     std::vector<std::string> confirmed;
     {
         Instance crashed(dir);
-        crashed.store.AddNote("charlie", "third");
-        crashed.store.ReplaceNote(0, "alpha", "changed");
-        crashed.store.DeleteNote(1, crashed.store.ListBox2.positionsOf("bravo").front());
-        crashed.session.noteBeingWritten({"delta", "fourth", std::nullopt});
+        DoWork(crashed);
         confirmed = crashed.lines();
     }
     Instance recovered(dir, {"Recover"});

@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "HeldLine.h"
+#include "KeptOrder.h"
 #include "LoadRoom.h"
 #include "Meanwhile.h"
 #include "TitleOrder.h"
@@ -37,8 +38,10 @@ public:
         validUtf8_ += ValidUtf8Prefix(block.view().substr(validUtf8_));
     }
 
-    // Takes the last line, then fills the lists of read, the titles in collator's order.
-    void finish(FileBlock& block, const Collator& collator, DatabaseRead& read) {
+    // Takes the last line, then fills the lists of read, the titles in collator's order: the
+    // order that keptOrder holds when it is still right, else sorted and kept there.
+    void finish(FileBlock& block, const Collator& collator, DatabaseRead& read,
+                const std::string& keptOrder = {}) {
         arrived(block);
         splitter_.split(block.view(), true, [this](std::string_view line) { take(line); });
         // Every other line ends at a CR; the last may end at the byte 26 that ends the file, or
@@ -56,13 +59,26 @@ public:
                 return index;
             },
             lines_.size() >= WorthAThread);
-        read.titles = InCollationOrder(lines_, collator);
+        read.titles = TitlesInOrder(collator, read.failure ? std::string() : keptOrder);
         TitleIndex index = indexing.get();
         read.records.assign(std::move(lines_), block.bytes, std::move(index));
         read.block = block.bytes;
     }
 
 private:
+    // A small file sorts faster than its order is read.
+    HeldLines TitlesInOrder(const Collator& collator, const std::string& keptOrder) const {
+        const bool keeps = !keptOrder.empty() && lines_.size() >= WorthAThread;
+        if (keeps) {
+            if (std::optional<HeldLines> kept = ReadKeptOrder(keptOrder, lines_, collator))
+                return std::move(*kept);
+        }
+        const TitleOrder order = CollationOrder(lines_, collator);
+        if (keeps)
+            KeepOrder(keptOrder, order);
+        return InOrder(lines_, order);
+    }
+
     void take(std::string_view line) {
         lines_.push_back(line.data());
         lastEnd_ = static_cast<std::size_t>(line.data() - seen_) + line.size();
@@ -111,7 +127,7 @@ void CheckRoomToLoad(const std::string& path, std::uint64_t size) {
 } // namespace
 
 DatabaseRead ReadDatabase(const std::string& path, const Collator& collator, FileOps& ops,
-                          const std::function<void()>& starting) {
+                          const std::function<void()>& starting, const std::string& orderFolder) {
     DatabaseRead read;
     read.path = path;
     const std::optional<FileStamp> found = StampOf(path);
@@ -130,7 +146,8 @@ DatabaseRead ReadDatabase(const std::string& path, const Collator& collator, Fil
         } catch (const InOutError&) {
             read.failure = std::current_exception(); // what was read before it stays
         }
-        loading.finish(block, collator, read);
+        loading.finish(block, collator, read,
+                       orderFolder.empty() ? std::string() : KeptOrderFile(orderFolder, path));
     } catch (const std::bad_alloc&) {
         throw PlatformError("Unable to insert a line");
     }
@@ -179,17 +196,23 @@ std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read) {
     return read.stamp;
 }
 
-std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
-    DatabaseRead read = ReadDatabase(path, store.ListBox2.collator(), ops, [&] {
-        store.views().setViewerText({});
-        store.ClearNotes();
-    });
+std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path, FileOps& ops,
+                                      const std::string& orderFolder) {
+    DatabaseRead read = ReadDatabase(
+        path, store.ListBox2.collator(), ops,
+        [&] {
+            store.views().setViewerText({});
+            store.ClearNotes();
+        },
+        orderFolder);
     return ShowDatabase(store, std::move(read));
 }
 
-ReadAhead::ReadAhead(std::string path, std::unique_ptr<Collator> collator, FileOps& ops)
-    : path_(std::move(path)), collator_(std::move(collator)),
-      read_(Meanwhile([this, &ops] { return ReadDatabase(path_, *collator_, ops); })) {}
+ReadAhead::ReadAhead(std::string path, std::unique_ptr<Collator> collator, FileOps& ops,
+                     std::string orderFolder)
+    : path_(std::move(path)), collator_(std::move(collator)), orderFolder_(std::move(orderFolder)),
+      read_(Meanwhile(
+          [this, &ops] { return ReadDatabase(path_, *collator_, ops, {}, orderFolder_); })) {}
 
 std::optional<DatabaseRead> ReadAhead::take(const std::string& path) {
     if (path != path_ || !read_.valid())

@@ -3,6 +3,7 @@
 
 #include "AtomicFile.h"
 #include "HeldLine.h"
+#include "JournalPlace.h"
 #include "NoteStore.h"
 #include "TextEncoding.h"
 
@@ -42,10 +43,13 @@ struct DatabaseRead {
 
 // Reads the file at path, ordering its titles by collator; starting is called once the file is
 // found, before it is read. A file larger than the free memory can hold is refused with a
-// TooLargeError before anything is read.
+// TooLargeError before anything is read. The order of a large file's titles is kept in
+// orderFolder (none when it is empty) for the next read, which uses it when it is still exactly
+// the order of the lines read, instead of sorting them again.
 DatabaseRead ReadDatabase(const std::string& path, const Collator& collator,
                           FileOps& ops = SystemFileOps(),
-                          const std::function<void()>& starting = {});
+                          const std::function<void()>& starting = {},
+                          const std::string& orderFolder = JournalFolder());
 
 // The lines as if they were read from a file at path: the notes that a merge or a recovery
 // makes, to be shown as a read is. The lines may view the store that will show them.
@@ -60,7 +64,8 @@ std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read);
 // Reads the file at path and shows its notes in store (ReadDatabase, then ShowDatabase). The
 // notes held before go first, so that the memory holds one database at a time.
 std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path,
-                                      FileOps& ops = SystemFileOps());
+                                      FileOps& ops = SystemFileOps(),
+                                      const std::string& orderFolder = JournalFolder());
 
 // Keeps the file's previous content in path + ".bak", then writes every record line; returns the
 // stamp of the file written.
@@ -71,10 +76,12 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops =
 bool LooksBinary(const std::string& path, FileOps& ops = SystemFileOps());
 
 // A database read on a thread of its own, started before the program needs it, so that the
-// program's start-up overlaps the reading; collator orders its titles.
+// program's start-up overlaps the reading; collator orders its titles, with the order kept in
+// orderFolder as ReadDatabase does.
 class ReadAhead {
 public:
-    ReadAhead(std::string path, std::unique_ptr<Collator> collator, FileOps& ops = SystemFileOps());
+    ReadAhead(std::string path, std::unique_ptr<Collator> collator, FileOps& ops = SystemFileOps(),
+              std::string orderFolder = JournalFolder());
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
@@ -85,6 +92,7 @@ public:
 private:
     std::string path_;
     std::unique_ptr<Collator> collator_;
+    std::string orderFolder_;
     // Last, so that it goes first: its destructor waits for the thread, which uses the others.
     std::future<DatabaseRead> read_;
 };

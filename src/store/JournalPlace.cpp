@@ -2,8 +2,10 @@
 #include "JournalPlace.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,7 @@
 
 namespace {
 
-// Leaves the name room for the hash and ".journal" within any file system's NAME_MAX.
+// Leaves the name room for the hash and a suffix within any file system's NAME_MAX.
 constexpr std::size_t LongestName = 80;
 
 std::string Canonical(const std::string& path) {
@@ -44,6 +46,15 @@ std::string ShortName(std::string name) {
     return name;
 }
 
+// The file in folder for database: its file name, cut where it is long, a hash of its whole
+// canonical path, and suffix.
+std::string FileFor(const std::string& folder, const std::string& database,
+                    const std::string& suffix) {
+    const std::string path = Canonical(database);
+    const std::string name = std::filesystem::path(path).filename().string();
+    return folder + "/" + ShortName(name) + "-" + Hash(path) + suffix;
+}
+
 } // namespace
 
 std::string JournalFolder(const char* stateHome, const char* home) {
@@ -67,7 +78,18 @@ std::string JournalFile(const std::string& folder, const std::string& database,
                         const std::string& baseFolder) {
     if (database.empty())
         return folder + "/untitled-" + Hash(Canonical(baseFolder)) + ".journal";
-    const std::string path = Canonical(database);
-    const std::string name = std::filesystem::path(path).filename().string();
-    return folder + "/" + ShortName(name) + "-" + Hash(path) + ".journal";
+    return FileFor(folder, database, ".journal");
+}
+
+std::string KeptOrderFile(const std::string& folder, const std::string& database) {
+    return FileFor(folder, database, ".order");
+}
+
+bool MakePrivateFolders(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        if (::mkdir(folder.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+        if (slash == std::string::npos)
+            return true;
+    }
 }

@@ -15,3 +15,11 @@ std::string JournalFolder();
 // it is reached. The untitled notes of a base folder (database empty) have one of their own.
 std::string JournalFile(const std::string& folder, const std::string& database,
                         const std::string& baseFolder);
+
+// The file in folder that keeps the title order of database between loads, named from its
+// canonical path as its journal is, with a suffix of its own.
+std::string KeptOrderFile(const std::string& folder, const std::string& database);
+
+// Makes folder and the folders above it that are missing, each open to this user alone (0700);
+// false with errno set when one can't be made.
+bool MakePrivateFolders(const std::string& folder);

@@ -312,11 +312,14 @@ std::string_view KnownLead(std::string_view title, const Collator::AsciiWeights&
     while (ascii < title.size() && static_cast<unsigned char>(title[ascii]) < 128)
         ++ascii;
     const std::string_view known = title.substr(0, ascii);
-    for (const std::string& lead : weights.leads) {
-        if (known.ends_with(lead))
-            return known.substr(0, known.size() - lead.size());
+    if (ascii == title.size())
+        return known;
+    std::size_t lead = 0; // the longest: a shorter one may be part of it
+    for (const std::string& candidate : weights.leads) {
+        if (known.ends_with(candidate))
+            lead = std::max(lead, candidate.size());
     }
-    return known;
+    return known.substr(0, known.size() - lead);
 }
 
 // Orders an ASCII title and another one by the weights of the other's known lead, where those
@@ -481,7 +484,10 @@ TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator) {
 }
 
 HeldLines InCollationOrder(const HeldLines& lines, const Collator& collator) {
-    const TitleOrder order = CollationOrder(lines, collator);
+    return InOrder(lines, CollationOrder(lines, collator));
+}
+
+HeldLines InOrder(const HeldLines& lines, const TitleOrder& order) {
     HeldLines sorted;
     sorted.reserve(order.size());
     constexpr std::size_t ahead = 16; // the lines lie all over: ask for them early
@@ -491,4 +497,118 @@ HeldLines InCollationOrder(const HeldLines& lines, const Collator& collator) {
         sorted.push_back(lines[order[k]]);
     }
     return sorted;
+}
+
+namespace {
+
+// What a title's byte is to the ASCII weights: ignored, the end of the title, a weight (from
+// FirstWeight on, in the weights' order) or a byte outside ASCII.
+constexpr std::uint8_t Ignored = 0;
+constexpr std::uint8_t TitleEnd = 1;
+constexpr std::uint8_t FirstWeight = 2;
+constexpr std::uint8_t Beyond = 255;
+
+} // namespace
+
+TitleOrderCheck::TitleOrderCheck(const HeldLines& lines, const Collator& collator)
+    : lines_(lines), collator_(collator), weights_(collator.asciiWeights()),
+      seen_((lines.size() + 63) / 64) {
+    ordered_.reserve(lines.size());
+    if (!weights_)
+        return;
+    for (std::size_t byte = 0; byte < 128; ++byte) {
+        const std::uint8_t weight = weights_->weight[byte];
+        codes_[byte] = weight == 0 ? Ignored : static_cast<std::uint8_t>(weight - 1 + FirstWeight);
+    }
+    for (std::size_t byte = 128; byte < 256; ++byte)
+        codes_[byte] = Beyond;
+    codes_[static_cast<unsigned char>(FieldSeparator)] = TitleEnd;
+    codes_[static_cast<unsigned char>(HeldLineEnd)] = TitleEnd;
+    for (const std::string& lead : weights_->leads)
+        longestLead_ = std::max(longestLead_, lead.size());
+}
+
+bool TitleOrderCheck::take(const std::uint32_t* places, std::size_t count) {
+    const std::size_t lines = lines_.size();
+    for (std::size_t k = 0; k < count && !failed_; ++k) {
+        // The titles lie all over the file: their places are asked for early, then the titles.
+        if (k + 2 * Ahead < count && places[k + 2 * Ahead] < lines)
+            __builtin_prefetch(&lines_[places[k + 2 * Ahead]]);
+        if (k + Ahead < count && places[k + Ahead] < lines)
+            __builtin_prefetch(lines_[places[k + Ahead]]);
+        const std::uint32_t place = places[k];
+        if (place >= lines) {
+            failed_ = true;
+            break;
+        }
+        std::uint64_t& seen = seen_[place / 64];
+        const std::uint64_t bit = std::uint64_t{1} << (place % 64);
+        const char* line = lines_[place];
+        if ((seen & bit) != 0 || (!ordered_.empty() && !follows(place, line))) {
+            failed_ = true;
+            break;
+        }
+        seen |= bit;
+        ordered_.push_back(line);
+        last_ = place;
+    }
+    return !failed_;
+}
+
+std::optional<HeldLines> TitleOrderCheck::finish() {
+    if (failed_ || ordered_.size() != lines_.size())
+        return std::nullopt;
+    return std::move(ordered_);
+}
+
+// Whether the title of line, at place, goes after the last one taken.
+bool TitleOrderCheck::follows(std::uint32_t place, const char* line) const {
+    const char* before = ordered_.back();
+    std::optional<int> order = weights_ ? compareByWeights(before, line) : std::nullopt;
+    if (!order)
+        order = collator_.compare(HeldTitle(before), HeldTitle(line));
+    return *order < 0 || (*order == 0 && last_ < place);
+}
+
+// Orders the titles of two lines by the weights of the ASCII they begin with, as the collator
+// does, where those decide; nothing where only the collator can tell.
+std::optional<int> TitleOrderCheck::compareByWeights(const char* a, const char* b) const {
+    auto code = [this](const char* at) { return codes_[static_cast<unsigned char>(*at)]; };
+    const char* p = a;
+    const char* q = b;
+    std::uint8_t x = Ignored;
+    std::uint8_t y = Ignored;
+    for (;; ++p, ++q) {
+        while ((x = code(p)) == Ignored)
+            ++p;
+        while ((y = code(q)) == Ignored)
+            ++q;
+        if (x != y || x == TitleEnd || x == Beyond)
+            break;
+    }
+    if (x == Beyond || y == Beyond)
+        return std::nullopt;
+    if (x == y) // both ended
+        return 0;
+    if ((x != TitleEnd && inLead(a, p)) || (y != TitleEnd && inLead(b, q)))
+        return std::nullopt;
+    return x < y ? -1 : 1;
+}
+
+// Whether the byte at, in the leading ASCII of the title that begins at title, may be part of a
+// lead that combines with the character outside ASCII after it: then its weight may not count.
+bool TitleOrderCheck::inLead(const char* title, const char* at) const {
+    for (const char* end = at + 1; static_cast<std::size_t>(end - at) <= longestLead_; ++end) {
+        const std::uint8_t code = codes_[static_cast<unsigned char>(*end)];
+        if (code == TitleEnd)
+            return false;
+        if (code != Beyond)
+            continue;
+        const std::string_view ascii(title, static_cast<std::size_t>(end - title));
+        return std::any_of(
+            weights_->leads.begin(), weights_->leads.end(), [&](const std::string& lead) {
+                return lead.size() >= static_cast<std::size_t>(end - at) && ascii.ends_with(lead);
+            });
+    }
+    return false;
 }

@@ -4,7 +4,10 @@
 #include "Collator.h"
 #include "HeldLine.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // The order in which the title list shows the titles of lines (field 1 of each): by the
 // collator, equal titles in the order given. Entry i is the place in lines of the i-th title
@@ -14,3 +17,34 @@ TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator);
 
 // The lines themselves in that order: a line's title starts where the line does.
 HeldLines InCollationOrder(const HeldLines& lines, const Collator& collator);
+// The lines in an order: entry i is lines[order[i]].
+HeldLines InOrder(const HeldLines& lines, const TitleOrder& order);
+
+// Checks that places, given a piece at a time, are the order CollationOrder gives lines, and
+// puts the lines in it meanwhile: every place in range and met once, each title after the one
+// before it by the collator, equal titles in the order of their places. No other order passes,
+// so places from anywhere can cost the check but never give a wrong order.
+class TitleOrderCheck {
+public:
+    TitleOrderCheck(const HeldLines& lines, const Collator& collator);
+
+    // Takes the next count places; false when they can't be part of that order, and from then on.
+    bool take(const std::uint32_t* places, std::size_t count);
+    // The lines in the order taken, when it held every line and nothing else.
+    std::optional<HeldLines> finish();
+
+private:
+    bool follows(std::uint32_t place, const char* line) const;
+    std::optional<int> compareByWeights(const char* a, const char* b) const;
+    bool inLead(const char* title, const char* at) const;
+
+    const HeldLines& lines_;
+    const Collator& collator_;
+    const Collator::AsciiWeights* weights_;
+    std::array<std::uint8_t, 256> codes_{}; // what each byte of a title is to the weights
+    std::size_t longestLead_ = 0;
+    std::vector<std::uint64_t> seen_; // a bit for each place
+    HeldLines ordered_;
+    std::uint32_t last_ = 0; // the place taken last
+    bool failed_ = false;
+};

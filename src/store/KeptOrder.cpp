@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeptOrder.h"
+
+#include "FileLinks.h"
+#include "JournalPlace.h"
+#include "TemporaryFiles.h"
+#include "TextFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The file: these eight bytes, the number of places, then the places, each four bytes in this
+// machine's order. A file of another machine fails the check and is written again.
+constexpr char Magic[8] = {'J', 'w', 'O', 'r', 'd', 'e', 'r', '1'};
+constexpr std::size_t HeaderSize = sizeof Magic + sizeof(std::uint32_t);
+
+// Places read and checked at a time.
+constexpr std::size_t Piece = 16384;
+
+bool ReadFully(int fd, void* data, std::size_t size) {
+    auto* at = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t got = ::read(fd, at, size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool WriteFully(int fd, const void* data, std::size_t size) {
+    const auto* at = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t put = ::write(fd, at, size);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        at += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<HeldLines> ReadKeptOrder(const std::string& file, const HeldLines& lines,
+                                       const Collator& collator) {
+    // Not waiting: whatever has taken the name, a pipe or a device, is no order.
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) != HeaderSize + 4 * std::uint64_t{lines.size()})
+        return std::nullopt;
+    char header[HeaderSize];
+    std::uint32_t count = 0;
+    if (!ReadFully(fd.get(), header, HeaderSize) || std::memcmp(header, Magic, sizeof Magic) != 0)
+        return std::nullopt;
+    std::memcpy(&count, header + sizeof Magic, sizeof count);
+    if (count != lines.size())
+        return std::nullopt;
+    TitleOrderCheck check(lines, collator);
+    std::vector<std::uint32_t> places(std::min(Piece, lines.size()));
+    for (std::size_t left = lines.size(); left > 0;) {
+        const std::size_t now = std::min(left, places.size());
+        if (!ReadFully(fd.get(), places.data(), now * sizeof(std::uint32_t)) ||
+            !check.take(places.data(), now))
+            return std::nullopt;
+        left -= now;
+    }
+    return check.finish();
+}
+
+void KeepOrder(const std::string& file, const TitleOrder& order) {
+    if (order.size() > std::numeric_limits<std::uint32_t>::max())
+        return;
+    const std::string folder = FolderOf(file);
+    if (!MakePrivateFolders(folder))
+        return;
+    int fd = -1;
+    const std::string temporary = MakeTemporary(folder, [&](const std::string& name) {
+        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        return fd >= 0;
+    });
+    if (temporary.empty())
+        return;
+    HoldAsInUse(fd);
+    char header[HeaderSize];
+    const auto count = static_cast<std::uint32_t>(order.size());
+    std::memcpy(header, Magic, sizeof Magic);
+    std::memcpy(header + sizeof Magic, &count, sizeof count);
+    bool written = WriteFully(fd, header, HeaderSize) &&
+                   WriteFully(fd, order.data(), order.size() * sizeof(std::uint32_t));
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0)
+        ::unlink(temporary.c_str());
+    RemoveLeftovers(folder);
+}

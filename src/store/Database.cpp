@@ -28,6 +28,15 @@ namespace {
 // bytes arrive. The titles are read from them.
 class Loading {
 public:
+    // Room for the lines expected is asked for at once, rather than grown into: it is only a
+    // hint, and a load goes on without it.
+    explicit Loading(std::size_t expected = 0) {
+        try {
+            lines_.reserve(expected);
+        } catch (const std::bad_alloc&) {
+        }
+    }
+
     void arrived(const FileBlock& block) {
         if (block.bytes.get() != seen_) { // the block moved: what was taken is in the old one
             lines_.clear();
@@ -39,9 +48,9 @@ public:
     }
 
     // Takes the last line, then fills the lists of read, the titles in collator's order: the
-    // order that keptOrder holds when it is still right, else sorted and kept there.
+    // order kept when it is still right, else sorted and kept.
     void finish(FileBlock& block, const Collator& collator, DatabaseRead& read,
-                const std::string& keptOrder = {}) {
+                KeptOrder* kept = nullptr) {
         arrived(block);
         splitter_.split(block.view(), true, [this](std::string_view line) { take(line); });
         // Every other line ends at a CR; the last may end at the byte 26 that ends the file, or
@@ -59,23 +68,23 @@ public:
                 return index;
             },
             lines_.size() >= WorthAThread);
-        read.titles = TitlesInOrder(collator, read.failure ? std::string() : keptOrder);
+        read.titles = titlesInOrder(collator, read.failure ? nullptr : kept);
         TitleIndex index = indexing.get();
         read.records.assign(std::move(lines_), block.bytes, std::move(index));
         read.block = block.bytes;
     }
 
 private:
-    // A small file sorts faster than its order is read.
-    HeldLines TitlesInOrder(const Collator& collator, const std::string& keptOrder) const {
-        const bool keeps = !keptOrder.empty() && lines_.size() >= WorthAThread;
-        if (keeps) {
-            if (std::optional<HeldLines> kept = ReadKeptOrder(keptOrder, lines_, collator))
-                return std::move(*kept);
+    HeldLines titlesInOrder(const Collator& collator, KeptOrder* kept) const {
+        if (lines_.size() < WorthAThread)
+            kept = nullptr; // sorted sooner than its order is read
+        if (kept) {
+            if (std::optional<HeldLines> titles = kept->take(lines_, collator))
+                return std::move(*titles);
         }
         const TitleOrder order = CollationOrder(lines_, collator);
-        if (keeps)
-            KeepOrder(keptOrder, order);
+        if (kept)
+            kept->keep(order);
         return InOrder(lines_, order);
     }
 
@@ -139,15 +148,18 @@ DatabaseRead ReadDatabase(const std::string& path, const Collator& collator, Fil
     read.found = true;
     FileBlock block;
     try {
-        Loading loading;
+        std::optional<KeptOrder> kept;
+        if (!orderFolder.empty())
+            kept.emplace(KeptOrderFile(orderFolder, path));
+        // A line takes a byte or more: a count beyond that is no hint.
+        Loading loading(kept ? std::min<std::uint64_t>(kept->lines(), found->size + 1) : 0);
         try {
             read.stamp = ReadFileBlock(
                 path, block, [&](const FileBlock& b) { loading.arrived(b); }, ops);
         } catch (const InOutError&) {
             read.failure = std::current_exception(); // what was read before it stays
         }
-        loading.finish(block, collator, read,
-                       orderFolder.empty() ? std::string() : KeptOrderFile(orderFolder, path));
+        loading.finish(block, collator, read, kept ? &*kept : nullptr);
     } catch (const std::bad_alloc&) {
         throw PlatformError("Unable to insert a line");
     }

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,26 +57,30 @@ bool WriteFully(int fd, const void* data, std::size_t size) {
 
 } // namespace
 
-std::optional<HeldLines> ReadKeptOrder(const std::string& file, const HeldLines& lines,
-                                       const Collator& collator) {
-    // Not waiting: whatever has taken the name, a pipe or a device, is no order.
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+// Opened without waiting: whatever has taken the name, a pipe or a device, is no order.
+KeptOrder::KeptOrder(std::string file)
+    : file_(std::move(file)),
+      fd_(::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
     struct stat info {};
-    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) != HeaderSize + 4 * std::uint64_t{lines.size()})
-        return std::nullopt;
     char header[HeaderSize];
     std::uint32_t count = 0;
-    if (!ReadFully(fd.get(), header, HeaderSize) || std::memcmp(header, Magic, sizeof Magic) != 0)
-        return std::nullopt;
+    if (fd_.get() < 0 || ::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !ReadFully(fd_.get(), header, HeaderSize) || std::memcmp(header, Magic, sizeof Magic) != 0)
+        return;
     std::memcpy(&count, header + sizeof Magic, sizeof count);
-    if (count != lines.size())
+    if (static_cast<std::uint64_t>(info.st_size) == HeaderSize + std::uint64_t{4} * count)
+        count_ = count;
+}
+
+std::optional<HeldLines> KeptOrder::take(const HeldLines& lines, const Collator& collator) {
+    if (count_ == 0 || count_ != lines.size())
         return std::nullopt;
+    count_ = 0; // the file is read
     TitleOrderCheck check(lines, collator);
     std::vector<std::uint32_t> places(std::min(Piece, lines.size()));
     for (std::size_t left = lines.size(); left > 0;) {
         const std::size_t now = std::min(left, places.size());
-        if (!ReadFully(fd.get(), places.data(), now * sizeof(std::uint32_t)) ||
+        if (!ReadFully(fd_.get(), places.data(), now * sizeof(std::uint32_t)) ||
             !check.take(places.data(), now))
             return std::nullopt;
         left -= now;
@@ -83,10 +88,10 @@ std::optional<HeldLines> ReadKeptOrder(const std::string& file, const HeldLines&
     return check.finish();
 }
 
-void KeepOrder(const std::string& file, const TitleOrder& order) {
+void KeptOrder::keep(const TitleOrder& order) const {
     if (order.size() > std::numeric_limits<std::uint32_t>::max())
         return;
-    const std::string folder = FolderOf(file);
+    const std::string folder = FolderOf(file_);
     if (!MakePrivateFolders(folder))
         return;
     int fd = -1;
@@ -104,7 +109,7 @@ void KeepOrder(const std::string& file, const TitleOrder& order) {
     bool written = WriteFully(fd, header, HeaderSize) &&
                    WriteFully(fd, order.data(), order.size() * sizeof(std::uint32_t));
     written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), file.c_str()) != 0)
+    if (!written || ::rename(temporary.c_str(), file_.c_str()) != 0)
         ::unlink(temporary.c_str());
     RemoveLeftovers(folder);
 }

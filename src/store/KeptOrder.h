@@ -3,21 +3,39 @@
 
 #include "Collator.h"
 #include "HeldLine.h"
+#include "TextFile.h"
 #include "TitleOrder.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 // The title order of a database kept in a file between loads: a database is mostly loaded again
 // unchanged, and checking an order costs far less than sorting the titles. The file is only a
-// hint: whatever it holds is checked before it is used.
+// hint: what it holds is checked whole before it is used, so a stale, damaged or foreign file
+// costs the time of a sort, never a wrong order.
+class KeptOrder {
+public:
+    // Opens file when it is there and looks like a kept order.
+    explicit KeptOrder(std::string file);
+    KeptOrder(const KeptOrder&) = delete;
+    KeptOrder& operator=(const KeptOrder&) = delete;
 
-// The lines in the order that file keeps, when that is exactly the order CollationOrder gives
-// them; none when the file is missing, unreadable, damaged, stale or made for other lines.
-std::optional<HeldLines> ReadKeptOrder(const std::string& file, const HeldLines& lines,
-                                       const Collator& collator);
+    // How many lines the order was kept for (none when there is no order to read): what a load
+    // may expect, until the order is checked.
+    std::size_t lines() const { return count_; }
 
-// Writes order to file whole: under a temporary name beside it, then renamed over it, its folders
-// made as they are missing (0700) and the file private (0600). A failure leaves nothing behind and
-// is not told: nothing is lost but the time a sort takes.
-void KeepOrder(const std::string& file, const TitleOrder& order);
+    // The lines in the order kept, when that is exactly the order CollationOrder gives them;
+    // none otherwise. Reads the file once.
+    std::optional<HeldLines> take(const HeldLines& lines, const Collator& collator);
+
+    // Replaces the file whole by order: written under a temporary name beside it, then renamed
+    // over it, its folders made as they are missing (0700) and the file private (0600). A failure
+    // leaves nothing behind and is not told: nothing is lost but the time of the next sort.
+    void keep(const TitleOrder& order) const;
+
+private:
+    std::string file_;
+    FileDescriptor fd_;
+    std::uint32_t count_ = 0;
+};

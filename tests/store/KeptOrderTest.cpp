@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeptOrder.h"
+#include "Database.h"
+#include "HeldBlock.h"
+#include "JournalPlace.h"
+#include "Meanwhile.h"
+#include "RecordLine.h"
+#include "TestFiles.h"
+#include "TitleOrder.h"
+#include "TitleSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Titles as the first fields of record lines, every other one a title alone.
+std::vector<std::string> AsLines(const std::vector<std::string>& titles) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        lines.push_back(i % 2 ? titles[i] : titles[i] + "~01/01/2001 - 00:00:00~body~");
+    return lines;
+}
+
+// Checks places handed over piece places at a time.
+std::optional<HeldLines> Check(const HeldLines& lines, const Collator& collator,
+                               const std::vector<std::uint32_t>& places, std::size_t piece) {
+    TitleOrderCheck check(lines, collator);
+    for (std::size_t at = 0; at < places.size(); at += piece) {
+        if (!check.take(places.data() + at, std::min(piece, places.size() - at)))
+            return std::nullopt;
+    }
+    return check.finish();
+}
+
+// Root and locales with orders of their own: with contractions of ASCII letters (cs, da) there
+// are no ASCII weights, and the collator decides every pair.
+constexpr const char* Locales[] = {"", "de", "sv", "fi", "tr", "ca", "cs", "da", "fr_CA", "th", "ja"};
+
+} // namespace
+
+TEST(TitleOrderCheck, TwoTitlesPassInTheCollatorsOrderOnly) {
+    for (const char* locale : Locales) {
+        const auto collator = MakeCollator(locale);
+        std::mt19937 random(5);
+        const std::vector<std::string> titles = RandomTitles(random, 4000);
+        for (std::size_t i = 0; i + 1 < titles.size(); i += 2) {
+            const HeldBlock held(AsLines({titles[i], titles[i + 1]}));
+            const int order =
+                collator->compare(FieldView(titles[i], 1), FieldView(titles[i + 1], 1));
+            const std::string what = std::string(locale) + ": " +
+                                     testing::PrintToString(titles[i]) + " and " +
+                                     testing::PrintToString(titles[i + 1]);
+            EXPECT_EQ(Check(held.lines, *collator, {0, 1}, 2).has_value(), order <= 0) << what;
+            EXPECT_EQ(Check(held.lines, *collator, {1, 0}, 2).has_value(), order > 0) << what;
+        }
+    }
+}
+
+TEST(TitleOrderCheck, TheSortedOrderPassesAndNoNeighboursSwapped) {
+    for (const char* locale : Locales) {
+        const auto collator = MakeCollator(locale);
+        std::mt19937 random(7);
+        const HeldBlock held(AsLines(RandomTitles(random, 600)));
+        const TitleOrder sorted = CollationOrder(held.lines, *collator);
+        const std::vector<std::uint32_t> places(sorted.begin(), sorted.end());
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, places.size()}) {
+            const std::optional<HeldLines> checked = Check(held.lines, *collator, places, piece);
+            ASSERT_TRUE(checked) << locale << ", " << piece << " at a time";
+            EXPECT_EQ(*checked, InOrder(held.lines, sorted)) << locale;
+        }
+        for (std::size_t k = 0; k + 1 < places.size(); ++k) {
+            std::vector<std::uint32_t> swapped = places;
+            std::swap(swapped[k], swapped[k + 1]);
+            EXPECT_FALSE(Check(held.lines, *collator, swapped, 64))
+                << locale << ": " << testing::PrintToString(HeldTitle(held.lines[places[k]]))
+                << " and " << testing::PrintToString(HeldTitle(held.lines[places[k + 1]]));
+        }
+    }
+}
+
+TEST(TitleOrderCheck, PlacesOutOfRangeRepeatedOrTooFewFail) {
+    const auto collator = MakeCollator("");
+    const HeldBlock held(AsLines({"a", "b", "c"}));
+    const std::vector<std::vector<std::uint32_t>> cases = {
+        {}, {0, 1}, {0, 1, 3}, {0, 1, 0xFFFFFFFF}, {0, 1, 1}, {0, 0, 1}, {0, 1, 2, 2}};
+    for (const auto& places : cases)
+        EXPECT_FALSE(Check(held.lines, *collator, places, 2)) << testing::PrintToString(places);
+    EXPECT_TRUE(Check(held.lines, *collator, {0, 1, 2}, 2));
+}
+
+namespace {
+
+// A database large enough to keep its order, whose titles are ASCII, outside ASCII, and equal
+// in many ways (the same, or differing only in case), each time in a record of its own.
+std::vector<std::string> ManyNotes() {
+    std::vector<std::string> notes;
+    for (std::size_t i = 0; i < WorthAThread + 500; ++i) {
+        std::string title = (i % 3 ? "Note " : "NOTE ") + std::to_string(i * 7919 % 4999);
+        if (i % 20 == 0)
+            title += " caf\xc3\xa9";
+        else if (i % 20 == 1)
+            title += " cafe";
+        notes.push_back(title + "~01/01/2001 - 00:00:00~body " + std::to_string(i) + "~");
+    }
+    return notes;
+}
+
+std::string Joined(const std::vector<std::string>& notes) {
+    std::string bytes;
+    for (const std::string& note : notes)
+        bytes += note + "\r\n";
+    return bytes;
+}
+
+std::vector<std::string> Lines(const HeldLines& held) {
+    std::vector<std::string> lines;
+    for (const char* line : held)
+        lines.emplace_back(HeldLine(line));
+    return lines;
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
+}
+
+struct KeptOrderLoad : testing::Test {
+    ScratchFolder scratch;
+    std::unique_ptr<Collator> collator = MakeCollator("");
+    std::string database = scratch.path("notes.jw");
+    std::string folder = scratch.path("state/jotwell");
+    std::string orderFile = KeptOrderFile(folder, database);
+
+    // The lines of the database in the order of their titles, as a load into folder shows them.
+    std::vector<std::string> load(const std::string& into) {
+        return Lines(ReadDatabase(database, *collator, SystemFileOps(), {}, into).titles);
+    }
+    // The same, as the sort gives them.
+    std::vector<std::string> sorted() { return load({}); }
+};
+
+} // namespace
+
+TEST_F(KeptOrderLoad, TheOrderIsKeptPrivatelyAndUsedAsItStands) {
+    WriteAll(database, Joined(ManyNotes()));
+    const std::vector<std::string> expected = sorted();
+    EXPECT_EQ(load(folder), expected);
+    struct stat info {};
+    ASSERT_EQ(::stat(orderFile.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+    EXPECT_EQ(info.st_size, 12 + 4 * static_cast<off_t>(expected.size()));
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700);
+    EXPECT_EQ(scratch.names("state/jotwell"), std::vector<std::string>{FileNameOf(orderFile)})
+        << "no temporary file is left";
+
+    const ino_t kept = InodeOf(orderFile);
+    EXPECT_EQ(load(folder), expected);
+    std::optional<DatabaseRead> ahead =
+        ReadAhead(database, MakeCollator(""), SystemFileOps(), folder).take(database);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(Lines(ahead->titles), expected);
+    EXPECT_EQ(InodeOf(orderFile), kept) << "used, not written again";
+}
+
+TEST_F(KeptOrderLoad, AnOrderThatIsNotTheSortsCostsASortAndIsWrittenAgain) {
+    using Places = std::vector<std::uint32_t>;
+    auto placesOf = [](const std::string& order) {
+        Places places((order.size() - 12) / 4);
+        std::memcpy(places.data(), order.data() + 12, places.size() * 4);
+        return places;
+    };
+    auto withPlaces = [](std::string& order, const Places& places) {
+        std::memcpy(order.data() + 12, places.data(), places.size() * 4);
+    };
+    auto titleAt = [](const std::vector<std::string>& notes, std::uint32_t place) {
+        return std::string(FieldView(notes[place], 1));
+    };
+    using Damage = std::function<void(std::string & order, std::vector<std::string> & notes)>;
+    const struct {
+        const char* what;
+        Damage damage;
+    } cases[] = {
+        {"a note added",
+         [](std::string&, std::vector<std::string>& notes) { notes.push_back("Added~~~"); }},
+        {"a note taken out, another added",
+         [](std::string&, std::vector<std::string>& notes) {
+             notes.erase(notes.begin() + 3);
+             notes.push_back("Added~~~");
+         }},
+        {"a title changed, out of its place",
+         [&](std::string& order, std::vector<std::string>& notes) {
+             notes[placesOf(order)[0]] = "zzz~~~";
+         }},
+        {"a title outside ASCII changed, out of its place",
+         [&](std::string& order, std::vector<std::string>& notes) {
+             const Places places = placesOf(order);
+             const auto accented = std::find_if(places.begin(), places.end(), [&](auto place) {
+                 return titleAt(notes, place).find('\xc3') != std::string::npos;
+             });
+             notes[*accented] = "Note \xc3\xa9~~~";
+         }},
+        {"equal titles swapped",
+         [&](std::string& order, std::vector<std::string>& notes) {
+             Places places = placesOf(order);
+             std::size_t k = 0;
+             while (titleAt(notes, places[k]) != titleAt(notes, places[k + 1]))
+                 ++k;
+             std::swap(places[k], places[k + 1]);
+             withPlaces(order, places);
+         }},
+        {"titles equal but for case swapped",
+         [&](std::string& order, std::vector<std::string>& notes) {
+             Places places = placesOf(order);
+             std::size_t k = 0;
+             while (titleAt(notes, places[k]) == titleAt(notes, places[k + 1]) ||
+                    collator->compare(titleAt(notes, places[k]), titleAt(notes, places[k + 1])) !=
+                        0)
+                 ++k;
+             std::swap(places[k], places[k + 1]);
+             withPlaces(order, places);
+         }},
+        {"truncated",
+         [](std::string& order, std::vector<std::string>&) { order.resize(order.size() - 4); }},
+        {"cut to its header",
+         [](std::string& order, std::vector<std::string>&) { order.resize(12); }},
+        {"a count and places too few",
+         [](std::string& order, std::vector<std::string>&) {
+             std::uint32_t count = 0;
+             std::memcpy(&count, order.data() + 8, 4);
+             --count;
+             std::memcpy(order.data() + 8, &count, 4);
+             order.resize(order.size() - 4);
+         }},
+        {"a place out of range",
+         [&](std::string& order, std::vector<std::string>& notes) {
+             Places places = placesOf(order);
+             places[5] = static_cast<std::uint32_t>(notes.size());
+             withPlaces(order, places);
+         }},
+        {"a place far out of range",
+         [&](std::string& order, std::vector<std::string>&) {
+             Places places = placesOf(order);
+             places[places.size() - 1] = 0xFFFFFFFF;
+             withPlaces(order, places);
+         }},
+        {"a place twice",
+         [&](std::string& order, std::vector<std::string>&) {
+             Places places = placesOf(order);
+             places[8] = places[9];
+             withPlaces(order, places);
+         }},
+        {"empty", [](std::string& order, std::vector<std::string>&) { order.clear(); }},
+        {"garbage after its header",
+         [](std::string& order, std::vector<std::string>&) {
+             std::mt19937 random(3);
+             for (std::size_t i = 12; i < order.size(); ++i)
+                 order[i] = static_cast<char>(random());
+         }},
+        {"garbage",
+         [](std::string& order, std::vector<std::string>&) { order.assign(order.size(), 'x'); }},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> notes = ManyNotes();
+        WriteAll(database, Joined(notes));
+        load(folder);
+        std::string order = ReadAll(orderFile);
+        c.damage(order, notes);
+        WriteAll(database, Joined(notes));
+        WriteAll(orderFile, order);
+
+        const std::vector<std::string> expected = sorted();
+        EXPECT_EQ(load(folder), expected) << c.what;
+        const ino_t written = InodeOf(orderFile);
+        EXPECT_EQ(load(folder), expected) << c.what;
+        EXPECT_EQ(InodeOf(orderFile), written) << c.what << ": the order written is right";
+    }
+}
+
+TEST_F(KeptOrderLoad, NoOrderIsKeptWhereItCantBeOrIsNotWorthIt) {
+    WriteAll(database, Joined(ManyNotes()));
+    const std::vector<std::string> expected = sorted();
+
+    WriteAll(scratch.path("file"), "a file where a folder would be");
+    EXPECT_EQ(load(scratch.path("file/state")), expected) << "a folder that can't be made";
+    fs::create_directories(orderFile);
+    EXPECT_EQ(load(folder), expected) << "a folder in the way of the order";
+    EXPECT_EQ(load(folder), expected) << "a folder in the way of the order";
+    EXPECT_TRUE(fs::is_directory(orderFile));
+    EXPECT_EQ(scratch.names("state/jotwell"), std::vector<std::string>{FileNameOf(orderFile)});
+    fs::remove(orderFile);
+
+    std::vector<std::string> few = ManyNotes();
+    few.resize(WorthAThread - 1);
+    WriteAll(database, Joined(few));
+    EXPECT_EQ(load(folder).size(), few.size());
+    EXPECT_FALSE(fs::exists(orderFile)) << "a small database sorts sooner";
+}
+
+TEST(KeptOrderFile, IsNamedAsTheJournalIsWithASuffixOfItsOwn) {
+    const ScratchFolder scratch;
+    WriteAll(scratch.path("notes.jw"), "");
+    fs::create_symlink(scratch.path("notes.jw"), scratch.path("link.jw"));
+    const std::string order = KeptOrderFile("/state", scratch.path("notes.jw"));
+    const std::string journal = JournalFile("/state", scratch.path("notes.jw"), "");
+    EXPECT_EQ(order, journal.substr(0, journal.size() - 8) + ".order");
+    EXPECT_EQ(KeptOrderFile("/state", scratch.path("link.jw")), order) << "one database, one order";
+}

@@ -31,9 +31,10 @@ long ResidentNow() {
 
 } // namespace
 
-// jotwell_load_peak PATH: loads the database at PATH as the program does and prints the most
-// memory the process has held (resident, in kilobytes), the number of notes and the memory it
-// holds once loaded (resident, in kilobytes), which is what stays while the notes are open.
+// jotwell_load_peak PATH: loads the database at PATH as the program does the first time, sorting
+// its titles, and prints the most memory the process has held (resident, in kilobytes), the
+// number of notes and the memory it holds once loaded (resident, in kilobytes), which is what
+// stays while the notes are open.
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s PATH\n", argv[0]);
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     NoViews views;
     NoteStore store(views, MakeLocaleCollator());
     try {
-        LoadDatabase(store, argv[1]);
+        LoadDatabase(store, argv[1], SystemFileOps(), {});
     } catch (const PlatformError& error) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error.what());
         return 1;

@@ -51,19 +51,43 @@ std::string Database(int count) {
     return path.string();
 }
 
+// Loads keep the title order of their databases in the state folder, which main() makes the
+// bench folder's own. A load that sorts as the first load of a database does has its kept order
+// taken away first.
+void ForgetOrder(const std::string& database) {
+    std::filesystem::remove(KeptOrderFile(JournalFolder(), database));
+}
+
+// The notes of a database, to be measured: loaded without keeping their order.
 struct Loaded {
     NoViews views;
     NoteStore store{views, MakeLocaleCollator()};
-    explicit Loaded(int count) { LoadDatabase(store, Database(count)); }
+    explicit Loaded(int count) { LoadDatabase(store, Database(count), SystemFileOps(), {}); }
     std::string lastTitle() const {
         return std::string(store.ListBox2[store.ListBox2.count() - 1]);
     }
 };
 
+// The first load of a database: its titles sorted, and their order kept.
 void BM_LoadDatabase(benchmark::State& state) {
     const std::string path = Database(static_cast<int>(state.range(0)));
     NoViews views;
     NoteStore store(views, MakeLocaleCollator());
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetOrder(path);
+        state.ResumeTiming();
+        LoadDatabase(store, path);
+    }
+    state.counters["notes"] = store.ListBox1.count();
+}
+
+// A load of a database unchanged since the last: the order kept checked and used.
+void BM_LoadDatabaseKept(benchmark::State& state) {
+    const std::string path = Database(static_cast<int>(state.range(0)));
+    NoViews views;
+    NoteStore store(views, MakeLocaleCollator());
+    LoadDatabase(store, path);
     for (auto _ : state)
         LoadDatabase(store, path);
     state.counters["notes"] = store.ListBox1.count();
@@ -262,6 +286,9 @@ void BM_SessionRecovery(benchmark::State& state) {
     WriteLeftoverJournal(JournalFile(journals, database, baseDir), database, loaded.store.ListBox1);
     NoEditor editor;
     for (auto _ : state) {
+        state.PauseTiming();
+        ForgetOrder(database); // as the load that it is measured against
+        state.ResumeTiming();
         RecoveringPrompts prompts;
         NotesSession session(loaded.store, prompts, editor, SystemFileOps(), journals);
         session.start(baseDir);
@@ -295,7 +322,8 @@ void EditNotes(RecordList& records, int count, int offset) {
 
 // The notes of the database of count notes, edits of them changed from the one at offset on.
 RecordList EditedNotes(int count, int edits, int offset) {
-    DatabaseRead read = ReadDatabase(Database(count), *MakeLocaleCollator());
+    DatabaseRead read =
+        ReadDatabase(Database(count), *MakeLocaleCollator(), SystemFileOps(), {}, {});
     EditNotes(read.records, edits, offset);
     return std::move(read.records);
 }
@@ -335,8 +363,12 @@ void BM_ReloadDatabase(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Loaded loaded(count);
     const std::string changed = ChangedDatabase(count);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        ForgetOrder(changed); // changed since its order was kept
+        state.ResumeTiming();
         ShowDatabase(loaded.store, ReadDatabase(changed, loaded.store.ListBox2.collator()));
+    }
     state.counters["notes"] = loaded.store.ListBox1.count();
 }
 
@@ -353,6 +385,7 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 } // namespace
 
 BENCHMARK(BM_LoadDatabase)->Apply(Sizes);
+BENCHMARK(BM_LoadDatabaseKept)->Apply(Sizes);
 BENCHMARK(BM_ReloadDatabase)->Apply(Sizes);
 BENCHMARK(BM_MergeNotes)->Apply(Sizes);
 BENCHMARK(BM_SaveDatabase)->Apply(Sizes);
@@ -368,4 +401,12 @@ BENCHMARK(BM_SyncedModify)->Apply(Sizes);
 BENCHMARK(BM_JournalRecovery)->Apply(Sizes);
 BENCHMARK(BM_SessionRecovery)->Apply(Sizes);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    ::setenv("XDG_STATE_HOME", (BenchDir() / "state-home").c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

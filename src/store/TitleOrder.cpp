@@ -531,16 +531,19 @@ TitleOrderCheck::TitleOrderCheck(const HeldLines& lines, const Collator& collato
 bool TitleOrderCheck::take(const std::uint32_t* places, std::size_t count) {
     const std::size_t lines = lines_.size();
     for (std::size_t k = 0; k < count && !failed_; ++k) {
-        // The titles lie all over the file: their places are asked for early, then the titles.
+        // The titles lie all over the file: their lines are asked for early, then the titles,
+        // further ahead than elsewhere, as little work comes between.
+        if (k + 4 * Ahead < count && places[k + 4 * Ahead] < lines)
+            __builtin_prefetch(&lines_[places[k + 4 * Ahead]]);
         if (k + 2 * Ahead < count && places[k + 2 * Ahead] < lines)
-            __builtin_prefetch(&lines_[places[k + 2 * Ahead]]);
-        if (k + Ahead < count && places[k + Ahead] < lines)
-            __builtin_prefetch(lines_[places[k + Ahead]]);
+            __builtin_prefetch(lines_[places[k + 2 * Ahead]]);
         const std::uint32_t place = places[k];
         if (place >= lines) {
             failed_ = true;
             break;
         }
+        // While the collator's order holds, places that rise can't repeat one; the bit makes
+        // sure of it whatever the titles are.
         std::uint64_t& seen = seen_[place / 64];
         const std::uint64_t bit = std::uint64_t{1} << (place % 64);
         const char* line = lines_[place];

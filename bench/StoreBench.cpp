@@ -220,23 +220,25 @@ void WriteLeftoverJournal(const std::string& path, const std::string& database,
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// Such a journal read and replayed onto the loaded notes.
+// Such a journal read and replayed onto the notes just loaded.
 void BM_JournalRecovery(benchmark::State& state) {
     Loaded loaded(static_cast<int>(state.range(0)));
-    const RecordList& records = loaded.store.ListBox1;
+    const std::string database = Database(static_cast<int>(state.range(0)));
     const std::string path = (BenchDir() / "state" / "recovered.journal").string();
-    WriteLeftoverJournal(path, Database(static_cast<int>(state.range(0))), records);
-    std::size_t notes = 0;
+    WriteLeftoverJournal(path, database, loaded.store.ListBox1);
     for (auto _ : state) {
+        state.PauseTiming();
+        LoadDatabase(loaded.store, database);
+        state.ResumeTiming();
         Journal journal({});
         journal.take(path);
         if (!journal.leftover()) {
             state.SkipWithError("the journal holds nothing");
             break;
         }
-        notes = journal.leftover()->replay(records).size();
+        journal.leftover()->replay(loaded.store);
     }
-    state.counters["notes"] = static_cast<double>(notes);
+    state.counters["notes"] = loaded.store.ListBox1.count();
 }
 
 // A start after a crash: the leftover work is recovered, and nothing else may be asked or fail.

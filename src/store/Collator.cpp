@@ -189,6 +189,31 @@ private:
 
 } // namespace
 
+int Collator::compareQuickly(std::string_view a, std::string_view b) const {
+    const AsciiWeights* weights = asciiWeights();
+    const auto ascii = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 128; });
+    };
+    if (!weights || !ascii(a) || !ascii(b))
+        return compare(a, b);
+    a = CollatedPart(a);
+    b = CollatedPart(b);
+    const auto weight = [&](char c) { return weights->weight[static_cast<unsigned char>(c)]; };
+    std::size_t i = 0;
+    std::size_t k = 0;
+    for (;; ++i, ++k) {
+        while (i < a.size() && weight(a[i]) == 0)
+            ++i;
+        while (k < b.size() && weight(b[k]) == 0)
+            ++k;
+        if (i == a.size() || k == b.size())
+            return (i == a.size() ? 0 : 1) - (k == b.size() ? 0 : 1);
+        if (weight(a[i]) != weight(b[k]))
+            return weight(a[i]) < weight(b[k]) ? -1 : 1;
+    }
+}
+
 std::unique_ptr<Collator> MakeCollator(const char* locale) {
     return std::make_unique<IcuCollator>(locale);
 }

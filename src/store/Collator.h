@@ -27,6 +27,9 @@ public:
     // Bytes whose plain byte order is the collation order; equal keys mean equal titles. A key
     // holds no zero byte.
     virtual std::string sortKey(std::string_view text) const = 0;
+    // compare() without the collation library where the ASCII weights decide, as they do for two
+    // ASCII texts: several times quicker.
+    int compareQuickly(std::string_view a, std::string_view b) const;
     // Null when the locale's order of ASCII texts is not that simple (contractions, expansions,
     // numeric order, differences below the letters' own).
     virtual const AsciiWeights* asciiWeights() const { return nullptr; }

@@ -199,11 +199,7 @@ std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read) {
     store.ListBox1 = std::move(read.records);
     if (read.failure)
         std::rethrow_exception(read.failure);
-    if (store.ListBox2.count() > 0)
-        store.ListBox2.select(0);
-    store.UpdateCounter();
-    if (store.ListBox2.selected() >= 0)
-        store.ShowNote(store.ListBox2[store.ListBox2.selected()]);
+    store.ShowFirstNote();
     store.views().setDatabaseFile(read.path, FileNameOf(read.path));
     return read.stamp;
 }

@@ -2,34 +2,12 @@
 #include "JournalContent.h"
 
 #include "JournalFormat.h"
+#include "RecordLine.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 #include <set>
 #include <unordered_map>
-
-namespace {
-
-// A first look at a line, far cheaper than hashing it whole: its length and first bytes, mixed
-// into an index of a small table of bits.
-class Glance {
-public:
-    void mark(std::string_view line) { bits_[at(line)] = true; }
-    bool marked(std::string_view line) const { return bits_[at(line)]; }
-
-private:
-    static constexpr int Bits = 20;
-    static std::size_t at(std::string_view line) {
-        std::uint64_t head = 0;
-        std::memcpy(&head, line.data(), std::min<std::size_t>(line.size(), sizeof head));
-        return static_cast<std::size_t>(((head ^ line.size()) * 0x9E3779B97F4A7C15u) >>
-                                        (64 - Bits));
-    }
-    std::vector<bool> bits_ = std::vector<bool>(std::size_t{1} << Bits);
-};
-
-} // namespace
+#include <unordered_set>
 
 std::string JournalContent::summary() const {
     std::size_t added = 0;
@@ -74,79 +52,110 @@ std::string JournalContent::summary() const {
     return text;
 }
 
-std::vector<std::string_view> JournalContent::replay(const RecordList& loaded) const {
+ReplayedLines JournalContent::replay(NoteStore& store) const {
     using Kind = JournalChange::Kind;
-    // Only what follows the last clear counts, and then on no records at all.
+    // Only what follows the last clear counts, and then on no notes at all.
     std::size_t from = 0;
     for (std::size_t i = 0; i < changes.size(); ++i) {
         if (changes[i].kind == Kind::Clear)
             from = i + 1;
     }
-    const bool cleared = from > 0;
+    RecordList& records = store.ListBox1;
+    if (from > 0) {
+        store.ListBox2.clear();
+        records.clear();
+    }
+    const int loaded = records.count();
 
-    // The records of each line that a change looks for, first to last: only those lines are
-    // looked up, so a few changes cost one pass over the records, not a table of them all.
-    std::unordered_map<std::string_view, std::set<std::size_t>> wanted;
-    Glance glance;
+    // The records of each line that a change looks for, first to last, found through the index
+    // of their titles: the changes cost about what they touch, however many notes there are.
+    std::unordered_map<std::string_view, std::set<int>> wanted;
+    std::unordered_set<std::string_view> titles;
     for (std::size_t i = from; i < changes.size(); ++i) {
         if (changes[i].kind == Kind::Modify || changes[i].kind == Kind::Delete) {
             wanted.try_emplace(changes[i].before);
-            glance.mark(changes[i].before);
+            titles.insert(FieldView(changes[i].before, 1));
         }
     }
-    // A record deleted is left out at the end; no line that is kept has no bytes at all.
-    constexpr std::string_view Removed;
-    std::vector<std::string_view> lines;
-    const auto place = [&](std::size_t index) {
-        if (!glance.marked(lines[index]))
-            return;
-        if (const auto found = wanted.find(lines[index]); found != wanted.end())
+    const auto place = [&](int index) {
+        if (const auto found = wanted.find(records[index]); found != wanted.end())
             found->second.insert(index);
     };
-    const auto append = [&](std::string_view line) {
-        lines.push_back(line);
-        place(lines.size() - 1);
-    };
+    for (const std::string_view title : titles) {
+        for (const int index : records.recordsOf(title))
+            place(index);
+    }
     // Takes the first record of line out of the lookup; -1 when there is none.
-    const auto takeFirst = [&](std::string_view line) -> std::ptrdiff_t {
-        std::set<std::size_t>& records = wanted.find(line)->second;
-        if (records.empty())
+    const auto takeFirst = [&](std::string_view line) {
+        std::set<int>& held = wanted.find(line)->second;
+        if (held.empty())
             return -1;
-        const std::size_t first = *records.begin();
-        records.erase(records.begin());
-        return static_cast<std::ptrdiff_t>(first);
+        const int first = *held.begin();
+        held.erase(held.begin());
+        return first;
     };
 
-    if (!cleared) {
-        lines.reserve(static_cast<std::size_t>(loaded.count()) + changes.size());
-        for (int i = 0; i < loaded.count(); ++i) {
-            lines.push_back(loaded[i]);
-            place(lines.size() - 1);
+    ReplayedLines lines;
+    // The titles of the notes as loaded that changes replaced or removed, each once.
+    std::vector<std::string> gone;
+    std::vector<bool> touched(static_cast<std::size_t>(loaded));
+    std::vector<int> changed; // those records, and then every record appended
+    const auto leave = [&](int index, std::string_view line) {
+        lines.left.push_back(line);
+        if (index < loaded && !touched[static_cast<std::size_t>(index)]) {
+            touched[static_cast<std::size_t>(index)] = true;
+            changed.push_back(index);
+            gone.emplace_back(FieldView(records[index], 1));
         }
-    }
+    };
+    const auto append = [&](std::string_view line) {
+        records.append(line);
+        place(records.count() - 1);
+    };
+    std::vector<int> erased;
     for (std::size_t i = from; i < changes.size(); ++i) {
         const JournalChange& change = changes[i];
+        if (change.after.find(HeldLineEnd) != std::string::npos)
+            continue; // no note holds a CR: damage that the checksum missed
         switch (change.kind) {
         case Kind::Add:
             append(change.after);
+            lines.arrived.push_back(change.after);
             break;
         case Kind::Modify:
-            if (const std::ptrdiff_t at = takeFirst(change.before); at >= 0) {
-                lines[static_cast<std::size_t>(at)] = change.after;
-                place(static_cast<std::size_t>(at));
+            if (const int at = takeFirst(change.before); at >= 0) {
+                leave(at, change.before);
+                records.replace(at, change.after);
+                place(at);
             } else {
                 append(change.after);
             }
+            lines.arrived.push_back(change.after);
             break;
         case Kind::Delete:
-            if (const std::ptrdiff_t at = takeFirst(change.before); at >= 0)
-                lines[static_cast<std::size_t>(at)] = Removed;
+            if (const int at = takeFirst(change.before); at >= 0) {
+                leave(at, change.before);
+                erased.push_back(at);
+            }
             break;
         case Kind::Clear:
             break;
         }
     }
-    std::erase_if(lines, [&](std::string_view line) { return line.data() == Removed.data(); });
+
+    // The titles of the records that hold a line of the changes now.
+    for (int index = loaded; index < records.count(); ++index)
+        changed.push_back(index);
+    std::sort(erased.begin(), erased.end());
+    std::vector<std::string_view> added;
+    for (const int index : changed) {
+        if (!std::binary_search(erased.begin(), erased.end(), index))
+            added.push_back(FieldView(records[index], 1));
+    }
+    // The titles first: whoever watches them hears of the change before any line goes.
+    store.ListBox2.change({gone.begin(), gone.end()}, added);
+    records.erase(std::move(erased));
+    store.ShowFirstNote();
     return lines;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "RecordList.h"
+#include "NoteStore.h"
 #include "TextFile.h"
 
 #include <cstddef>
@@ -27,6 +27,13 @@ struct JournalChange {
     bool operator==(const JournalChange&) const = default;
 };
 
+// The record lines that a replay took out of the notes and those it put in, once for each
+// change that took or put one; views into the changes.
+struct ReplayedLines {
+    std::vector<std::string_view> left;
+    std::vector<std::string_view> arrived;
+};
+
 // What a journal holds: the database it belongs to, the changes made to its notes since it was
 // loaded or saved, and the note being written.
 struct JournalContent {
@@ -43,11 +50,12 @@ struct JournalContent {
     // What it holds in words: "3 notes added, 1 changed, 1 deleted; a note being written".
     std::string summary() const;
 
-    // The record lines that loaded becomes with the changes: adds are appended; a modification
-    // replaces the first record whose line is the one it changed, or is appended when that line
-    // is gone (the file changed since); a deletion removes the first record of its line, if there
-    // is one; a clear drops every record before it. Views into loaded and into the changes.
-    std::vector<std::string_view> replay(const RecordList& loaded) const;
+    // Makes the changes to the notes of store: adds are appended; a modification replaces the
+    // first record whose line is the one it changed, or is appended when that line is gone (the
+    // file changed since); a deletion removes the first record of its line, if there is one; a
+    // clear drops every note before it. The titles follow, and the first is shown. Costs one look
+    // at each record, then about what the changes themselves cost.
+    ReplayedLines replay(NoteStore& store) const;
 };
 
 // What a journal's bytes hold; none when they don't begin with a whole header.

@@ -107,6 +107,15 @@ bool NoteStore::SearchNotes(std::string_view needle) {
     return false;
 }
 
+void NoteStore::ShowFirstNote() {
+    views_.setViewerText({});
+    if (ListBox2.count() > 0)
+        ListBox2.select(0);
+    UpdateCounter();
+    if (ListBox2.selected() >= 0)
+        ShowNote(ListBox2[ListBox2.selected()]);
+}
+
 void NoteStore::UpdateCounter() {
     views_.setRecordCounter(ListBox2.selected(), ListBox1.count());
 }

@@ -31,6 +31,8 @@ public:
     void DeleteNote(int index, int position);
     bool IsDuplicateTitle(std::string_view title) const;
     void ShowNote(std::string_view title);
+    // Selects the first title and shows its note, as a load does.
+    void ShowFirstNote();
     int LoadNoteIntoEditor(std::string_view title);
     bool SearchNotes(std::string_view needle);
     void UpdateCounter();

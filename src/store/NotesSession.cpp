@@ -180,27 +180,11 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
                       work.summary()});
     if (answer != Recover)
         return false;
-    // What the notes hold now of each line the changes name, to count what the changes did. The
-    // keys view the changes' own strings, not copies of them that would go after the loop.
-    std::unordered_map<std::string_view, int> held;
-    for (const JournalChange& change : work.changes)
-        for (const std::string* line : {&change.before, &change.after})
-            held.emplace(*line, 0);
-    for (int index = 0; index < store_.ListBox1.count(); ++index)
-        if (const auto at = held.find(store_.ListBox1[index]); at != held.end())
-            ++at->second;
-    for (const JournalChange& change : work.changes) {
-        const bool gone = change.kind != JournalChange::Kind::Add && held[change.before] > 0;
-        if (gone) {
-            --held[change.before];
-            count(change.before, -1);
-        }
-        if (change.kind == JournalChange::Kind::Add || change.kind == JournalChange::Kind::Modify) {
-            ++held[change.after];
-            count(change.after, +1);
-        }
-    }
-    show(work.replay(store_.ListBox1));
+    const ReplayedLines replayed = work.replay(store_);
+    for (const std::string_view line : replayed.left)
+        count(line, -1);
+    for (const std::string_view line : replayed.arrived)
+        count(line, +1);
     store_.markChanged();
     if (work.draft)
         editor_.restoreDraft(*work.draft);

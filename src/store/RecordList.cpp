@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordList.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 const char* RecordList::keep(std::string_view line) {
@@ -24,11 +25,24 @@ void RecordList::replace(int index, std::string_view line) {
 }
 
 void RecordList::erase(int index) {
-    const std::string_view old = (*this)[index];
-    index_.unlink(lines_, index);
-    lines_.erase(lines_.begin() + index);
-    index_.closeGap(index);
-    text_.release(old);
+    erase(std::vector<int>{index});
+}
+
+void RecordList::erase(std::vector<int> indices) {
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    if (indices.empty())
+        return;
+    for (const int index : indices)
+        index_.unlink(lines_, index);
+    auto kept = lines_.begin() + indices.front();
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        text_.release((*this)[indices[k]]);
+        const auto next = k + 1 < indices.size() ? lines_.begin() + indices[k + 1] : lines_.end();
+        kept = std::copy(lines_.begin() + indices[k] + 1, next, kept);
+    }
+    lines_.erase(kept, lines_.end());
+    index_.closeGaps(indices);
 }
 
 void RecordList::clear() {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 // The notes of the open database as record lines, in file order (new notes at the end), with
 // the first and the last record of each title at hand. A record line holds no CR. A line's view
@@ -23,6 +24,9 @@ public:
     void append(std::string_view line);
     void replace(int index, std::string_view line);
     void erase(int index);
+    // Erases the records at indices (in any order, each once) as erasing them one by one would,
+    // in one pass over the list.
+    void erase(std::vector<int> indices);
     void clear();
     // Replaces the whole list by lines, which hold bytes of that block, each followed by a CR.
     void assign(HeldLines lines, std::shared_ptr<const char[]> block);
@@ -32,6 +36,8 @@ public:
     // The first or the last record whose field 1 is title, or -1.
     int first(std::string_view title) const { return index_.first(lines_, title); }
     int last(std::string_view title) const { return index_.last(lines_, title); }
+    // Every record whose field 1 is title, first to last.
+    std::vector<int> recordsOf(std::string_view title) const { return index_.all(lines_, title); }
 
     // The bytes of the lines that changes brought in and the list still holds, beside the
     // block of the file it was read from.

@@ -186,17 +186,29 @@ void TitleIndex::erase(std::size_t slot) {
     --titles_;
 }
 
-void TitleIndex::closeGap(int index) {
-    const auto gone = static_cast<std::uint32_t>(index + 1);
-    auto shift = [gone](std::uint32_t& record) {
-        if (record > gone)
-            --record;
+void TitleIndex::closeGaps(const std::vector<int>& indices) {
+    if (indices.empty())
+        return;
+    // Each record's new number, looked up for the slots, which lie in no order.
+    PageVector<std::uint32_t> renumbered(static_cast<std::size_t>(indices.back()) + 2);
+    std::uint32_t gone = 0;
+    for (std::uint32_t record = 1; record < renumbered.size(); ++record) {
+        if (gone < indices.size() && indices[gone] + 1 == static_cast<int>(record))
+            ++gone;
+        renumbered[record] = record - gone;
+    }
+    const auto shift = [&](std::uint32_t& record) {
+        record = record < renumbered.size() ? renumbered[record]
+                                            : record - static_cast<std::uint32_t>(indices.size());
     };
-    for (Slot& s : slots_)
-        shift(s.first);
+    for (Slot& s : slots_) {
+        if (s.first != None)
+            shift(s.first);
+    }
     for (Link& link : links_) { // the order by record stays
         shift(link.record);
-        shift(link.next);
+        if (link.next != None)
+            shift(link.next);
     }
 }
 
@@ -215,4 +227,14 @@ int TitleIndex::last(const Lines& lines, std::string_view title) const {
     for (std::uint32_t after = next(record); after != None; after = next(after))
         record = after;
     return static_cast<int>(record) - 1;
+}
+
+std::vector<int> TitleIndex::all(const Lines& lines, std::string_view title) const {
+    std::vector<int> records;
+    if (slots_.empty())
+        return records;
+    for (std::uint32_t record = slots_[find(lines, title)].first; record != None;
+         record = next(record))
+        records.push_back(static_cast<int>(record) - 1);
+    return records;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 // Finds the records of a title without walking the record list: a hash table from each title
 // to its first record, and for each record that another of its title follows, that next one.
@@ -18,12 +19,14 @@ public:
     // Takes in, or leaves out, the record at index, whose line is lines[index].
     void link(const Lines& lines, int index);
     void unlink(const Lines& lines, int index);
-    // After the record at index, left out before, has been removed from lines.
-    void closeGap(int index);
+    // After the records at indices (sorted, each left out before) have been removed from lines.
+    void closeGaps(const std::vector<int>& indices);
 
     // The first or the last record whose title is title, or -1.
     int first(const Lines& lines, std::string_view title) const;
     int last(const Lines& lines, std::string_view title) const;
+    // Every record whose title is title, first to last.
+    std::vector<int> all(const Lines& lines, std::string_view title) const;
 
 private:
     static constexpr std::uint32_t None = 0;

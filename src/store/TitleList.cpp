@@ -19,20 +19,25 @@ const char* TitleList::keep(std::string_view title) {
     return text_.keep(title).data();
 }
 
-int TitleList::add(std::string_view title) {
+std::size_t TitleList::placeFor(std::string_view title) const {
     // A binary search for the first entry that sorts after title: the sorted place while the list
     // is in order, and a place all the same once renames have left it out of order, where a
     // standard algorithm's result would be undefined.
     std::size_t first = 0;
     for (std::size_t length = entries_.size(); length > 0;) {
         const std::size_t half = length / 2;
-        if (collator_->compare(title, (*this)[static_cast<int>(first + half)]) < 0) {
+        if (collator_->compareQuickly(title, (*this)[static_cast<int>(first + half)]) < 0) {
             length = half;
         } else {
             first += half + 1;
             length -= half + 1;
         }
     }
+    return first;
+}
+
+int TitleList::add(std::string_view title) {
+    const std::size_t first = placeFor(title);
     const char* kept = keep(title);
     const auto place = entries_.begin() + static_cast<std::ptrdiff_t>(first);
     const int position = static_cast<int>(first);
@@ -63,9 +68,9 @@ void TitleList::rename(int position, std::string_view title) {
     const char* kept = keep(title);
     if (inOrder_) {
         const bool afterPrevious =
-            position == 0 || collator_->compare((*this)[position - 1], title) <= 0;
+            position == 0 || collator_->compareQuickly((*this)[position - 1], title) <= 0;
         const bool beforeNext =
-            position + 1 >= count() || collator_->compare(title, (*this)[position + 1]) <= 0;
+            position + 1 >= count() || collator_->compareQuickly(title, (*this)[position + 1]) <= 0;
         inOrder_ = afterPrevious && beforeNext;
     }
     entries_[position] = kept;
@@ -85,6 +90,48 @@ void TitleList::erase(int position) {
         observer_->selectionChanged(-1);
 }
 
+void TitleList::change(const std::vector<std::string_view>& gone,
+                       const std::vector<std::string_view>& added) {
+    std::vector<bool> leaving(entries_.size());
+    for (const std::string_view title : gone) {
+        for (const int position : positionsOf(title)) {
+            if (!leaving[static_cast<std::size_t>(position)]) {
+                leaving[static_cast<std::size_t>(position)] = true;
+                break;
+            }
+        }
+    }
+    // Those that share a place go there in the order that adding them one by one would give.
+    struct Arrival {
+        std::size_t place;
+        const char* title;
+    };
+    std::vector<Arrival> arrivals;
+    arrivals.reserve(added.size());
+    for (const std::string_view title : added)
+        arrivals.push_back({placeFor(title), keep(title)});
+    std::stable_sort(arrivals.begin(), arrivals.end(), [&](const Arrival& a, const Arrival& b) {
+        if (a.place != b.place)
+            return a.place < b.place;
+        return collator_->compareQuickly(HeldTitle(a.title), HeldTitle(b.title)) < 0;
+    });
+
+    observer_->beginReset();
+    HeldLines entries;
+    entries.reserve(entries_.size() + arrivals.size());
+    auto arrival = arrivals.begin();
+    for (std::size_t position = 0; position <= entries_.size(); ++position) {
+        for (; arrival != arrivals.end() && arrival->place == position; ++arrival)
+            entries.push_back(arrival->title);
+        if (position < entries_.size() && !leaving[position])
+            entries.push_back(entries_[position]);
+    }
+    entries_ = std::move(entries);
+    selected_ = -1;
+    observer_->endReset();
+    observer_->selectionChanged(-1);
+}
+
 void TitleList::clear() {
     observer_->beginReset();
     entries_ = HeldLines();
@@ -102,20 +149,18 @@ void TitleList::select(int position) {
 
 std::vector<int> TitleList::positionsOf(std::string_view title) const {
     // Equal titles collate equal, so in order they all lie in the run of titles that collate
-    // equal to title.
+    // equal to title: found by one search, then read on to its end.
     int begin = 0;
     int end = count();
     if (inOrder_) {
-        const auto first = std::lower_bound(entries_.begin(), entries_.end(), title,
-                                            [&](const char* entry, std::string_view t) {
-                                                return collator_->compare(HeldTitle(entry), t) < 0;
-                                            });
-        const auto last = std::upper_bound(first, entries_.end(), title,
-                                           [&](std::string_view t, const char* entry) {
-                                               return collator_->compare(t, HeldTitle(entry)) < 0;
-                                           });
+        const auto first = std::lower_bound(
+            entries_.begin(), entries_.end(), title, [&](const char* entry, std::string_view t) {
+                return collator_->compareQuickly(HeldTitle(entry), t) < 0;
+            });
         begin = static_cast<int>(first - entries_.begin());
-        end = static_cast<int>(last - entries_.begin());
+        end = begin;
+        while (end < count() && collator_->compareQuickly((*this)[end], title) == 0)
+            ++end;
     }
     std::vector<int> positions;
     for (int position = begin; position < end; ++position) {

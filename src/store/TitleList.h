@@ -48,6 +48,10 @@ public:
     const Collator& collator() const { return *collator_; }
     void rename(int position, std::string_view title);
     void erase(int position);
+    // Takes out an entry equal to each of gone and puts each of added where add() would, as
+    // many erase() and add() calls would, but in one pass over the list. Nothing stays selected.
+    void change(const std::vector<std::string_view>& gone,
+                const std::vector<std::string_view>& added);
     void clear();
     // Selects position, or nothing when it lies outside the list.
     void select(int position);
@@ -59,6 +63,8 @@ public:
 
 private:
     const char* keep(std::string_view title);
+    // Where add() puts title.
+    std::size_t placeFor(std::string_view title) const;
 
     std::unique_ptr<Collator> collator_;
     // Each at a title followed by a "~" or a CR.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Journal.h"
+#include "Database.h"
 #include "FailingOps.h"
 #include "FakeViews.h"
 #include "JournalPlace.h"
 #include "NoteStore.h"
+#include "RecordLine.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +31,57 @@ std::string ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-RecordList Records(const Lines& lines) {
-    RecordList records;
-    for (const std::string& line : lines)
-        records.append(line);
-    return records;
-}
+// The notes of lines, read as a load reads them.
+struct Loaded {
+    FakeViews views;
+    NoteStore store{views, MakeCollator("")};
+    explicit Loaded(const Lines& lines) {
+        ShowDatabase(store,
+                     DatabaseOfLines("", {lines.begin(), lines.end()}, store.ListBox2.collator()));
+    }
+    Lines records() const {
+        Lines lines;
+        for (int i = 0; i < store.ListBox1.count(); ++i)
+            lines.emplace_back(store.ListBox1[i]);
+        return lines;
+    }
+};
 
+// The records after the replay; their titles must be listed in order, each found by the index.
 Lines Replayed(const JournalContent& content, const Lines& loaded) {
-    const RecordList records = Records(loaded); // the replayed lines view its bytes
-    const std::vector<std::string_view> lines = content.replay(records);
-    return {lines.begin(), lines.end()};
+    Loaded notes(loaded);
+    content.replay(notes.store);
+    const Lines records = notes.records();
+    const TitleList& titles = notes.store.ListBox2;
+    const auto before = [&](const std::string& a, const std::string& b) {
+        const int c = titles.collator().compare(a, b);
+        return c != 0 ? c < 0 : a < b;
+    };
+    Lines listed;
+    for (int position = 0; position < titles.count(); ++position)
+        listed.emplace_back(titles[position]);
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end(),
+                               [&](const std::string& a, const std::string& b) {
+                                   return titles.collator().compare(a, b) < 0;
+                               }));
+    Lines want;
+    for (const std::string& line : records)
+        want.emplace_back(FieldView(line, 1));
+    std::sort(want.begin(), want.end(), before);
+    Lines have = listed;
+    std::sort(have.begin(), have.end(), before);
+    EXPECT_EQ(have, want);
+    if (!listed.empty()) {
+        EXPECT_EQ(std::string(titles[titles.selected()]), listed.front());
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::string title(FieldView(records[i], 1));
+        const auto first = std::find_if(records.begin(), records.end(), [&](const std::string& r) {
+            return FieldView(r, 1) == title;
+        });
+        EXPECT_EQ(notes.store.ListBox1.first(title), first - records.begin()) << title;
+    }
+    return records;
 }
 
 JournalChange Add(std::string line) {
@@ -409,7 +451,7 @@ TEST_F(JournalFiles, OneDatabaseHasOneJournalHoweverItIsReached) {
 TEST_F(JournalFiles, ASecondProgramFindsWhatTheFirstDidBeforeItEnded) {
     store.AddNote("Kept", "one");
     store.AddNote("Other", "two");
-    const RecordList loaded = Records(records());
+    const Lines loaded = records();
     const FileStamp stamp{1, 2, 3, 4};
     {
         Journal journal(report);
@@ -440,8 +482,7 @@ TEST_F(JournalFiles, ASecondProgramFindsWhatTheFirstDidBeforeItEnded) {
     EXPECT_EQ(leftover->stamp, stamp);
     EXPECT_EQ(leftover->summary(), "1 note added, 1 changed, 1 deleted; a note being written");
     EXPECT_EQ(leftover->draft, (JournalDraft{"Half", "written", {}}));
-    const std::vector<std::string_view> replayed = leftover->replay(loaded);
-    EXPECT_EQ(Lines(replayed.begin(), replayed.end()), records());
+    EXPECT_EQ(Replayed(*leftover, loaded), records());
     EXPECT_TRUE(reports.empty());
 
     struct stat info {};

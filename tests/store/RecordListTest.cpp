@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -59,6 +60,22 @@ void ExpectPlainLookups(const RecordList& records, int serial) {
     }
 }
 
+// Erases a few records at once and checks that the others stay, in order.
+void eraseSome(RecordList& records, std::mt19937& random) {
+    std::vector<int> indices;
+    for (int i = static_cast<int>(random() % 5); i >= 0; --i)
+        indices.push_back(static_cast<int>(random() % records.count())); // repeats too
+    std::vector<std::string> want;
+    for (int i = 0; i < records.count(); ++i) {
+        if (std::find(indices.begin(), indices.end(), i) == indices.end())
+            want.emplace_back(records[i]);
+    }
+    records.erase(indices);
+    ASSERT_EQ(records.count(), static_cast<int>(want.size()));
+    for (int i = 0; i < records.count(); ++i)
+        ASSERT_EQ(records[i], want[static_cast<std::size_t>(i)]) << i;
+}
+
 } // namespace
 
 TEST(RecordList, FirstAndLastRecordOfATitleFollowEveryChange) {
@@ -72,8 +89,10 @@ TEST(RecordList, FirstAndLastRecordOfATitleFollowEveryChange) {
             records.append(LineFor(random, serial));
         else if (op < 6)
             records.replace(index, LineFor(random, serial));
-        else
+        else if (op < 7)
             records.erase(index);
+        else
+            eraseSome(records, random);
         if (serial % 10 == 0)
             ExpectPlainLookups(records, serial);
         if (serial % 1000 == 0) {

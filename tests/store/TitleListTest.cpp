@@ -136,3 +136,42 @@ TEST(TitleList, KeptTitlesComeBackAndOnesItCantHoldAreRefused) {
         got.emplace_back(list[i]);
     EXPECT_EQ(got, (std::vector<std::string>{"renamed \n", "a\nz", "b", "c"}));
 }
+
+// Many titles taken out and put in at once land where erasing and adding them one by one puts
+// them, equal and differently cased titles among them.
+TEST(TitleList, ManyChangesAtOnceMatchThemOneByOne) {
+    std::mt19937 random(11);
+    const std::vector<std::string> pool = {"a", "A", "b", "B", "\xc3\xa9", "e", "zz", "Z", ""};
+    for (int round = 0; round < 200; ++round) {
+        std::vector<std::string> start;
+        for (int i = static_cast<int>(random() % 20); i > 0; --i)
+            start.push_back(pool[random() % pool.size()]);
+        const HeldBlock loaded(start);
+        TitleList together(MakeLocaleCollator());
+        TitleList oneByOne(MakeLocaleCollator());
+        together.assign(loaded.lines, loaded.bytes);
+        oneByOne.assign(loaded.lines, loaded.bytes);
+        together.select(0);
+
+        std::vector<std::string> gone; // titles there, each at most as often as it is there
+        std::vector<std::string> left = start;
+        for (int i = static_cast<int>(random() % (start.size() + 1)); i > 0; --i) {
+            const std::size_t at = random() % left.size();
+            gone.push_back(left[at]);
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        std::vector<std::string> added;
+        for (int i = static_cast<int>(random() % 8); i > 0; --i)
+            added.push_back(pool[random() % pool.size()]);
+
+        together.change({gone.begin(), gone.end()}, {added.begin(), added.end()});
+        for (const std::string& title : gone)
+            oneByOne.erase(oneByOne.positionsOf(title).front());
+        for (const std::string& title : added)
+            oneByOne.add(title);
+        ASSERT_EQ(together.count(), oneByOne.count()) << round;
+        for (int position = 0; position < together.count(); ++position)
+            ASSERT_EQ(together[position], oneByOne[position]) << round << " @" << position;
+        EXPECT_EQ(together.selected(), -1);
+    }
+}

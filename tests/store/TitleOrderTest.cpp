@@ -97,6 +97,23 @@ TEST(TitleOrder, ManyTitlesSortAsThePlainWay) {
     ExpectPlainOrder(RandomTitles(random, 60000), *collator, "many");
 }
 
+TEST(TitleOrder, AQuickComparisonAgreesWithTheCollator) {
+    for (const char* locale : {"", "de", "sv", "cs", "th", "tr", "ca", "fr_CA", "ja"}) {
+        const auto collator = MakeCollator(locale);
+        std::mt19937 random(17);
+        const std::vector<std::string> titles = RandomTitles(random, 400);
+        const auto sign = [](int c) { return (c > 0) - (c < 0); };
+        for (std::size_t i = 0; i + 1 < titles.size(); ++i) {
+            for (const std::string& other :
+                 {titles[i + 1], titles[i], titles[titles.size() - 1 - i]})
+                ASSERT_EQ(sign(collator->compareQuickly(titles[i], other)),
+                          sign(collator->compare(titles[i], other)))
+                    << locale << ": " << testing::PrintToString(titles[i]) << " "
+                    << testing::PrintToString(other);
+        }
+    }
+}
+
 TEST(TitleOrder, AsciiWeightsOnlyWhereTheyHold) {
     EXPECT_NE(MakeCollator("")->asciiWeights(), nullptr);
     EXPECT_NE(MakeCollator("de")->asciiWeights(), nullptr);

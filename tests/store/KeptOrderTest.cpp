@@ -46,7 +46,8 @@ std::optional<HeldLines> Check(const HeldLines& lines, const Collator& collator,
 
 // Root and locales with orders of their own: with contractions of ASCII letters (cs, da) there
 // are no ASCII weights, and the collator decides every pair.
-constexpr const char* Locales[] = {"", "de", "sv", "fi", "tr", "ca", "cs", "da", "fr_CA", "th", "ja"};
+constexpr const char* Locales[] = {"",   "de", "sv",    "fi", "tr", "ca",
+                                   "cs", "da", "fr_CA", "th", "ja"};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "FileLinks.h"
 #include "JournalPlace.h"
+#include "Meanwhile.h"
 #include "TemporaryFiles.h"
 #include "TextFile.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -27,18 +29,26 @@ constexpr std::size_t HeaderSize = sizeof Magic + sizeof(std::uint32_t);
 // Places read and checked at a time.
 constexpr std::size_t Piece = 16384;
 
-bool ReadFully(int fd, void* data, std::size_t size) {
+// Reads size bytes from offset on.
+bool ReadFully(int fd, void* data, std::size_t size, off_t offset) {
     auto* at = static_cast<char*>(data);
     while (size > 0) {
-        const ssize_t got = ::read(fd, at, size);
+        const ssize_t got = ::pread(fd, at, size, offset);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             return false;
         at += got;
+        offset += got;
         size -= static_cast<std::size_t>(got);
     }
     return true;
+}
+
+// Reads count places from the one at position on.
+bool ReadPlaces(int fd, std::size_t position, std::uint32_t* places, std::size_t count) {
+    return ReadFully(fd, places, count * sizeof *places,
+                     static_cast<off_t>(HeaderSize + position * sizeof *places));
 }
 
 bool WriteFully(int fd, const void* data, std::size_t size) {
@@ -65,7 +75,8 @@ KeptOrder::KeptOrder(std::string file)
     char header[HeaderSize];
     std::uint32_t count = 0;
     if (fd_.get() < 0 || ::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        !ReadFully(fd_.get(), header, HeaderSize) || std::memcmp(header, Magic, sizeof Magic) != 0)
+        !ReadFully(fd_.get(), header, HeaderSize, 0) ||
+        std::memcmp(header, Magic, sizeof Magic) != 0)
         return;
     std::memcpy(&count, header + sizeof Magic, sizeof count);
     if (static_cast<std::uint64_t>(info.st_size) == HeaderSize + std::uint64_t{4} * count)
@@ -76,16 +87,35 @@ std::optional<HeldLines> KeptOrder::take(const HeldLines& lines, const Collator&
     if (count_ == 0 || count_ != lines.size())
         return std::nullopt;
     count_ = 0; // the file is read
+    // The titles lie all over the file, and each visit waits for memory: the two halves of the
+    // order are checked side by side.
     TitleOrderCheck check(lines, collator);
-    std::vector<std::uint32_t> places(std::min(Piece, lines.size()));
-    for (std::size_t left = lines.size(); left > 0;) {
-        const std::size_t now = std::min(left, places.size());
-        if (!ReadFully(fd_.get(), places.data(), now * sizeof(std::uint32_t)) ||
-            !check.take(places.data(), now))
-            return std::nullopt;
-        left -= now;
-    }
+    const std::size_t half = lines.size() / 2;
+    std::future<bool> second =
+        Meanwhile([&] { return checkRun(check, half, lines.size()); }, half >= WorthAThread / 2);
+    const bool first = checkRun(check, 0, half);
+    if (!second.get() || !first)
+        return std::nullopt;
     return check.finish();
+}
+
+// Checks the places of the order from position from up to position to.
+bool KeptOrder::checkRun(TitleOrderCheck& check, std::size_t from, std::size_t to) const {
+    TitleOrderCheck::Run run{from, std::nullopt};
+    if (from > 0) {
+        std::uint32_t last = 0;
+        if (!ReadPlaces(fd_.get(), from - 1, &last, 1))
+            return false;
+        run.last = last;
+    }
+    std::vector<std::uint32_t> places(std::min(Piece, to - from));
+    for (std::size_t at = from; at < to;) {
+        const std::size_t now = std::min(to - at, places.size());
+        if (!ReadPlaces(fd_.get(), at, places.data(), now) || !check.take(run, places.data(), now))
+            return false;
+        at += now;
+    }
+    return true;
 }
 
 void KeptOrder::keep(const TitleOrder& order) const {

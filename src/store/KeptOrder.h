@@ -35,6 +35,8 @@ public:
     void keep(const TitleOrder& order) const;
 
 private:
+    bool checkRun(TitleOrderCheck& check, std::size_t from, std::size_t to) const;
+
     std::string file_;
     FileDescriptor fd_;
     std::uint32_t count_ = 0;

@@ -312,8 +312,6 @@ std::string_view KnownLead(std::string_view title, const Collator::AsciiWeights&
     while (ascii < title.size() && static_cast<unsigned char>(title[ascii]) < 128)
         ++ascii;
     const std::string_view known = title.substr(0, ascii);
-    if (ascii == title.size())
-        return known;
     std::size_t lead = 0; // the longest: a shorter one may be part of it
     for (const std::string& candidate : weights.leads) {
         if (known.ends_with(candidate))
@@ -512,8 +510,7 @@ constexpr std::uint8_t Beyond = 255;
 
 TitleOrderCheck::TitleOrderCheck(const HeldLines& lines, const Collator& collator)
     : lines_(lines), collator_(collator), weights_(collator.asciiWeights()),
-      seen_((lines.size() + 63) / 64) {
-    ordered_.reserve(lines.size());
+      seen_((lines.size() + 63) / 64), ordered_(lines.size()) {
     if (!weights_)
         return;
     for (std::size_t byte = 0; byte < 128; ++byte) {
@@ -528,9 +525,11 @@ TitleOrderCheck::TitleOrderCheck(const HeldLines& lines, const Collator& collato
         longestLead_ = std::max(longestLead_, lead.size());
 }
 
-bool TitleOrderCheck::take(const std::uint32_t* places, std::size_t count) {
+bool TitleOrderCheck::take(Run& run, const std::uint32_t* places, std::size_t count) {
     const std::size_t lines = lines_.size();
-    for (std::size_t k = 0; k < count && !failed_; ++k) {
+    if (run.position + count > lines || (run.last && *run.last >= lines))
+        failed_ = true;
+    for (std::size_t k = 0; k < count && !failed_.load(std::memory_order_relaxed); ++k) {
         // The titles lie all over the file: their lines are asked for early, then the titles,
         // further ahead than elsewhere, as little work comes between.
         if (k + 4 * Ahead < count && places[k + 4 * Ahead] < lines)
@@ -538,39 +537,36 @@ bool TitleOrderCheck::take(const std::uint32_t* places, std::size_t count) {
         if (k + 2 * Ahead < count && places[k + 2 * Ahead] < lines)
             __builtin_prefetch(lines_[places[k + 2 * Ahead]]);
         const std::uint32_t place = places[k];
-        if (place >= lines) {
-            failed_ = true;
-            break;
-        }
         // While the collator's order holds, places that rise can't repeat one; the bit makes
         // sure of it whatever the titles are.
-        std::uint64_t& seen = seen_[place / 64];
         const std::uint64_t bit = std::uint64_t{1} << (place % 64);
-        const char* line = lines_[place];
-        if ((seen & bit) != 0 || (!ordered_.empty() && !follows(place, line))) {
+        if (place >= lines ||
+            (std::atomic_ref(seen_[place / 64]).fetch_or(bit, std::memory_order_relaxed) & bit) ||
+            (run.last && !follows(*run.last, place))) {
             failed_ = true;
             break;
         }
-        seen |= bit;
-        ordered_.push_back(line);
-        last_ = place;
+        ordered_[run.position++] = lines_[place];
+        run.last = place;
     }
+    taken_ += count;
     return !failed_;
 }
 
 std::optional<HeldLines> TitleOrderCheck::finish() {
-    if (failed_ || ordered_.size() != lines_.size())
+    if (failed_ || taken_ != lines_.size())
         return std::nullopt;
     return std::move(ordered_);
 }
 
-// Whether the title of line, at place, goes after the last one taken.
-bool TitleOrderCheck::follows(std::uint32_t place, const char* line) const {
-    const char* before = ordered_.back();
+// Whether the title at place goes after the one at last.
+bool TitleOrderCheck::follows(std::uint32_t last, std::uint32_t place) const {
+    const char* before = lines_[last];
+    const char* line = lines_[place];
     std::optional<int> order = weights_ ? compareByWeights(before, line) : std::nullopt;
     if (!order)
         order = collator_.compare(HeldTitle(before), HeldTitle(line));
-    return *order < 0 || (*order == 0 && last_ < place);
+    return *order < 0 || (*order == 0 && last < place);
 }
 
 // Orders the titles of two lines by the weights of the ASCII they begin with, as the collator

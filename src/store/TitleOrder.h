@@ -5,6 +5,7 @@
 #include "HeldLine.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,21 +21,28 @@ HeldLines InCollationOrder(const HeldLines& lines, const Collator& collator);
 // The lines in an order: entry i is lines[order[i]].
 HeldLines InOrder(const HeldLines& lines, const TitleOrder& order);
 
-// Checks that places, given a piece at a time, are the order CollationOrder gives lines, and
-// puts the lines in it meanwhile: every place in range and met once, each title after the one
-// before it by the collator, equal titles in the order of their places. No other order passes,
-// so places from anywhere can cost the check but never give a wrong order.
+// Checks that places are the order CollationOrder gives lines, and puts the lines in it
+// meanwhile: every place in range and met once, each title after the one before it by the
+// collator, equal titles in the order of their places. No other order passes, so places from
+// anywhere can cost the check but never give a wrong order. The places come in runs, each from a
+// position of the order on, and a piece at a time; runs may be taken on threads of their own
+// side by side.
 class TitleOrderCheck {
 public:
     TitleOrderCheck(const HeldLines& lines, const Collator& collator);
 
-    // Takes the next count places; false when they can't be part of that order, and from then on.
-    bool take(const std::uint32_t* places, std::size_t count);
-    // The lines in the order taken, when it held every line and nothing else.
+    struct Run {
+        std::size_t position = 0;          // of the next place in the order
+        std::optional<std::uint32_t> last; // the place before it, none at the first
+    };
+    // Takes the next count places of run; false when they can't be part of that order, or when
+    // another run found that it isn't.
+    bool take(Run& run, const std::uint32_t* places, std::size_t count);
+    // The lines in the order taken, when its runs, all over, held every line once.
     std::optional<HeldLines> finish();
 
 private:
-    bool follows(std::uint32_t place, const char* line) const;
+    bool follows(std::uint32_t last, std::uint32_t place) const;
     std::optional<int> compareByWeights(const char* a, const char* b) const;
     bool inLead(const char* title, const char* at) const;
 
@@ -45,6 +53,6 @@ private:
     std::size_t longestLead_ = 0;
     std::vector<std::uint64_t> seen_; // a bit for each place
     HeldLines ordered_;
-    std::uint32_t last_ = 0; // the place taken last
-    bool failed_ = false;
+    std::atomic<std::size_t> taken_ = 0;
+    std::atomic<bool> failed_ = false;
 };

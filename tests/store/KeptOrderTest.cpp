@@ -33,14 +33,25 @@ std::vector<std::string> AsLines(const std::vector<std::string>& titles) {
     return lines;
 }
 
-// Checks places handed over piece places at a time.
+// Checks places handed over piece places at a time, in two runs split at split.
 std::optional<HeldLines> Check(const HeldLines& lines, const Collator& collator,
-                               const std::vector<std::uint32_t>& places, std::size_t piece) {
+                               const std::vector<std::uint32_t>& places, std::size_t piece,
+                               std::size_t split = 0) {
     TitleOrderCheck check(lines, collator);
-    for (std::size_t at = 0; at < places.size(); at += piece) {
-        if (!check.take(places.data() + at, std::min(piece, places.size() - at)))
-            return std::nullopt;
-    }
+    auto take = [&](std::size_t from, std::size_t to) {
+        TitleOrderCheck::Run run{from, std::nullopt};
+        if (from > 0)
+            run.last = places[from - 1];
+        for (std::size_t at = from; at < to; at += piece) {
+            if (!check.take(run, places.data() + at, std::min(piece, to - at)))
+                return false;
+        }
+        return true;
+    };
+    split = std::min(split, places.size());
+    const bool second = take(split, places.size());
+    if (!take(0, split) || !second)
+        return std::nullopt;
     return check.finish();
 }
 
@@ -77,16 +88,22 @@ TEST(TitleOrderCheck, TheSortedOrderPassesAndNoNeighboursSwapped) {
         const TitleOrder sorted = CollationOrder(held.lines, *collator);
         const std::vector<std::uint32_t> places(sorted.begin(), sorted.end());
         for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, places.size()}) {
-            const std::optional<HeldLines> checked = Check(held.lines, *collator, places, piece);
-            ASSERT_TRUE(checked) << locale << ", " << piece << " at a time";
-            EXPECT_EQ(*checked, InOrder(held.lines, sorted)) << locale;
+            for (const std::size_t split : {std::size_t{0}, std::size_t{1}, places.size() / 3}) {
+                const std::optional<HeldLines> checked =
+                    Check(held.lines, *collator, places, piece, split);
+                ASSERT_TRUE(checked) << locale << ", " << piece << " at a time from " << split;
+                EXPECT_EQ(*checked, InOrder(held.lines, sorted)) << locale;
+            }
         }
+        // Neighbours swapped within a run, and where the second run begins.
         for (std::size_t k = 0; k + 1 < places.size(); ++k) {
             std::vector<std::uint32_t> swapped = places;
             std::swap(swapped[k], swapped[k + 1]);
-            EXPECT_FALSE(Check(held.lines, *collator, swapped, 64))
-                << locale << ": " << testing::PrintToString(HeldTitle(held.lines[places[k]]))
-                << " and " << testing::PrintToString(HeldTitle(held.lines[places[k + 1]]));
+            for (const std::size_t split : {std::size_t{0}, k + 1})
+                EXPECT_FALSE(Check(held.lines, *collator, swapped, 64, split))
+                    << locale << ": " << testing::PrintToString(HeldTitle(held.lines[places[k]]))
+                    << " and " << testing::PrintToString(HeldTitle(held.lines[places[k + 1]]))
+                    << ", runs split at " << split;
         }
     }
 }
@@ -96,9 +113,13 @@ TEST(TitleOrderCheck, PlacesOutOfRangeRepeatedOrTooFewFail) {
     const HeldBlock held(AsLines({"a", "b", "c"}));
     const std::vector<std::vector<std::uint32_t>> cases = {
         {}, {0, 1}, {0, 1, 3}, {0, 1, 0xFFFFFFFF}, {0, 1, 1}, {0, 0, 1}, {0, 1, 2, 2}};
-    for (const auto& places : cases)
-        EXPECT_FALSE(Check(held.lines, *collator, places, 2)) << testing::PrintToString(places);
+    for (const auto& places : cases) {
+        for (const std::size_t split : {0, 1, 2})
+            EXPECT_FALSE(Check(held.lines, *collator, places, 2, split))
+                << testing::PrintToString(places) << " split at " << split;
+    }
     EXPECT_TRUE(Check(held.lines, *collator, {0, 1, 2}, 2));
+    EXPECT_TRUE(Check(held.lines, *collator, {0, 1, 2}, 2, 2));
 }
 
 namespace {

@@ -39,10 +39,9 @@ std::size_t TitleList::placeFor(std::string_view title) const {
 int TitleList::add(std::string_view title) {
     const std::size_t first = placeFor(title);
     const char* kept = keep(title);
-    const auto place = entries_.begin() + static_cast<std::ptrdiff_t>(first);
     const int position = static_cast<int>(first);
     observer_->beginInsert(position);
-    entries_.insert(place, kept);
+    entries_.insert(first, kept);
     if (selected_ >= position)
         ++selected_;
     observer_->endInsert();
@@ -55,7 +54,7 @@ void TitleList::assign(const HeldLines& lines, std::shared_ptr<const char[]> blo
 
 void TitleList::assignInOrder(HeldLines lines, std::shared_ptr<const char[]> block) {
     observer_->beginReset();
-    entries_ = std::move(lines);
+    entries_.assign(std::move(lines));
     text_.clear();
     text_.share(std::move(block));
     inOrder_ = true;
@@ -73,13 +72,13 @@ void TitleList::rename(int position, std::string_view title) {
             position + 1 >= count() || collator_->compareQuickly(title, (*this)[position + 1]) <= 0;
         inOrder_ = afterPrevious && beforeNext;
     }
-    entries_[position] = kept;
+    entries_.set(static_cast<std::size_t>(position), kept);
     observer_->entryChanged(position);
 }
 
 void TitleList::erase(int position) {
     observer_->beginRemove(position);
-    entries_.erase(entries_.begin() + position);
+    entries_.erase(static_cast<std::size_t>(position));
     const bool wasSelected = selected_ == position;
     if (selected_ > position)
         --selected_;
@@ -120,13 +119,18 @@ void TitleList::change(const std::vector<std::string_view>& gone,
     HeldLines entries;
     entries.reserve(entries_.size() + arrivals.size());
     auto arrival = arrivals.begin();
-    for (std::size_t position = 0; position <= entries_.size(); ++position) {
-        for (; arrival != arrivals.end() && arrival->place == position; ++arrival)
+    std::size_t position = 0;
+    const auto arriveAt = [&](std::size_t at) {
+        for (; arrival != arrivals.end() && arrival->place == at; ++arrival)
             entries.push_back(arrival->title);
-        if (position < entries_.size() && !leaving[position])
-            entries.push_back(entries_[position]);
-    }
-    entries_ = std::move(entries);
+    };
+    entries_.forEach([&](const char* entry) {
+        arriveAt(position);
+        if (!leaving[position++])
+            entries.push_back(entry);
+    });
+    arriveAt(position);
+    entries_.assign(std::move(entries));
     selected_ = -1;
     observer_->endReset();
     observer_->selectionChanged(-1);
@@ -134,7 +138,7 @@ void TitleList::change(const std::vector<std::string_view>& gone,
 
 void TitleList::clear() {
     observer_->beginReset();
-    entries_ = HeldLines();
+    entries_.clear();
     text_.clear();
     inOrder_ = true;
     selected_ = -1;
@@ -153,11 +157,15 @@ std::vector<int> TitleList::positionsOf(std::string_view title) const {
     int begin = 0;
     int end = count();
     if (inOrder_) {
-        const auto first = std::lower_bound(
-            entries_.begin(), entries_.end(), title, [&](const char* entry, std::string_view t) {
-                return collator_->compareQuickly(HeldTitle(entry), t) < 0;
-            });
-        begin = static_cast<int>(first - entries_.begin());
+        for (std::size_t length = entries_.size(); length > 0;) {
+            const std::size_t half = length / 2;
+            if (collator_->compareQuickly((*this)[begin + static_cast<int>(half)], title) < 0) {
+                begin += static_cast<int>(half) + 1;
+                length -= half + 1;
+            } else {
+                length = half;
+            }
+        }
         end = begin;
         while (end < count() && collator_->compareQuickly((*this)[end], title) == 0)
             ++end;

@@ -4,6 +4,7 @@
 #include "Collator.h"
 #include "HeldLine.h"
 #include "TextStore.h"
+#include "TitleEntries.h"
 
 #include <memory>
 #include <string_view>
@@ -31,10 +32,12 @@ public:
     explicit TitleList(std::unique_ptr<Collator> collator);
 
     int count() const { return static_cast<int>(entries_.size()); }
-    std::string_view operator[](int position) const { return HeldTitle(entries_[position]); }
+    std::string_view operator[](int position) const {
+        return HeldTitle(entries_[static_cast<std::size_t>(position)]);
+    }
     int selected() const { return selected_; }
     // Where each title starts, in display order: loaded titles start their record lines.
-    const HeldLines& entries() const { return entries_; }
+    HeldLines entries() const { return entries_.whole(); }
 
     // Puts title at its sorted place, after any entries equal to it; returns that place. Out of
     // order, the place a binary search finds. Throws std::invalid_argument for a title that the
@@ -68,7 +71,7 @@ private:
 
     std::unique_ptr<Collator> collator_;
     // Each at a title followed by a "~" or a CR.
-    HeldLines entries_;
+    TitleEntries entries_;
     TextStore text_;
     // True while the entries are in collation order, so that equal ones lie side by side.
     bool inOrder_ = true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleList.h"
 #include "HeldBlock.h"
+#include "TitleEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +175,61 @@ TEST(TitleList, ManyChangesAtOnceMatchThemOneByOne) {
             ASSERT_EQ(together[position], oneByOne[position]) << round << " @" << position;
         EXPECT_EQ(together.selected(), -1);
     }
+}
+
+// The entries in blocks read as one array would, whatever is put in or taken out where: at the
+// ends, in the middle, until blocks empty and are cut again.
+TEST(TitleEntries, ReadAsOneArrayThroughEveryChange) {
+    std::mt19937 random(21);
+    std::vector<const char*> plain;
+    HeldLines start;
+    std::vector<char> bytes(40000);
+    for (std::size_t i = 0; i < 20000; ++i)
+        start.push_back(&bytes[i]);
+    plain.assign(start.begin(), start.end());
+    TitleEntries entries;
+    entries.assign(start);
+    for (int step = 0; step < 30000; ++step) {
+        const std::size_t size = plain.size();
+        const unsigned op = random() % 10;
+        std::size_t at = size == 0 ? 0 : random() % size;
+        if (random() % 8 == 0)
+            at = random() % 2 ? 0 : size; // the ends
+        const char* made = &bytes[random() % bytes.size()];
+        if (op < 4 || size == 0) {
+            entries.insert(at, made);
+            plain.insert(plain.begin() + static_cast<std::ptrdiff_t>(at), made);
+        } else if (at < size && op < 9) {
+            entries.erase(at);
+            plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (at < size) {
+            entries.set(at, made);
+            plain[at] = made;
+        }
+        ASSERT_EQ(entries.size(), plain.size()) << step;
+        if (!plain.empty()) {
+            const std::size_t probe = random() % plain.size();
+            ASSERT_EQ(entries[probe], plain[probe]) << step << " @" << probe;
+        }
+        if (step % 1000 == 0) {
+            const HeldLines whole = entries.whole();
+            ASSERT_TRUE(std::equal(whole.begin(), whole.end(), plain.begin(), plain.end())) << step;
+        }
+    }
+    // Emptied from both ends, block after block, and filled again.
+    while (!plain.empty()) {
+        const std::size_t at = random() % 2 ? 0 : plain.size() - 1;
+        entries.erase(at);
+        plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(at));
+        if (!plain.empty()) {
+            ASSERT_EQ(entries[plain.size() / 2], plain[plain.size() / 2]) << plain.size();
+        }
+    }
+    ASSERT_EQ(entries.size(), 0u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        entries.insert(i, &bytes[i]);
+        plain.push_back(&bytes[i]);
+    }
+    const HeldLines whole = entries.whole();
+    EXPECT_TRUE(std::equal(whole.begin(), whole.end(), plain.begin(), plain.end()));
 }

@@ -2,6 +2,7 @@
 #include "Journal.h"
 
 #include "Errors.h"
+#include "JournalPlace.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,16 +13,6 @@
 #include <utility>
 
 namespace {
-
-// Makes folder and the folders above it that are missing, each open to this user alone.
-bool MakeFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        if (::mkdir(folder.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
-        if (slash == std::string::npos)
-            return true;
-    }
-}
 
 std::string FolderOf(const std::string& file) {
     const std::size_t slash = file.rfind('/');
@@ -79,7 +70,7 @@ Journal::Taken Journal::take(const std::string& file) {
     // Should another program remove the file between the open and the lock, the one now
     // under that name is taken instead.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        if (!MakeFolders(FolderOf(file))) {
+        if (!MakePrivateFolders(FolderOf(file))) {
             failWith(errno);
             return Taken::Failed;
         }

@@ -115,8 +115,8 @@ bool NotesSession::load(const std::string& path, std::unique_ptr<ReadAhead> ahea
             std::optional<DatabaseRead> read;
             if (ahead)
                 read = ahead->take(path);
-            stamp_ =
-                read ? ShowDatabase(store_, std::move(*read)) : LoadDatabase(store_, path, files_);
+            stamp_ = read ? ShowDatabase(store_, std::move(*read))
+                          : LoadDatabase(store_, path, files_, journalFolder_);
         } catch (const TooLargeError&) {
             refused = true;
             throw;
@@ -271,7 +271,8 @@ bool NotesSession::merge(const std::string& path) {
     return guarded([&] {
         const auto busy =
             prompts_.busy("Merging " + FileNameOf(path) + "...", store_.ListBox1.count());
-        DatabaseRead theirs = ReadDatabase(path, store_.ListBox2.collator(), files_);
+        DatabaseRead theirs =
+            ReadDatabase(path, store_.ListBox2.collator(), files_, {}, journalFolder_);
         if (theirs.failure)
             std::rethrow_exception(theirs.failure);
         std::unordered_map<std::string_view, int> added;
@@ -307,7 +308,8 @@ void NotesSession::mergeDatabase() {
     guarded([&] {
         const auto busy =
             prompts_.busy("Merging " + FileNameOf(*path) + "...", store_.ListBox1.count());
-        DatabaseRead copy = ReadDatabase(*path, store_.ListBox2.collator(), files_);
+        DatabaseRead copy =
+            ReadDatabase(*path, store_.ListBox2.collator(), files_, {}, journalFolder_);
         if (!copy.found)
             throw InOutError(ENOENT);
         if (copy.failure)

@@ -68,24 +68,25 @@ public:
                 return index;
             },
             lines_.size() >= WorthAThread);
-        read.titles = titlesInOrder(collator, read.failure ? nullptr : kept);
+        read.titles = TitlesInOrder(lines_, orderOfTitles(collator, read.failure ? nullptr : kept),
+                                    block.bytes.get());
         TitleIndex index = indexing.get();
         read.records.assign(std::move(lines_), block.bytes, std::move(index));
         read.block = block.bytes;
     }
 
 private:
-    HeldLines titlesInOrder(const Collator& collator, KeptOrder* kept) const {
+    TitleOrder orderOfTitles(const Collator& collator, KeptOrder* kept) const {
         if (lines_.size() < WorthAThread)
             kept = nullptr; // sorted sooner than its order is read
         if (kept) {
-            if (std::optional<HeldLines> titles = kept->take(lines_, collator))
-                return std::move(*titles);
+            if (std::optional<TitleOrder> order = kept->take(lines_, collator))
+                return std::move(*order);
         }
-        const TitleOrder order = CollationOrder(lines_, collator);
+        TitleOrder order = CollationOrder(lines_, collator);
         if (kept)
             kept->keep(order);
-        return InOrder(lines_, order);
+        return order;
     }
 
     void take(std::string_view line) {

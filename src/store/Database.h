@@ -6,6 +6,7 @@
 #include "JournalPlace.h"
 #include "NoteStore.h"
 #include "TextEncoding.h"
+#include "TitleEntries.h"
 
 #include <exception>
 #include <functional>
@@ -35,7 +36,7 @@ struct DatabaseRead {
     // UTF-8 when the lines read are valid UTF-8, else Windows-1252.
     TextEncoding encoding = TextEncoding::Utf8;
     RecordList records;
-    HeldLines titles; // the lines in the display order of their titles, in block
+    TitleEntries titles; // the lines in the display order of their titles, in block
     std::shared_ptr<const char[]> block;
     // A failure part-way: the lists hold the lines read before it.
     std::exception_ptr failure;

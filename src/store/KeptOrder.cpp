@@ -83,7 +83,7 @@ KeptOrder::KeptOrder(std::string file)
         count_ = count;
 }
 
-std::optional<HeldLines> KeptOrder::take(const HeldLines& lines, const Collator& collator) {
+std::optional<TitleOrder> KeptOrder::take(const HeldLines& lines, const Collator& collator) {
     if (count_ == 0 || count_ != lines.size())
         return std::nullopt;
     count_ = 0; // the file is read

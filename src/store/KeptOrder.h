@@ -25,9 +25,9 @@ public:
     // may expect, until the order is checked.
     std::size_t lines() const { return count_; }
 
-    // The lines in the order kept, when that is exactly the order CollationOrder gives them;
-    // none otherwise. Reads the file once.
-    std::optional<HeldLines> take(const HeldLines& lines, const Collator& collator);
+    // The order kept, when that is exactly the order CollationOrder gives lines; none
+    // otherwise. Reads the file once.
+    std::optional<TitleOrder> take(const HeldLines& lines, const Collator& collator);
 
     // Replaces the file whole by order: written under a temporary name beside it, then renamed
     // over it, its folders made as they are missing (0700) and the file private (0600). A failure

@@ -1,11 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleEntries.h"
 
+#include <limits>
+
 void TitleEntries::assign(HeldLines entries) {
+    base_ = nullptr;
+    offsets_ = TitleOrder();
     size_ = entries.size();
     blocks_.clear();
     blocks_.push_back(std::move(entries));
     starts_ = {0};
+}
+
+void TitleEntries::assign(const char* base, TitleOrder offsets) {
+    assign(HeldLines());
+    base_ = base;
+    offsets_ = std::move(offsets);
+    size_ = offsets_.size();
+}
+
+void TitleEntries::toBlocks() {
+    if (!base_)
+        return;
+    blocks_.clear();
+    for (std::size_t from = 0; from < offsets_.size(); from += BlockSize) {
+        HeldLines& block = blocks_.emplace_back();
+        const std::size_t to = std::min(from + BlockSize, offsets_.size());
+        block.reserve(to - from);
+        for (std::size_t k = from; k < to; ++k)
+            block.push_back(base_ + offsets_[k]);
+    }
+    if (blocks_.empty())
+        blocks_.emplace_back();
+    base_ = nullptr;
+    offsets_ = TitleOrder();
+    countStarts();
 }
 
 void TitleEntries::countStarts() {
@@ -36,11 +65,13 @@ std::size_t TitleEntries::cut(std::size_t block, std::size_t position) {
 }
 
 void TitleEntries::set(std::size_t position, const char* entry) {
+    toBlocks();
     const std::size_t block = blockOf(position);
     blocks_[block][position - starts_[block]] = entry;
 }
 
 void TitleEntries::insert(std::size_t position, const char* entry) {
+    toBlocks();
     // At the very end, the last block takes it.
     std::size_t block = position == size_ ? blocks_.size() - 1 : blockOf(position);
     block = cut(block, position == size_ ? position - (position > 0) : position);
@@ -56,6 +87,7 @@ void TitleEntries::insert(std::size_t position, const char* entry) {
 }
 
 void TitleEntries::erase(std::size_t position) {
+    toBlocks();
     const std::size_t block = cut(blockOf(position), position);
     HeldLines& entries = blocks_[block];
     entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position - starts_[block]));
@@ -73,5 +105,28 @@ HeldLines TitleEntries::whole() const {
     HeldLines entries;
     entries.reserve(size_);
     forEach([&](const char* entry) { entries.push_back(entry); });
+    return entries;
+}
+
+TitleEntries TitlesInOrder(const HeldLines& lines, TitleOrder order, const char* base) {
+    constexpr std::size_t Ahead = 16; // the lines lie all over: ask for them early
+    TitleEntries entries;
+    const bool fits = std::all_of(lines.begin(), lines.end(), [base](const char* line) {
+        return static_cast<std::size_t>(line - base) <= std::numeric_limits<std::uint32_t>::max();
+    });
+    if (!fits) {
+        HeldLines sorted;
+        sorted.reserve(order.size());
+        for (const std::uint32_t place : order)
+            sorted.push_back(lines[place]);
+        entries.assign(std::move(sorted));
+        return entries;
+    }
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        if (k + Ahead < order.size())
+            __builtin_prefetch(&lines[order[k + Ahead]]);
+        order[k] = static_cast<std::uint32_t>(lines[order[k]] - base);
+    }
+    entries.assign(base, std::move(order));
     return entries;
 }

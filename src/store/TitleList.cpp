@@ -49,12 +49,13 @@ int TitleList::add(std::string_view title) {
 }
 
 void TitleList::assign(const HeldLines& lines, std::shared_ptr<const char[]> block) {
-    assignInOrder(InCollationOrder(lines, *collator_), std::move(block));
+    assignInOrder(TitlesInOrder(lines, CollationOrder(lines, *collator_), block.get()),
+                  std::move(block));
 }
 
-void TitleList::assignInOrder(HeldLines lines, std::shared_ptr<const char[]> block) {
+void TitleList::assignInOrder(TitleEntries entries, std::shared_ptr<const char[]> block) {
     observer_->beginReset();
-    entries_.assign(std::move(lines));
+    entries_ = std::move(entries);
     text_.clear();
     text_.share(std::move(block));
     inOrder_ = true;

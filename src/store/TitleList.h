@@ -47,7 +47,7 @@ public:
     // block, each followed by a CR; sorted once, equal titles keep their order.
     void assign(const HeldLines& lines, std::shared_ptr<const char[]> block);
     // The same for lines already in the collator's order of their titles.
-    void assignInOrder(HeldLines lines, std::shared_ptr<const char[]> block);
+    void assignInOrder(TitleEntries entries, std::shared_ptr<const char[]> block);
     const Collator& collator() const { return *collator_; }
     void rename(int position, std::string_view title);
     void erase(int position);

@@ -481,22 +481,6 @@ TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator) {
     return order;
 }
 
-HeldLines InCollationOrder(const HeldLines& lines, const Collator& collator) {
-    return InOrder(lines, CollationOrder(lines, collator));
-}
-
-HeldLines InOrder(const HeldLines& lines, const TitleOrder& order) {
-    HeldLines sorted;
-    sorted.reserve(order.size());
-    constexpr std::size_t ahead = 16; // the lines lie all over: ask for them early
-    for (std::size_t k = 0; k < order.size(); ++k) {
-        if (k + ahead < order.size())
-            __builtin_prefetch(&lines[order[k + ahead]]);
-        sorted.push_back(lines[order[k]]);
-    }
-    return sorted;
-}
-
 namespace {
 
 // What a title's byte is to the ASCII weights: ignored, the end of the title, a weight (from
@@ -546,14 +530,14 @@ bool TitleOrderCheck::take(Run& run, const std::uint32_t* places, std::size_t co
             failed_ = true;
             break;
         }
-        ordered_[run.position++] = lines_[place];
+        ordered_[run.position++] = place;
         run.last = place;
     }
     taken_ += count;
     return !failed_;
 }
 
-std::optional<HeldLines> TitleOrderCheck::finish() {
+std::optional<TitleOrder> TitleOrderCheck::finish() {
     if (failed_ || taken_ != lines_.size())
         return std::nullopt;
     return std::move(ordered_);

@@ -16,13 +16,8 @@
 using TitleOrder = PageVector<std::uint32_t>;
 TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator);
 
-// The lines themselves in that order: a line's title starts where the line does.
-HeldLines InCollationOrder(const HeldLines& lines, const Collator& collator);
-// The lines in an order: entry i is lines[order[i]].
-HeldLines InOrder(const HeldLines& lines, const TitleOrder& order);
-
-// Checks that places are the order CollationOrder gives lines, and puts the lines in it
-// meanwhile: every place in range and met once, each title after the one before it by the
+// Checks that places are the order CollationOrder gives lines, and keeps them meanwhile: every
+// place in range and met once, each title after the one before it by the
 // collator, equal titles in the order of their places. No other order passes, so places from
 // anywhere can cost the check but never give a wrong order. The places come in runs, each from a
 // position of the order on, and a piece at a time; runs may be taken on threads of their own
@@ -38,8 +33,8 @@ public:
     // Takes the next count places of run; false when they can't be part of that order, or when
     // another run found that it isn't.
     bool take(Run& run, const std::uint32_t* places, std::size_t count);
-    // The lines in the order taken, when its runs, all over, held every line once.
-    std::optional<HeldLines> finish();
+    // The order taken, when its runs, all over, held every line once.
+    std::optional<TitleOrder> finish();
 
 private:
     bool follows(std::uint32_t last, std::uint32_t place) const;
@@ -52,7 +47,7 @@ private:
     std::array<std::uint8_t, 256> codes_{}; // what each byte of a title is to the weights
     std::size_t longestLead_ = 0;
     std::vector<std::uint64_t> seen_; // a bit for each place
-    HeldLines ordered_;
+    TitleOrder ordered_;
     std::atomic<std::size_t> taken_ = 0;
     std::atomic<bool> failed_ = false;
 };

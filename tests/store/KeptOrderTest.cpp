@@ -34,9 +34,9 @@ std::vector<std::string> AsLines(const std::vector<std::string>& titles) {
 }
 
 // Checks places handed over piece places at a time, in two runs split at split.
-std::optional<HeldLines> Check(const HeldLines& lines, const Collator& collator,
-                               const std::vector<std::uint32_t>& places, std::size_t piece,
-                               std::size_t split = 0) {
+std::optional<TitleOrder> Check(const HeldLines& lines, const Collator& collator,
+                                const std::vector<std::uint32_t>& places, std::size_t piece,
+                                std::size_t split = 0) {
     TitleOrderCheck check(lines, collator);
     auto take = [&](std::size_t from, std::size_t to) {
         TitleOrderCheck::Run run{from, std::nullopt};
@@ -89,10 +89,10 @@ TEST(TitleOrderCheck, TheSortedOrderPassesAndNoNeighboursSwapped) {
         const std::vector<std::uint32_t> places(sorted.begin(), sorted.end());
         for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, places.size()}) {
             for (const std::size_t split : {std::size_t{0}, std::size_t{1}, places.size() / 3}) {
-                const std::optional<HeldLines> checked =
+                const std::optional<TitleOrder> checked =
                     Check(held.lines, *collator, places, piece, split);
                 ASSERT_TRUE(checked) << locale << ", " << piece << " at a time from " << split;
-                EXPECT_EQ(*checked, InOrder(held.lines, sorted)) << locale;
+                EXPECT_EQ(*checked, sorted) << locale;
             }
         }
         // Neighbours swapped within a run, and where the second run begins.
@@ -167,7 +167,7 @@ struct KeptOrderLoad : testing::Test {
 
     // The lines of the database in the order of their titles, as a load into folder shows them.
     std::vector<std::string> load(const std::string& into) {
-        return Lines(ReadDatabase(database, *collator, SystemFileOps(), {}, into).titles);
+        return Lines(ReadDatabase(database, *collator, SystemFileOps(), {}, into).titles.whole());
     }
     // The same, as the sort gives them.
     std::vector<std::string> sorted() { return load({}); }
@@ -193,7 +193,7 @@ TEST_F(KeptOrderLoad, TheOrderIsKeptPrivatelyAndUsedAsItStands) {
     std::optional<DatabaseRead> ahead =
         ReadAhead(database, MakeCollator(""), SystemFileOps(), folder).take(database);
     ASSERT_TRUE(ahead);
-    EXPECT_EQ(Lines(ahead->titles), expected);
+    EXPECT_EQ(Lines(ahead->titles.whole()), expected);
     EXPECT_EQ(InodeOf(orderFile), kept) << "used, not written again";
 }
 

@@ -189,6 +189,18 @@ TEST(TitleEntries, ReadAsOneArrayThroughEveryChange) {
     plain.assign(start.begin(), start.end());
     TitleEntries entries;
     entries.assign(start);
+    TitleEntries asOffsets; // the same entries as offsets, as a file's come
+    TitleOrder offsets;
+    for (const char* entry : start)
+        offsets.push_back(static_cast<std::uint32_t>(entry - bytes.data()));
+    asOffsets.assign(bytes.data(), std::move(offsets));
+    ASSERT_EQ(asOffsets.size(), start.size());
+    for (std::size_t i = 0; i < start.size(); i += 97)
+        ASSERT_EQ(asOffsets[i], start[i]) << i;
+    asOffsets.erase(5);
+    asOffsets.insert(0, &bytes[7]);
+    for (std::size_t i = 0; i < start.size(); i += 97)
+        ASSERT_EQ(asOffsets[i], i == 0 ? &bytes[7] : i <= 5 ? start[i - 1] : start[i]) << i;
     for (int step = 0; step < 30000; ++step) {
         const std::size_t size = plain.size();
         const unsigned op = random() % 10;

@@ -51,11 +51,11 @@ std::string Database(int count) {
     return path.string();
 }
 
-// Loads keep the title order of their databases in the state folder, which main() makes the
+// Loads keep the title order of their databases in a state folder, which main() makes the
 // bench folder's own. A load that sorts as the first load of a database does has its kept order
 // taken away first.
-void ForgetOrder(const std::string& database) {
-    std::filesystem::remove(KeptOrderFile(JournalFolder(), database));
+void ForgetOrder(const std::string& database, const std::string& folder = JournalFolder()) {
+    std::filesystem::remove(KeptOrderFile(folder, database));
 }
 
 // The notes of a database, to be measured: loaded without keeping their order.
@@ -289,7 +289,7 @@ void BM_SessionRecovery(benchmark::State& state) {
     NoEditor editor;
     for (auto _ : state) {
         state.PauseTiming();
-        ForgetOrder(database); // as the load that it is measured against
+        ForgetOrder(database, journals); // as the load that it is measured against
         state.ResumeTiming();
         RecoveringPrompts prompts;
         NotesSession session(loaded.store, prompts, editor, SystemFileOps(), journals);

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
+#include "LinkedDatabase.h"
 #include "TitleFilter.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -58,13 +56,9 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    QTemporaryDir folder;
-    if (!QFile::link(database, folder.filePath("default.jw"))) {
-        std::fprintf(stderr, "%s: can't be linked into %s\n", argv[1], qPrintable(folder.path()));
+    const QTemporaryDir folder;
+    if (!StartBesideDatabase(folder, argv[1]))
         return 1;
-    }
-    QDir::setCurrent(folder.path());
 
     QtDialogs dialogs;
     TForm1 form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
+#include "LinkedDatabase.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -100,13 +98,9 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const QString database = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    QTemporaryDir folder;
-    if (!QFile::link(database, folder.filePath("default.jw"))) {
-        std::fprintf(stderr, "%s: can't be linked into %s\n", argv[1], qPrintable(folder.path()));
+    const QTemporaryDir folder;
+    if (!StartBesideDatabase(folder, argv[1]))
         return 1;
-    }
-    QDir::setCurrent(folder.path());
 
     PrintDialogs dialogs;
     dialogs.pdf = folder.filePath("printed.pdf");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ActiveWindow.h"
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
@@ -51,10 +52,7 @@ private:
     std::unique_ptr<TForm1> start(const QByteArray& notes = FourNotes) {
         base->write("default.jw", notes);
         auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("the window did not become active");
+        ShowActive(*form);
         return form;
     }
     static void key(QWidget* target, QKeyCombination key) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit1.h"
+#include "ActiveWindow.h"
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
@@ -35,10 +36,7 @@ private:
     std::unique_ptr<TForm1> start(std::unique_ptr<ReadAhead> startRead = {}) {
         auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps(),
                                              std::move(startRead));
-        form->show();
-        form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("the window did not become active");
+        ShowActive(*form);
         return form;
     }
     static QString panel(TForm1& form, int n) { return form.StatusPanel[n]->text(); }

@@ -8,7 +8,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -19,14 +18,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-pid_t EndedProcess() {
-    const pid_t ended = ::fork();
-    if (ended == 0)
-        ::_exit(0);
-    ::waitpid(ended, nullptr, 0);
-    return ended;
-}
 
 // Our tag with the machine's part, or the running system's, changed.
 std::string OtherTag(std::size_t part) {

@@ -3,6 +3,19 @@
 
 #include <limits>
 
+template <class Entry>
+std::vector<HeldLines> TitleEntries::InBlocks(std::size_t count, Entry entry) {
+    std::vector<HeldLines> blocks;
+    for (std::size_t from = 0; from < count; from += BlockSize) {
+        HeldLines& block = blocks.emplace_back();
+        const std::size_t to = std::min(from + BlockSize, count);
+        block.reserve(to - from);
+        for (std::size_t k = from; k < to; ++k)
+            block.push_back(entry(k));
+    }
+    return blocks;
+}
+
 void TitleEntries::assign(HeldLines entries) {
     base_ = nullptr;
     offsets_ = TitleOrder();
@@ -22,14 +35,7 @@ void TitleEntries::assign(const char* base, TitleOrder offsets) {
 void TitleEntries::toBlocks() {
     if (!base_)
         return;
-    blocks_.clear();
-    for (std::size_t from = 0; from < offsets_.size(); from += BlockSize) {
-        HeldLines& block = blocks_.emplace_back();
-        const std::size_t to = std::min(from + BlockSize, offsets_.size());
-        block.reserve(to - from);
-        for (std::size_t k = from; k < to; ++k)
-            block.push_back(base_ + offsets_[k]);
-    }
+    blocks_ = InBlocks(offsets_.size(), [this](std::size_t k) { return base_ + offsets_[k]; });
     if (blocks_.empty())
         blocks_.emplace_back();
     base_ = nullptr;
@@ -50,12 +56,7 @@ std::size_t TitleEntries::cut(std::size_t block, std::size_t position) {
     if (blocks_[block].size() <= 2 * BlockSize)
         return block;
     const HeldLines whole = std::move(blocks_[block]);
-    std::vector<HeldLines> pieces;
-    for (std::size_t from = 0; from < whole.size(); from += BlockSize) {
-        const auto end =
-            whole.begin() + static_cast<std::ptrdiff_t>(std::min(from + BlockSize, whole.size()));
-        pieces.emplace_back(whole.begin() + static_cast<std::ptrdiff_t>(from), end);
-    }
+    std::vector<HeldLines> pieces = InBlocks(whole.size(), [&](std::size_t k) { return whole[k]; });
     const auto at = blocks_.begin() + static_cast<std::ptrdiff_t>(block);
     blocks_.erase(at);
     blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(block),

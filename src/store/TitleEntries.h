@@ -56,6 +56,8 @@ private:
     // holds position now.
     std::size_t cut(std::size_t block, std::size_t position);
     void countStarts();
+    // count entries, entry(k) the k-th, in blocks of BlockSize.
+    template <class Entry> static std::vector<HeldLines> InBlocks(std::size_t count, Entry entry);
     // Turns offsets into blocks of addresses, before a change.
     void toBlocks();
 

@@ -93,6 +93,28 @@ void BM_LoadDatabaseKept(benchmark::State& state) {
     state.counters["notes"] = store.ListBox1.count();
 }
 
+// A load of a database that the program saved with changes: the order the save kept checked
+// and used. Each timed load follows a save of its own.
+void BM_LoadDatabaseSaved(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Loaded changed(count);
+    // A note in a thousand renamed in place, out of its title's order, and as many added.
+    for (int index = 0; index < count; index += 1000) {
+        changed.store.ReplaceNote(index, "Renamed " + std::to_string(index), "body");
+        changed.store.AddNote("Added " + std::to_string(index), "body");
+    }
+    const std::string path = (BenchDir() / "saved.jw").string();
+    NoViews views;
+    NoteStore store(views, MakeLocaleCollator());
+    for (auto _ : state) {
+        state.PauseTiming();
+        SaveDatabase(changed.store, path);
+        state.ResumeTiming();
+        LoadDatabase(store, path);
+    }
+    state.counters["notes"] = store.ListBox1.count();
+}
+
 void BM_SaveDatabase(benchmark::State& state) {
     Loaded loaded(static_cast<int>(state.range(0)));
     const std::string path = (BenchDir() / "saved.jw").string();
@@ -388,6 +410,7 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_LoadDatabase)->Apply(Sizes);
 BENCHMARK(BM_LoadDatabaseKept)->Apply(Sizes);
+BENCHMARK(BM_LoadDatabaseSaved)->Apply(Sizes);
 BENCHMARK(BM_ReloadDatabase)->Apply(Sizes);
 BENCHMARK(BM_MergeNotes)->Apply(Sizes);
 BENCHMARK(BM_SaveDatabase)->Apply(Sizes);

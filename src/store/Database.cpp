@@ -6,6 +6,7 @@
 #include "KeptOrder.h"
 #include "LoadRoom.h"
 #include "Meanwhile.h"
+#include "SavedOrder.h"
 #include "TitleOrder.h"
 
 #include <fcntl.h>
@@ -229,7 +230,14 @@ std::optional<DatabaseRead> ReadAhead::take(const std::string& path) {
     return read_.get();
 }
 
-FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) {
+FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops,
+                       const std::string& orderFolder) {
+    // The order of the titles written, for the next read: worked out beside the write, which
+    // only reads the notes too.
+    const bool keepOrder =
+        !orderFolder.empty() && static_cast<std::size_t>(store.ListBox1.count()) >= WorthAThread;
+    std::future<std::optional<TitleOrder>> order =
+        Meanwhile([&] { return SavedTitleOrder(store); }, keepOrder);
     const FileStamp stamp = WriteFileAtomically(
         path,
         [&](TextFileWriter& writer) {
@@ -237,6 +245,14 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops) 
                 writer.writeLine(store.ListBox1[index]);
         },
         ops, path + ".bak");
+    if (keepOrder) {
+        try {
+            if (const std::optional<TitleOrder> saved = order.get())
+                KeptOrder(KeptOrderFile(orderFolder, path)).keep(*saved);
+        } catch (const std::bad_alloc&) {
+            // The file is saved: the next read sorts its titles.
+        }
+    }
     store.markUnchanged();
     store.views().setDatabaseFile(path, FileNameOf(path));
     return stamp;

@@ -69,8 +69,10 @@ std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path,
                                       const std::string& orderFolder = JournalFolder());
 
 // Keeps the file's previous content in path + ".bak", then writes every record line; returns the
-// stamp of the file written.
-FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops = SystemFileOps());
+// stamp of the file written. The order of a large file's titles is kept in orderFolder (none when
+// it is empty), so that the next read of the file finds it as a read that sorted would have.
+FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops = SystemFileOps(),
+                       const std::string& orderFolder = JournalFolder());
 
 // A file with a NUL byte near its start holds no text: a picture or a program, opened by mistake.
 // A pipe, a device or a socket is refused at once with an InOutError ("File access denied").

@@ -248,7 +248,7 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
     const bool saved = guarded([&] {
         const auto busy =
             prompts_.busy("Saving " + FileNameOf(path) + "...", store_.ListBox1.count());
-        stamp_ = SaveDatabase(store_, path, files_);
+        stamp_ = SaveDatabase(store_, path, files_, journalFolder_);
     });
     if (!saved)
         return SaveOutcome::Failed;
@@ -381,7 +381,7 @@ bool NotesSession::mayClose(bool saveOnExit) {
 void NotesSession::sessionEnding(bool saveOnExit) {
     if (saveOnExit && store_.changed() && IsRegularFile(Label1_) && StampOf(Label1_) == stamp_) {
         try {
-            stamp_ = SaveDatabase(store_, Label1_, files_);
+            stamp_ = SaveDatabase(store_, Label1_, files_, journalFolder_);
             changes_.clear();
         } catch (const std::exception&) {
             // Nothing may be shown now: the journal keeps the notes.

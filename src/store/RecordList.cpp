@@ -47,6 +47,7 @@ void RecordList::erase(std::vector<int> indices) {
 
 void RecordList::clear() {
     lines_ = HeldLines();
+    blockFirst_ = blockLast_ = nullptr;
     text_.clear();
     index_.clear();
 }
@@ -60,6 +61,10 @@ void RecordList::assign(HeldLines lines, std::shared_ptr<const char[]> block) {
 void RecordList::assign(HeldLines lines, std::shared_ptr<const char[]> block, TitleIndex index) {
     clear();
     lines_ = std::move(lines);
+    if (!lines_.empty()) {
+        blockFirst_ = lines_.front();
+        blockLast_ = lines_.back();
+    }
     text_.share(std::move(block));
     index_ = std::move(index);
 }

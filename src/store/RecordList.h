@@ -5,6 +5,7 @@
 #include "TextStore.h"
 #include "TitleIndex.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,12 @@ public:
     // Every record whose field 1 is title, first to last.
     std::vector<int> recordsOf(std::string_view title) const { return index_.all(lines_, title); }
 
+    // Whether at lies among the lines last assigned, in their block, rather than in a line that
+    // a change brought in since. Those lines are at rising addresses in record order.
+    bool inBlock(const char* at) const {
+        return blockFirst_ && !std::less<>()(at, blockFirst_) && !std::less<>()(blockLast_, at);
+    }
+
     // The bytes of the lines that changes brought in and the list still holds, beside the
     // block of the file it was read from.
     std::size_t keptBytes() const { return text_.keptBytes(); }
@@ -47,6 +54,9 @@ private:
     const char* keep(std::string_view line);
 
     HeldLines lines_;
+    // The first and the last line assigned: none is in the block when the first is null.
+    const char* blockFirst_ = nullptr;
+    const char* blockLast_ = nullptr;
     TextStore text_;
     TitleIndex index_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleOrder.h"
 
+#include "Gallop.h"
 #include "Meanwhile.h"
 
 #include <algorithm>
@@ -407,16 +408,7 @@ public:
                     c = collator_.compare(HeldTitle(lines_[a.title]), title);
                 return *c != 0 ? *c < 0 : a.title < item.title;
             };
-            // Gallops ahead, then halves: few comparisons whether the runs mix or not.
-            const std::size_t remaining = static_cast<std::size_t>(ascii.end() - next);
-            std::size_t low = 0;
-            std::size_t high = 1;
-            while (high <= remaining && goesFirst(next[high - 1])) {
-                low = high;
-                high *= 2;
-            }
-            const auto place =
-                std::partition_point(next + low, next + std::min(high - 1, remaining), goesFirst);
+            const auto place = PartitionPointFromFront(next, ascii.end(), goesFirst);
             if (place == ascii.end())
                 break;
             for (; next != place; ++next)

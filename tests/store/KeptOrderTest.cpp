@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeptOrder.h"
 #include "Database.h"
+#include "FakeViews.h"
 #include "HeldBlock.h"
 #include "JournalPlace.h"
 #include "Meanwhile.h"
@@ -329,6 +330,64 @@ TEST_F(KeptOrderLoad, NoOrderIsKeptWhereItCantBeOrIsNotWorthIt) {
     WriteAll(database, Joined(few));
     EXPECT_EQ(load(folder).size(), few.size());
     EXPECT_FALSE(fs::exists(orderFile)) << "a small database sorts sooner";
+}
+
+TEST_F(KeptOrderLoad, ASaveKeepsTheOrderOfWhatItWroteForTheNextLoad) {
+    const struct {
+        const char* what;
+        std::function<void(NoteStore&)> change;
+        bool kept; // whether the save keeps an order
+    } cases[] = {
+        {"titles renamed in place, out of order or equal to others, notes added and deleted",
+         [](NoteStore& store) {
+             store.ReplaceNote(7, "aaa renamed", "body");
+             store.ReplaceNote(8, "NOTE 17", "body");
+             store.ReplaceNote(9, "note 17 caf\xc3\xa9", "body");
+             store.AddNote("Note 17", "added");
+             store.AddNote("zebra", "added");
+             const std::string gone(FieldView(store.ListBox1[3], 1));
+             store.DeleteNote(3, store.ListBox2.positionsOf(gone).front());
+         },
+         true},
+        {"every note written since",
+         [](NoteStore& store) {
+             store.ClearNotes();
+             for (const std::string& note : ManyNotes())
+                 store.AddNote(FieldView(note, 1), FieldView(note, 3));
+         },
+         true},
+        {"a record deleted while the entry of another of its title goes",
+         [](NoteStore& store) {
+             const std::string title(FieldView(store.ListBox1[5], 1));
+             const std::vector<int> records = store.ListBox1.recordsOf(title);
+             ASSERT_GT(records.size(), 1u);
+             store.DeleteNote(records.back(), store.ListBox2.positionsOf(title).front());
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        fs::remove(orderFile);
+        WriteAll(database, Joined(ManyNotes()));
+        FakeViews views;
+        NoteStore store(views, MakeCollator(""));
+        LoadDatabase(store, database, SystemFileOps(), {});
+        c.change(store);
+        SaveDatabase(store, database, SystemFileOps(), folder);
+
+        const ino_t kept = InodeOf(orderFile);
+        EXPECT_EQ(kept != 0, c.kept) << c.what;
+        EXPECT_EQ(load(folder), sorted()) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(InodeOf(orderFile), kept) << c.what << ": the order the save kept is right";
+        }
+    }
+
+    FakeViews views;
+    NoteStore few(views, MakeCollator(""));
+    few.AddNote("one", "note");
+    const std::string small = scratch.path("small.jw");
+    SaveDatabase(few, small, SystemFileOps(), folder);
+    EXPECT_FALSE(fs::exists(KeptOrderFile(folder, small))) << "a small database sorts sooner";
 }
 
 TEST(KeptOrderFile, IsNamedAsTheJournalIsWithASuffixOfItsOwn) {

@@ -61,19 +61,16 @@ public:
         // What follows the last line (a byte 26 and whatever comes after it) is no text.
         read.encoding = lines_.empty() || validUtf8_ >= lastEnd_ ? TextEncoding::Utf8
                                                                  : TextEncoding::Windows1252;
-        if (read.failure || lines_.size() < WorthAThread)
-            kept = nullptr; // sorted sooner than its order is read
-        // The index and the title order only read the lines: the index is built beside the check
-        // of a kept order, but after a sort, whose working memory it would add to.
-        const bool checks = kept && kept->lines() == lines_.size();
+        // The index and the title order only read the lines: they are worked out side by side.
         std::future<TitleIndex> indexing = Meanwhile(
             [this] {
                 TitleIndex index;
                 index.rebuild(lines_);
                 return index;
             },
-            checks);
-        read.titles = TitlesInOrder(lines_, orderOfTitles(collator, kept), block.bytes.get());
+            lines_.size() >= WorthAThread);
+        read.titles = TitlesInOrder(lines_, orderOfTitles(collator, read.failure ? nullptr : kept),
+                                    block.bytes.get());
         TitleIndex index = indexing.get();
         read.records.assign(std::move(lines_), block.bytes, std::move(index));
         read.block = block.bytes;
@@ -81,6 +78,8 @@ public:
 
 private:
     TitleOrder orderOfTitles(const Collator& collator, KeptOrder* kept) const {
+        if (lines_.size() < WorthAThread)
+            kept = nullptr; // sorted sooner than its order is read
         if (kept) {
             if (std::optional<TitleOrder> order = kept->take(lines_, collator))
                 return std::move(*order);

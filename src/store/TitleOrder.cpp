@@ -170,36 +170,33 @@ std::uint8_t FirstByte(const char* line, const Collator::AsciiWeights& weights) 
     return 0;
 }
 
-// The ASCII titles are sorted a part at a time, so that the items of only one part are held at
-// once: each part holds the titles whose keys begin with the bytes after the last one of the
-// part before, up to its own last one. Returns those last bytes, chosen from a sample of the
-// titles so that a part holds at most partItems items, unless a single first byte holds more.
-std::vector<std::uint8_t> PartEnds(const HeldLines& lines, const Collator::AsciiWeights& weights,
-                                   std::size_t partItems) {
-    const std::size_t every = std::max<std::size_t>(1, lines.size() / 16384);
+// The ASCII titles are sorted in two parts, so that the items of only one are held at once:
+// those whose keys begin with a byte up to the one returned, about half of them as a sample of
+// the titles tells, and the rest.
+std::uint8_t MiddleFirstByte(const HeldLines& lines, const Collator::AsciiWeights& weights) {
+    constexpr std::size_t Every = 64;
     std::array<std::size_t, 256> counts{};
-    for (std::size_t i = 0; i < lines.size(); i += every) {
-        if (IsAscii(HeldTitle(lines[i])))
-            counts[FirstByte(lines[i], weights)] += every;
-    }
-    std::vector<std::uint8_t> ends;
-    std::size_t inPart = 0;
-    for (std::size_t b = 0; b < 256; ++b) {
-        if (inPart > 0 && inPart + counts[b] > partItems) {
-            ends.push_back(static_cast<std::uint8_t>(b - 1));
-            inPart = 0;
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < lines.size(); i += Every) {
+        if (IsAscii(HeldTitle(lines[i]))) {
+            ++counts[FirstByte(lines[i], weights)];
+            ++total;
         }
-        inPart += counts[b];
     }
-    ends.push_back(255);
-    return ends;
+    std::size_t upTo = 0;
+    for (std::size_t b = 0; b < 255; ++b) {
+        upTo += counts[b];
+        if (2 * upTo >= total)
+            return static_cast<std::uint8_t>(b);
+    }
+    return 255;
 }
 
-// The first part: the lines with ASCII titles whose keys begin with a byte up to last, as
+// The first part: the lines with ASCII titles whose keys begin with a byte up to middle, as
 // items with their first pieces loaded. The places in lines of the titles outside ASCII go to
 // other, and the first byte of every ASCII title to firstBytes. Memory for every line is asked
 // for, but only what the items use is touched.
-Items FirstPart(const HeldLines& lines, const Collator::AsciiWeights& weights, std::uint8_t last,
+Items FirstPart(const HeldLines& lines, const Collator::AsciiWeights& weights, std::uint8_t middle,
                 std::vector<std::uint32_t>& other, PageVector<std::uint8_t>& firstBytes) {
     Items items;
     items.reserve(lines.size());
@@ -214,7 +211,7 @@ Items FirstPart(const HeldLines& lines, const Collator::AsciiWeights& weights, s
         Item item{{0, 0}, i, 0};
         FillFromWeights(lines[i], weights, item, item.piece[0]);
         firstBytes[i] = static_cast<std::uint8_t>(item.piece[0] >> 56);
-        if (firstBytes[i] > last)
+        if (firstBytes[i] > middle)
             continue;
         FillFromWeights(lines[i], weights, item, item.piece[1]);
         items.push_back(item);
@@ -222,27 +219,26 @@ Items FirstPart(const HeldLines& lines, const Collator::AsciiWeights& weights, s
     return items;
 }
 
-// A later part: the lines with ASCII titles whose keys begin with a byte after after up to
-// last, with what FirstPart found.
-Items LaterPart(const HeldLines& lines, const Collator::AsciiWeights& weights, std::uint8_t after,
-                std::uint8_t last, const std::vector<std::uint32_t>& other,
-                const PageVector<std::uint8_t>& firstBytes) {
+// The second part: the lines with ASCII titles whose keys begin with a byte after middle, with
+// what FirstPart found.
+Items SecondPart(const HeldLines& lines, const Collator::AsciiWeights& weights, std::uint8_t middle,
+                 const std::vector<std::uint32_t>& other,
+                 const PageVector<std::uint8_t>& firstBytes) {
     Items items;
     items.reserve(lines.size());
     auto skip = other.begin();
     for (std::uint32_t i = 0; i < lines.size(); ++i) {
-        if (skip != other.end() && *skip == i)
+        if (skip != other.end() && *skip == i) {
             ++skip;
-        else if (firstBytes[i] > after && firstBytes[i] <= last)
-            items.push_back(Item{{0, 0}, i, 0});
-    }
-    // The part's titles lie far apart: each is asked for well before it is read.
-    for (std::size_t k = 0; k < items.size(); ++k) {
-        if (k + Ahead < items.size())
-            __builtin_prefetch(lines[items[k + Ahead].title]);
-        Item& item = items[k];
-        FillFromWeights(lines[item.title], weights, item, item.piece[0]);
-        FillFromWeights(lines[item.title], weights, item, item.piece[1]);
+            continue;
+        }
+        if (firstBytes[i] <= middle)
+            continue;
+        if (i + Ahead < lines.size()) // likely of this part too
+            __builtin_prefetch(lines[i + Ahead]);
+        Item& item = items.emplace_back(Item{{0, 0}, i, 0});
+        FillFromWeights(lines[i], weights, item, item.piece[0]);
+        FillFromWeights(lines[i], weights, item, item.piece[1]);
     }
     return items;
 }
@@ -446,7 +442,7 @@ private:
 
 } // namespace
 
-TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator, std::size_t partBytes) {
+TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator) {
     TitleOrder order;
     order.reserve(lines.size());
     const Collator::AsciiWeights* weights = collator.asciiWeights();
@@ -457,25 +453,22 @@ TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator, std:
             order.push_back(item.title);
         return order;
     }
-    const std::vector<std::uint8_t> ends = PartEnds(lines, *weights, partBytes / sizeof(Item));
+    const std::uint8_t middle = MiddleFirstByte(lines, *weights);
     std::vector<std::uint32_t> other;
     PageVector<std::uint8_t> firstBytes;
-    Items part = FirstPart(lines, *weights, ends.front(), other, firstBytes);
+    Items part = FirstPart(lines, *weights, middle, other, firstBytes);
     // The titles outside ASCII go to their places on a thread of their own meanwhile.
     Merging merging(lines,
                     Meanwhile([&] { return SortByCollator(lines, other, collator); },
                               other.size() * 10 >= WorthAThread),
                     collator, order);
-    for (std::size_t k = 0;; ++k) {
-        SortAscii(lines, *weights, part);
-        merging.merge(part);
-        part = Items(); // given back before the next part takes its memory
-        if (k + 1 == ends.size())
-            break;
-        part = LaterPart(lines, *weights, ends[k], ends[k + 1], other, firstBytes);
-        if (k + 2 == ends.size())
-            firstBytes = PageVector<std::uint8_t>(); // the last part is made
-    }
+    SortAscii(lines, *weights, part);
+    merging.merge(part);
+    part = Items(); // given back before the second part takes its memory
+    part = SecondPart(lines, *weights, middle, other, firstBytes);
+    firstBytes = PageVector<std::uint8_t>();
+    SortAscii(lines, *weights, part);
+    merging.merge(part);
     merging.finish();
     return order;
 }

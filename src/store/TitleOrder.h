@@ -14,10 +14,7 @@
 // collator, equal titles in the order given. Entry i is the place in lines of the i-th title
 // shown.
 using TitleOrder = PageVector<std::uint32_t>;
-// The titles are sorted a part at a time, each part's work held in about partBytes, where their
-// first letters allow: a sort shares the memory with the file it orders.
-TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator,
-                          std::size_t partBytes = std::size_t{8} << 20);
+TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator);
 
 // Checks that places are the order CollationOrder gives lines, and keeps them meanwhile: every
 // place in range and met once, each title after the one before it by the

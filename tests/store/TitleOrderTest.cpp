@@ -24,10 +24,9 @@ std::vector<std::uint32_t> PlainOrder(const std::vector<std::string_view>& title
     return order;
 }
 
-// Sorts the titles as the first fields of record lines, every other one a title alone, in parts
-// of the size given.
+// Sorts the titles as the first fields of record lines, every other one a title alone.
 void ExpectPlainOrder(const std::vector<std::string>& titles, const Collator& collator,
-                      const std::string& what, std::size_t partBytes = std::size_t{8} << 20) {
+                      const std::string& what) {
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < titles.size(); ++i)
         lines.push_back(i % 2 ? titles[i] : titles[i] + "~01/01/2001 - 00:00:00~body~");
@@ -35,7 +34,7 @@ void ExpectPlainOrder(const std::vector<std::string>& titles, const Collator& co
     std::vector<std::string_view> views;
     for (const std::string& line : lines)
         views.push_back(FieldView(line, 1));
-    const TitleOrder got = CollationOrder(held.lines, collator, partBytes);
+    const TitleOrder got = CollationOrder(held.lines, collator);
     const std::vector<std::uint32_t> want = PlainOrder(views, collator);
     ASSERT_EQ(got.size(), want.size()) << what;
     const auto differ = std::mismatch(got.begin(), got.end(), want.begin());
@@ -70,16 +69,14 @@ TEST(TitleOrder, TablesSortAsThePlainWay) {
         {"\xff", "\xff\xfe", "a\xff", "a", "\xc3", "\xc3\xa9", "e"},
         {"\xd0\x96", "\xe4\xb8\xad", "z", "Z", "\xd0\xb6", "a"},
         {"x~y", "x", "x^y", "x-y", "xy", "x y"},
-        // In parts, the titles outside ASCII fall before, between and after those of the parts.
+        // The ASCII titles sort in two parts, here split after "m", the first title's letter;
+        // the others fall in the first, the second and after both.
         {"m", "\xc3\xa9t\xc3\xa9", "a", "z", "\xc3\xa0", "n\xc3\xa9", "b", "\xd0\x96", "y\xcc\x81",
          "M", "\xc3\xa9"},
         {"same", "s\xc3\xa9", "Same", "s", "S\xc3\xa9"},
     };
-    for (const std::vector<std::string>& titles : tables) {
+    for (const std::vector<std::string>& titles : tables)
         ExpectPlainOrder(titles, *collator, testing::PrintToString(titles));
-        ExpectPlainOrder(titles, *collator, testing::PrintToString(titles) + ", a part a letter",
-                         1);
-    }
 }
 
 TEST(TitleOrder, RandomTitlesSortAsThePlainWayInManyLocales) {
@@ -89,9 +86,7 @@ TEST(TitleOrder, RandomTitlesSortAsThePlainWayInManyLocales) {
     for (const char* locale : {"", "de", "sv", "da", "cs", "th", "tr", "ca", "fr_CA", "vi", "ja"}) {
         const auto collator = MakeCollator(locale);
         std::mt19937 random(11);
-        const std::vector<std::string> titles = RandomTitles(random, 2000);
-        ExpectPlainOrder(titles, *collator, locale);
-        ExpectPlainOrder(titles, *collator, std::string(locale) + ", in parts", 2048);
+        ExpectPlainOrder(RandomTitles(random, 2000), *collator, locale);
     }
 }
 
@@ -99,9 +94,7 @@ TEST(TitleOrder, ManyTitlesSortAsThePlainWay) {
     // Enough titles, in ASCII and outside it, that their parts sort side by side.
     const auto collator = MakeCollator("");
     std::mt19937 random(13);
-    const std::vector<std::string> titles = RandomTitles(random, 60000);
-    ExpectPlainOrder(titles, *collator, "many");
-    ExpectPlainOrder(titles, *collator, "many, in parts", 64 << 10);
+    ExpectPlainOrder(RandomTitles(random, 60000), *collator, "many");
 }
 
 TEST(TitleOrder, AQuickComparisonAgreesWithTheCollator) {

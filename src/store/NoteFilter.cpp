@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NoteFilter.h"
 
+#include "LinesByStart.h"
 #include "Meanwhile.h"
 #include "TextSearch.h"
 
@@ -11,47 +12,6 @@ namespace {
 
 // How many lines are searched between two looks at whether to stop.
 constexpr std::size_t StopEvery = 4096;
-
-struct Keyed {
-    std::uintptr_t key;
-    std::uint32_t value;
-};
-
-// A stable sort by key, eleven bits at a time, of the bits where the keys differ only: the
-// starts of lines of one file differ in their low bits.
-void SortByKey(std::vector<Keyed>& items) {
-    if (items.empty())
-        return;
-    std::uintptr_t differ = 0;
-    for (const Keyed& item : items)
-        differ |= item.key ^ items.front().key;
-    constexpr int Bits = 11;
-    constexpr std::uintptr_t Mask = (1u << Bits) - 1;
-    std::vector<Keyed> sorted(items.size());
-    std::vector<std::size_t> start(Mask + 2);
-    for (int shift = 0; shift < int(8 * sizeof(std::uintptr_t)); shift += Bits) {
-        if (((differ >> shift) & Mask) == 0)
-            continue;
-        std::fill(start.begin(), start.end(), 0);
-        for (const Keyed& item : items)
-            ++start[((item.key >> shift) & Mask) + 1];
-        for (std::size_t digit = 0; digit <= Mask; ++digit)
-            start[digit + 1] += start[digit];
-        for (const Keyed& item : items)
-            sorted[start[(item.key >> shift) & Mask]++] = item;
-        items.swap(sorted);
-    }
-}
-
-std::vector<Keyed> ByStart(const HeldLines& lines) {
-    std::vector<Keyed> keyed(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        keyed[i] = {reinterpret_cast<std::uintptr_t>(lines[i]), static_cast<std::uint32_t>(i)};
-    if (!std::is_sorted(keyed.begin(), keyed.end(),
-                        [](const Keyed& a, const Keyed& b) { return a.key < b.key; }))
-        SortByKey(keyed);
-    return keyed;
-}
 
 } // namespace
 
@@ -87,16 +47,16 @@ std::vector<std::uint32_t> RecordOfEachEntry(const HeldLines& records, const Hel
     std::vector<std::uint32_t> recordOf(titles.size(), NoRecord);
     std::vector<bool> taken(records.size());
     {
-        const std::vector<Keyed> entries = ByStart(titles);
-        const std::vector<Keyed> lines = ByStart(records);
+        const std::vector<LineStart> entries = ByStart(titles);
+        const std::vector<LineStart> lines = ByStart(records);
         for (std::size_t e = 0, r = 0; e < entries.size() && r < lines.size();) {
-            if (entries[e].key < lines[r].key) {
+            if (entries[e].address < lines[r].address) {
                 ++e;
-            } else if (lines[r].key < entries[e].key) {
+            } else if (lines[r].address < entries[e].address) {
                 ++r;
             } else {
-                recordOf[entries[e++].value] = lines[r].value;
-                taken[lines[r++].value] = true;
+                recordOf[entries[e++].place] = lines[r].place;
+                taken[lines[r++].place] = true;
             }
         }
     }

@@ -2,35 +2,12 @@
 #include "SavedOrder.h"
 
 #include "Gallop.h"
+#include "LinesByStart.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
-
-namespace {
-
-// Puts keys in the order of their high halves, which all differ: two passes of sixteen bits.
-void SortByHighHalf(PageVector<std::uint64_t>& keys) {
-    PageVector<std::uint64_t> sorted(keys.size());
-    std::vector<std::size_t> start(std::size_t{1} << 16);
-    for (int shift = 32; shift < 64; shift += 16) {
-        auto digit = [shift](std::uint64_t key) { return (key >> shift) & 0xffff; };
-        std::fill(start.begin(), start.end(), 0);
-        for (const std::uint64_t key : keys)
-            ++start[digit(key)];
-        std::size_t at = 0;
-        for (std::size_t& s : start)
-            at += std::exchange(s, at);
-        for (const std::uint64_t key : keys)
-            sorted[start[digit(key)]++] = key;
-        keys.swap(sorted);
-    }
-}
-
-} // namespace
 
 std::optional<TitleOrder> SavedTitleOrder(const NoteStore& store) {
     const RecordList& records = store.ListBox1;
@@ -51,27 +28,18 @@ std::optional<TitleOrder> SavedTitleOrder(const NoteStore& store) {
     if (brought.size() * 16 > lines.size())
         return CollationOrder(lines, collator);
 
-    // The titles in the block as shown, each with its place among them, in the order of their
-    // addresses: the k-th is then the title of record fromBlock[k].
-    const char* const base = fromBlock.empty() ? nullptr : lines[fromBlock.front()];
-    PageVector<std::uint64_t> keys;
-    keys.reserve(fromBlock.size());
-    for (const char* entry : store.ListBox2.entries()) {
-        if (!records.inBlock(entry))
-            continue;
-        const auto offset = static_cast<std::uint64_t>(entry - base);
-        if (offset > std::numeric_limits<std::uint32_t>::max() || keys.size() == fromBlock.size())
-            return std::nullopt;
-        keys.push_back(offset << 32 | keys.size());
-    }
-    if (keys.size() != fromBlock.size())
+    // The titles in the block as shown, by where they start: the k-th is then the title of
+    // record fromBlock[k].
+    HeldLines entries = store.ListBox2.entries();
+    std::erase_if(entries, [&](const char* entry) { return !records.inBlock(entry); });
+    if (entries.size() != fromBlock.size())
         return std::nullopt;
-    SortByHighHalf(keys);
+    const std::vector<LineStart> starts = ByStart(entries);
     TitleOrder shown(fromBlock.size()); // their records, as shown
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (lines[fromBlock[k]] != base + (keys[k] >> 32))
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        if (starts[k].address != reinterpret_cast<std::uintptr_t>(lines[fromBlock[k]]))
             return std::nullopt;
-        shown[static_cast<std::uint32_t>(keys[k])] = fromBlock[k];
+        shown[starts[k].place] = fromBlock[k];
     }
 
     // The others by title, equal titles in record order as a read puts them, each merged in

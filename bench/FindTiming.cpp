@@ -2,8 +2,8 @@
 #include "Dialogs.h"
 #include "LinkedDatabase.h"
 #include "TitleFilter.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,11 +61,11 @@ int main(int argc, char** argv) {
         return 1;
 
     QtDialogs dialogs;
-    TForm1 form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
+    MainWindow form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
     form.show();
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(&form);
-    std::printf("notes %d\n", form.store().ListBox1.count());
+    std::printf("notes %d\n", form.store().records().count());
 
     QTest::keyClick(form.ListBox2, Qt::Key_L, Qt::ControlModifier);
     auto* filter = form.FilterEdit->findChild<TitleFilter*>();
@@ -92,9 +92,9 @@ int main(int argc, char** argv) {
     Report("filter", keys);
     QTest::keyClick(form.FilterEdit, Qt::Key_Escape);
 
-    QTimer::singleShot(0, &form.Form2(), [&] {
-        form.Form2().Edit1->setText(QStringLiteral("garden"));
-        form.Form2().SpeedButton1->click();
+    QTimer::singleShot(0, &form.searchDialog(), [&] {
+        form.searchDialog().Edit1->setText(QStringLiteral("garden"));
+        form.searchDialog().SpeedButton1->click();
     });
     form.ToolbarButton9710->click();
     std::vector<double> steps;

@@ -50,6 +50,6 @@ int main(int argc, char** argv) {
     }
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld %d %ld\n", usage.ru_maxrss, store.ListBox1.count(), ResidentNow());
+    std::printf("%ld %d %ld\n", usage.ru_maxrss, store.records().count(), ResidentNow());
     return 0;
 }

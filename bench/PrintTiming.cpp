@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 #include "LinkedDatabase.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -105,11 +105,11 @@ int main(int argc, char** argv) {
     PrintDialogs dialogs;
     dialogs.pdf = folder.filePath("printed.pdf");
     dialogs.stopAfter = argc > 2 ? std::atoi(argv[2]) : 200;
-    TForm1 form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
+    MainWindow form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
     form.show();
     QCoreApplication::processEvents();
 
-    std::printf("notes %d\n", form.store().ListBox1.count());
+    std::printf("notes %d\n", form.store().records().count());
     const double peakBefore = PeakMegabytes();
     std::printf("peak-rss-before-mb %.1f\n", peakBefore);
     form.ToolbarButton971->click();

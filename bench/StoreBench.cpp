@@ -64,7 +64,7 @@ struct Loaded {
     NoteStore store{views, MakeLocaleCollator()};
     explicit Loaded(int count) { LoadDatabase(store, Database(count), SystemFileOps(), {}); }
     std::string lastTitle() const {
-        return std::string(store.ListBox2[store.ListBox2.count() - 1]);
+        return std::string(store.titles()[store.titles().count() - 1]);
     }
 };
 
@@ -79,7 +79,7 @@ void BM_LoadDatabase(benchmark::State& state) {
         state.ResumeTiming();
         LoadDatabase(store, path);
     }
-    state.counters["notes"] = store.ListBox1.count();
+    state.counters["notes"] = store.records().count();
 }
 
 // A load of a database unchanged since the last: the order kept checked and used.
@@ -90,7 +90,7 @@ void BM_LoadDatabaseKept(benchmark::State& state) {
     LoadDatabase(store, path);
     for (auto _ : state)
         LoadDatabase(store, path);
-    state.counters["notes"] = store.ListBox1.count();
+    state.counters["notes"] = store.records().count();
 }
 
 // A load of a database that the program saved with changes: the order the save kept checked
@@ -112,7 +112,7 @@ void BM_LoadDatabaseSaved(benchmark::State& state) {
         state.ResumeTiming();
         LoadDatabase(store, path);
     }
-    state.counters["notes"] = store.ListBox1.count();
+    state.counters["notes"] = store.records().count();
 }
 
 void BM_SaveDatabase(benchmark::State& state) {
@@ -155,7 +155,7 @@ void BM_ExportNotes(benchmark::State& state) {
     Loaded loaded(static_cast<int>(state.range(0)));
     const std::string path = (BenchDir() / "notes.txt").string();
     for (auto _ : state)
-        ExportNotes(loaded.store.ListBox1, path);
+        ExportNotes(loaded.store.records(), path);
 }
 
 // A journal in the bench folder, on the disk of the databases, started on the database.
@@ -247,7 +247,7 @@ void BM_JournalRecovery(benchmark::State& state) {
     Loaded loaded(static_cast<int>(state.range(0)));
     const std::string database = Database(static_cast<int>(state.range(0)));
     const std::string path = (BenchDir() / "state" / "recovered.journal").string();
-    WriteLeftoverJournal(path, database, loaded.store.ListBox1);
+    WriteLeftoverJournal(path, database, loaded.store.records());
     for (auto _ : state) {
         state.PauseTiming();
         LoadDatabase(loaded.store, database);
@@ -260,7 +260,7 @@ void BM_JournalRecovery(benchmark::State& state) {
         }
         journal.leftover()->replay(loaded.store);
     }
-    state.counters["notes"] = loaded.store.ListBox1.count();
+    state.counters["notes"] = loaded.store.records().count();
 }
 
 // A start after a crash: the leftover work is recovered, and nothing else may be asked or fail.
@@ -307,7 +307,7 @@ void BM_SessionRecovery(benchmark::State& state) {
     if (!std::filesystem::exists(database))
         std::filesystem::create_hard_link(Database(count), database);
     const std::string journals = (BenchDir() / "state").string();
-    WriteLeftoverJournal(JournalFile(journals, database, baseDir), database, loaded.store.ListBox1);
+    WriteLeftoverJournal(JournalFile(journals, database, baseDir), database, loaded.store.records());
     NoEditor editor;
     for (auto _ : state) {
         state.PauseTiming();
@@ -322,7 +322,7 @@ void BM_SessionRecovery(benchmark::State& state) {
             break;
         }
     }
-    state.counters["notes"] = loaded.store.ListBox1.count();
+    state.counters["notes"] = loaded.store.records().count();
 }
 
 // Changes count notes of records, spread evenly from the one at offset on: a third of them
@@ -391,9 +391,9 @@ void BM_ReloadDatabase(benchmark::State& state) {
         state.PauseTiming();
         ForgetOrder(changed); // changed since its order was kept
         state.ResumeTiming();
-        ShowDatabase(loaded.store, ReadDatabase(changed, loaded.store.ListBox2.collator()));
+        ShowDatabase(loaded.store, ReadDatabase(changed, loaded.store.titles().collator()));
     }
-    state.counters["notes"] = loaded.store.ListBox1.count();
+    state.counters["notes"] = loaded.store.records().count();
 }
 
 // The numbers of notes measured: JOTWELL_BENCH_NOTES, numbers split by commas, or 10 k, 100 k

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 #include "NoteGenerator.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,13 +27,13 @@
 namespace {
 
 // Lets the window handle what is pending and paint itself, as it would on screen.
-void Settle(TForm1& form) {
+void Settle(MainWindow& form) {
     QCoreApplication::processEvents();
     form.grab();
 }
 
 // Milliseconds that step takes until the window has settled.
-template <class Step> double Time(TForm1& form, Step step) {
+template <class Step> double Time(MainWindow& form, Step step) {
     QElapsedTimer timer;
     timer.start();
     step();
@@ -94,7 +94,7 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void Report(const char* what, double ms, TForm1& form) {
+void Report(const char* what, double ms, MainWindow& form) {
     std::printf("%-44s %9.1f ms   %s\n", what, ms,
                 qPrintable(form.StatusPanel[1]->text() + " | " +
                            form.Memo1->toPlainText().left(30).replace('\n', ' ')));
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     ScriptedDialogs dialogs;
     QElapsedTimer timer;
     timer.start();
-    TForm1 form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
+    MainWindow form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
     const double created = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     form.show();
     Settle(form);
@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
     Report("search, found nowhere",
            Time(form,
                 [&] {
-                    form.Form2().Edit1->setText(QString::fromLatin1(NeedleNowhere));
-                    QTimer::singleShot(0, &form.Form2(), &QDialog::accept);
+                    form.searchDialog().Edit1->setText(QString::fromLatin1(NeedleNowhere));
+                    QTimer::singleShot(0, &form.searchDialog(), &QDialog::accept);
                     form.ToolbarButton9710->click();
                 }),
            form);

@@ -30,8 +30,8 @@ const std::filesystem::path& Folder() {
 
 std::vector<std::string> Records(const NoteStore& store) {
     std::vector<std::string> lines;
-    for (int i = 0; i < store.ListBox1.count(); ++i)
-        lines.emplace_back(store.ListBox1[i]);
+    for (int i = 0; i < store.records().count(); ++i)
+        lines.emplace_back(store.records()[i]);
     return lines;
 }
 
@@ -58,9 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& line : read)
         text += line + "\n";
     Check(store.encoding() == EncodingOf(text), "the encoding is not that of the lines read");
-    Check(store.ListBox2.count() == store.ListBox1.count(), "a title is missing");
-    for (int i = 1; i < store.ListBox2.count(); ++i)
-        Check(collator->compare(store.ListBox2[i - 1], store.ListBox2[i]) <= 0,
+    Check(store.titles().count() == store.records().count(), "a title is missing");
+    for (int i = 1; i < store.titles().count(); ++i)
+        Check(collator->compare(store.titles()[i - 1], store.titles()[i]) <= 0,
               "the titles are out of order");
 
     std::filesystem::remove(out);

@@ -16,20 +16,20 @@ void MatchStepper::searched(const std::string& needle) {
     needle_ = needle;
     findMatches();
     current_ = matches_.empty() ? -1 : static_cast<int>(matches_.size()) - 1;
-    stepSelection_ = store_.ListBox2.selected();
+    stepSelection_ = store_.titles().selected();
 }
 
 void MatchStepper::findMatches() {
-    matches_ = *RecordsHolding(store_.ListBox1.lines(), needle_, [] { return false; });
+    matches_ = *RecordsHolding(store_.records().lines(), needle_, [] { return false; });
 }
 
 std::size_t MatchStepper::nextMatch(bool forward) const {
     const std::size_t count = matches_.size();
-    if (current_ >= 0 && store_.ListBox2.selected() == stepSelection_)
+    if (current_ >= 0 && store_.titles().selected() == stepSelection_)
         return (static_cast<std::size_t>(current_) + (forward ? 1 : count - 1)) % count;
     // From the note on view: the last record of the selected title, as it is shown.
-    const int position = store_.ListBox2.selected();
-    const long from = position < 0 ? -1 : store_.ListBox1.last(store_.ListBox2[position]);
+    const int position = store_.titles().selected();
+    const long from = position < 0 ? -1 : store_.records().last(store_.titles()[position]);
     if (forward) {
         const auto after =
             std::upper_bound(matches_.begin(), matches_.end(), from,
@@ -53,9 +53,9 @@ void MatchStepper::step(bool forward) {
     const std::size_t next = nextMatch(forward);
     current_ = static_cast<int>(next);
     stepping_ = true;
-    store_.ShowNote(FieldView(store_.ListBox1[static_cast<int>(matches_[next])], 1));
+    store_.ShowNote(FieldView(store_.records()[static_cast<int>(matches_[next])], 1));
     stepping_ = false;
-    stepSelection_ = store_.ListBox2.selected();
+    stepSelection_ = store_.titles().selected();
     StatusMessage::of(window_).show(
         QStringLiteral("Match %1 of %2").arg(next + 1).arg(matches_.size()));
 }
@@ -63,7 +63,7 @@ void MatchStepper::step(bool forward) {
 void MatchStepper::selectionChanged() {
     if (stepping_ || stepSelection_ == -2)
         return;
-    if (store_.ListBox2.selected() != stepSelection_) {
+    if (store_.titles().selected() != stepSelection_) {
         stepSelection_ = -2;
         StatusMessage::of(window_).clear();
     }

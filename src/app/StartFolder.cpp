@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StartFolder.h"
 
+#include "TextCodec.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -42,4 +45,8 @@ QString EnterStartFolder(const QString& folder) {
     if (error)
         return failure("enter", error);
     return {};
+}
+
+std::string StartBaseDir() {
+    return FromQt(QDir::currentPath()) + "/";
 }

@@ -82,7 +82,7 @@ void TitleFilter::textEdited() {
 void TitleFilter::post() {
     if (!lists_)
         lists_ = std::make_shared<Lists>(
-            Lists{store_.ListBox1.lines(), store_.ListBox2.entries(), ++generation_});
+            Lists{store_.records().lines(), store_.titles().entries(), ++generation_});
     const std::uint64_t ticket = ++ticket_;
     searching_.post([this, lists = lists_, needle = needle_,
                      ticket](const LatestJob::Cancelled& cancelled) {

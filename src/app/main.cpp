@@ -7,7 +7,7 @@
 #include "StartFolder.h"
 #include "StartReport.h"
 #include "StopSignals.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 
@@ -53,13 +53,13 @@ int main(int argc, char* argv[]) {
             return Say(stderr, QStringLiteral("jotwell: %1\n").arg(failure), 1);
     }
     // The notes are read and sorted while the window is made.
-    auto startRead = std::make_unique<ReadAhead>(TForm1::StartDatabase(), MakeLocaleCollator());
+    auto startRead = std::make_unique<ReadAhead>(StartDatabase(), MakeLocaleCollator());
     QGuiApplication::setDesktopFileName(AppId());
     QApplication::setWindowIcon(AppIcon());
 
     QtDialogs dialogs;
     QtShellOpener shell;
-    TForm1 form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps(), std::move(startRead));
+    MainWindow form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps(), std::move(startRead));
     if (qEnvironmentVariableIsSet("JOTWELL_REPORT_START"))
         ReportFirstPaint(form1);
     StopSignals stop;

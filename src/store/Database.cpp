@@ -197,8 +197,8 @@ std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read) {
     store.views().setViewerText({});
     store.ClearNotes();
     store.setEncoding(read.encoding);
-    store.ListBox2.assignInOrder(std::move(read.titles), std::move(read.block));
-    store.ListBox1 = std::move(read.records);
+    store.titles().assignInOrder(std::move(read.titles), std::move(read.block));
+    store.records() = std::move(read.records);
     if (read.failure)
         std::rethrow_exception(read.failure);
     store.ShowFirstNote();
@@ -209,7 +209,7 @@ std::optional<FileStamp> ShowDatabase(NoteStore& store, DatabaseRead read) {
 std::optional<FileStamp> LoadDatabase(NoteStore& store, const std::string& path, FileOps& ops,
                                       const std::string& orderFolder) {
     DatabaseRead read = ReadDatabase(
-        path, store.ListBox2.collator(), ops,
+        path, store.titles().collator(), ops,
         [&] {
             store.views().setViewerText({});
             store.ClearNotes();
@@ -235,14 +235,14 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops,
     // The order of the titles written, for the next read: worked out beside the write, which
     // only reads the notes too.
     const bool keepOrder =
-        !orderFolder.empty() && static_cast<std::size_t>(store.ListBox1.count()) >= WorthAThread;
+        !orderFolder.empty() && static_cast<std::size_t>(store.records().count()) >= WorthAThread;
     std::future<std::optional<TitleOrder>> order =
         Meanwhile([&] { return SavedTitleOrder(store); }, keepOrder);
     const FileStamp stamp = WriteFileAtomically(
         path,
         [&](TextFileWriter& writer) {
-            for (int index = 0; index < store.ListBox1.count(); ++index)
-                writer.writeLine(store.ListBox1[index]);
+            for (int index = 0; index < store.records().count(); ++index)
+                writer.writeLine(store.records()[index]);
         },
         ops, path + ".bak");
     if (keepOrder) {

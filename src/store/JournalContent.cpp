@@ -60,9 +60,9 @@ ReplayedLines JournalContent::replay(NoteStore& store) const {
         if (changes[i].kind == Kind::Clear)
             from = i + 1;
     }
-    RecordList& records = store.ListBox1;
+    RecordList& records = store.records();
     if (from > 0) {
-        store.ListBox2.clear();
+        store.titles().clear();
         records.clear();
     }
     const int loaded = records.count();
@@ -153,7 +153,7 @@ ReplayedLines JournalContent::replay(NoteStore& store) const {
             added.push_back(FieldView(records[index], 1));
     }
     // The titles first: whoever watches them hears of the change before any line goes.
-    store.ListBox2.change({gone.begin(), gone.end()}, added);
+    store.titles().change({gone.begin(), gone.end()}, added);
     records.erase(std::move(erased));
     store.ShowFirstNote();
     return lines;

@@ -15,10 +15,11 @@ class NoteStore {
 public:
     NoteStore(NoteViews& views, std::unique_ptr<Collator> collator);
 
-    RecordList ListBox1;
-    TitleList ListBox2;
-    // The record under modification, or -1 while a new note is written.
-    int EditIndex = -1;
+    // The records in file order, and the sorted titles that the user picks from.
+    RecordList& records() { return records_; }
+    const RecordList& records() const { return records_; }
+    TitleList& titles() { return titles_; }
+    const TitleList& titles() const { return titles_; }
 
     NoteViews& views() { return views_; }
     // The encoding of the notes' bytes: the database file's, UTF-8 for a new one.
@@ -46,6 +47,8 @@ public:
     void setObserver(NoteObserver* observer) { observer_ = observer; }
 
 private:
+    RecordList records_;
+    TitleList titles_;
     NoteViews& views_;
     bool changed_ = false;
     TextEncoding encoding_ = TextEncoding::Utf8;

@@ -69,7 +69,7 @@ template <class Work> bool NotesSession::guarded(Work&& work) {
 }
 
 std::string NotesSession::name() const {
-    return Label1_.empty() ? "Untitled" : FileNameOf(Label1_);
+    return currentFile_.empty() ? "Untitled" : FileNameOf(currentFile_);
 }
 
 bool NotesSession::confirm(const std::string& text) {
@@ -126,7 +126,7 @@ bool NotesSession::load(const std::string& path, std::unique_ptr<ReadAhead> ahea
     });
     if (!loaded && !refused) {
         setCurrentFile({});
-        partRead_ = PartRead{path, store_.ListBox1.count()};
+        partRead_ = PartRead{path, store_.records().count()};
     }
     if (!refused) {
         // The notes of before are gone, as the user chose: so is their journal.
@@ -137,7 +137,7 @@ bool NotesSession::load(const std::string& path, std::unique_ptr<ReadAhead> ahea
 }
 
 void NotesSession::setCurrentFile(const std::string& path) {
-    Label1_ = path;
+    currentFile_ = path;
     if (path.empty()) {
         stamp_.reset();
         store_.views().setStatusText(0, "N/A");
@@ -153,7 +153,7 @@ void NotesSession::takeJournal(bool offerLeftover) {
     dropped_ = false;
     if (journalFolder_.empty())
         return;
-    switch (journal_.take(JournalFile(journalFolder_, Label1_, baseDir_))) {
+    switch (journal_.take(JournalFile(journalFolder_, currentFile_, baseDir_))) {
     case Journal::Taken::Yes:
         break;
     case Journal::Taken::HeldElsewhere:
@@ -167,7 +167,7 @@ void NotesSession::takeJournal(bool offerLeftover) {
         journal_.resume();
         return;
     }
-    journal_.startOver(Label1_, stamp_);
+    journal_.startOver(currentFile_, stamp_);
 }
 
 bool NotesSession::offerRecovery(const JournalContent& work) {
@@ -193,11 +193,11 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
 
 // Replaces the notes by lines, which may view the notes themselves.
 void NotesSession::show(const std::vector<std::string_view>& lines) {
-    DatabaseRead read = DatabaseOfLines(Label1_, lines, store_.ListBox2.collator());
+    DatabaseRead read = DatabaseOfLines(currentFile_, lines, store_.titles().collator());
     read.encoding = store_.encoding(); // the lines are the notes', in their encoding
     const Unobserved quiet(store_, *this);
     ShowDatabase(store_, std::move(read));
-    if (Label1_.empty())
+    if (currentFile_.empty())
         store_.views().setStatusText(0, "N/A");
 }
 
@@ -207,7 +207,7 @@ void NotesSession::save() {
 
 NotesSession::SaveOutcome NotesSession::saveThroughDialog() {
     // With no file of its own the notes are offered the name the next start reads.
-    const bool noFile = Label1_.empty() || !IsRegularFile(Label1_);
+    const bool noFile = currentFile_.empty() || !IsRegularFile(currentFile_);
     const std::optional<std::string> path = prompts_.chooseFile(
         SessionPrompts::FileChoice::Save, noFile && !nameChosen_ ? baseDir_ + "default.jw" : "");
     if (!path)
@@ -218,8 +218,8 @@ NotesSession::SaveOutcome NotesSession::saveThroughDialog() {
 
 // The save on exit: to the current database when its file exists, else through the dialog.
 NotesSession::SaveOutcome NotesSession::saveCurrent() {
-    if (IsRegularFile(Label1_))
-        return saveTo(Label1_, false);
+    if (IsRegularFile(currentFile_))
+        return saveTo(currentFile_, false);
     return saveThroughDialog();
 }
 
@@ -229,7 +229,7 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
     if (partRead_ && !confirm("Only " + std::to_string(partRead_->notes) + " notes of " +
                               FileNameOf(partRead_->path) + " could be read. Save them anyway?"))
         return SaveOutcome::Declined;
-    if (SamePath(path, Label1_)) {
+    if (SamePath(path, currentFile_)) {
         if (const std::optional<FileStamp> now = StampOf(path); now && now != stamp_) {
             enum { Merge, Replace, Cancel };
             const int answer = prompts_.ask(
@@ -247,12 +247,12 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
     }
     const bool saved = guarded([&] {
         const auto busy =
-            prompts_.busy("Saving " + FileNameOf(path) + "...", store_.ListBox1.count());
+            prompts_.busy("Saving " + FileNameOf(path) + "...", store_.records().count());
         stamp_ = SaveDatabase(store_, path, files_, journalFolder_);
     });
     if (!saved)
         return SaveOutcome::Failed;
-    const bool moved = path != Label1_;
+    const bool moved = path != currentFile_;
     setCurrentFile(path);
     partRead_.reset();
     if (moved) {
@@ -260,7 +260,7 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
         takeJournal(false);
     } else {
         changes_.clear();
-        journal_.startOver(Label1_, stamp_);
+        journal_.startOver(currentFile_, stamp_);
     }
     return SaveOutcome::Saved;
 }
@@ -270,28 +270,28 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
 bool NotesSession::merge(const std::string& path) {
     return guarded([&] {
         const auto busy =
-            prompts_.busy("Merging " + FileNameOf(path) + "...", store_.ListBox1.count());
+            prompts_.busy("Merging " + FileNameOf(path) + "...", store_.records().count());
         DatabaseRead theirs =
-            ReadDatabase(path, store_.ListBox2.collator(), files_, {}, journalFolder_);
+            ReadDatabase(path, store_.titles().collator(), files_, {}, journalFolder_);
         if (theirs.failure)
             std::rethrow_exception(theirs.failure);
         std::unordered_map<std::string_view, int> added;
         std::vector<std::string_view> base;
-        base.reserve(static_cast<std::size_t>(store_.ListBox1.count()));
+        base.reserve(static_cast<std::size_t>(store_.records().count()));
         for (const auto& [line, change] : changes_) {
             if (change > 0)
                 added.emplace(line, change);
             for (int n = change; n < 0; ++n)
                 base.push_back(line);
         }
-        for (int index = 0; index < store_.ListBox1.count(); ++index) {
-            const std::string_view line = store_.ListBox1[index];
+        for (int index = 0; index < store_.records().count(); ++index) {
+            const std::string_view line = store_.records()[index];
             if (const auto at = added.find(line); at != added.end() && at->second > 0)
                 --at->second;
             else
                 base.push_back(line);
         }
-        const MergedNotes merged = MergeNotes(base, store_.ListBox1, theirs.records);
+        const MergedNotes merged = MergeNotes(base, store_.records(), theirs.records);
         show(std::vector<std::string_view>(merged.lines.begin(), merged.lines.end()));
         stamp_ = theirs.stamp;
         changes_.clear();
@@ -307,16 +307,16 @@ void NotesSession::mergeDatabase() {
         return;
     guarded([&] {
         const auto busy =
-            prompts_.busy("Merging " + FileNameOf(*path) + "...", store_.ListBox1.count());
+            prompts_.busy("Merging " + FileNameOf(*path) + "...", store_.records().count());
         DatabaseRead copy =
-            ReadDatabase(*path, store_.ListBox2.collator(), files_, {}, journalFolder_);
+            ReadDatabase(*path, store_.titles().collator(), files_, {}, journalFolder_);
         if (!copy.found)
             throw InOutError(ENOENT);
         if (copy.failure)
             std::rethrow_exception(copy.failure);
-        const MergedNotes merged = MergeCopy(store_.ListBox1, copy.records);
+        const MergedNotes merged = MergeCopy(store_.records(), copy.records);
         const std::vector<std::string_view> lines(merged.lines.begin(), merged.lines.end());
-        const std::vector<std::string_view> came(lines.begin() + store_.ListBox1.count(),
+        const std::vector<std::string_view> came(lines.begin() + store_.records().count(),
                                                  lines.end());
         for (const std::string_view line : came)
             count(line, +1);
@@ -330,11 +330,11 @@ void NotesSession::mergeDatabase() {
 
 // The copies that sync tools set aside beside the current file are offered once.
 void NotesSession::offerCopies() {
-    if (Label1_.empty())
+    if (currentFile_.empty())
         return;
     std::vector<std::string> fresh;
     try {
-        for (std::string& copy : ConflictedCopies(Label1_))
+        for (std::string& copy : ConflictedCopies(currentFile_))
             if (std::find(copiesOffered_.begin(), copiesOffered_.end(), copy) ==
                 copiesOffered_.end())
                 fresh.push_back(std::move(copy));
@@ -355,9 +355,9 @@ void NotesSession::newDatabase() {
         return;
     {
         const Unobserved quiet(store_, *this);
-        store_.ListBox2.clear();
+        store_.titles().clear();
         store_.views().setViewerText({});
-        store_.ListBox1.clear();
+        store_.records().clear();
         store_.markUnchanged();
         store_.setEncoding(TextEncoding::Utf8);
     }
@@ -379,9 +379,9 @@ bool NotesSession::mayClose(bool saveOnExit) {
 }
 
 void NotesSession::sessionEnding(bool saveOnExit) {
-    if (saveOnExit && store_.changed() && IsRegularFile(Label1_) && StampOf(Label1_) == stamp_) {
+    if (saveOnExit && store_.changed() && IsRegularFile(currentFile_) && StampOf(currentFile_) == stamp_) {
         try {
-            stamp_ = SaveDatabase(store_, Label1_, files_, journalFolder_);
+            stamp_ = SaveDatabase(store_, currentFile_, files_, journalFolder_);
             changes_.clear();
         } catch (const std::exception&) {
             // Nothing may be shown now: the journal keeps the notes.
@@ -400,14 +400,14 @@ void NotesSession::noteDropped() {
 }
 
 void NotesSession::fileChanged() {
-    if (Label1_.empty())
+    if (currentFile_.empty())
         return;
     offerCopies();
-    const std::optional<FileStamp> now = StampOf(Label1_);
+    const std::optional<FileStamp> now = StampOf(currentFile_);
     if (now == stamp_) // our own save, or nothing that counts
         return;
-    const std::string name = FileNameOf(Label1_);
-    if (!now && !Exists(Label1_)) {
+    const std::string name = FileNameOf(currentFile_);
+    if (!now && !Exists(currentFile_)) {
         // Saved under the same name, the notes make a new file: nothing to ask about.
         stamp_.reset();
         prompts_.status(name + " was removed by another program. Your notes are still here: "
@@ -422,15 +422,15 @@ void NotesSession::fileChanged() {
 
 // Reads the current file again, keeping the title that was selected where it still exists.
 void NotesSession::reload() {
-    const int position = store_.ListBox2.selected();
-    const std::string title = position < 0 ? "" : std::string(store_.ListBox2[position]);
-    const std::string path = Label1_;
+    const int position = store_.titles().selected();
+    const std::string title = position < 0 ? "" : std::string(store_.titles()[position]);
+    const std::string path = currentFile_;
     if (!loadShowingWork(path, "Reading"))
         return;
     if (position >= 0) {
-        const std::vector<int> same = store_.ListBox2.positionsOf(title);
+        const std::vector<int> same = store_.titles().positionsOf(title);
         if (!same.empty()) {
-            store_.ListBox2.select(same.front());
+            store_.titles().select(same.front());
             store_.ShowNote(title);
         }
     }

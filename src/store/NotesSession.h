@@ -101,7 +101,7 @@ public:
     void sessionEnding(bool saveOnExit);
 
     // The file that a save on exit writes; empty after "New database" or a failed load.
-    const std::string& Label1() const { return Label1_; }
+    const std::string& currentFile() const { return currentFile_; }
     const std::string& baseDir() const { return baseDir_; }
     // The name the questions give the notes: the file's name, or "Untitled".
     std::string name() const;
@@ -137,7 +137,7 @@ private:
     NoteEditor& editor_;
     FileOps& files_;
     std::string baseDir_;
-    std::string Label1_;
+    std::string currentFile_;
     // The current file as it was last read or saved; none when there was no file.
     std::optional<FileStamp> stamp_;
     // After a read that failed part-way: the file, and how many notes were read of it.

@@ -10,11 +10,11 @@
 #include <vector>
 
 std::optional<TitleOrder> SavedTitleOrder(const NoteStore& store) {
-    const RecordList& records = store.ListBox1;
+    const RecordList& records = store.records();
     const HeldLines& lines = records.lines();
-    const Collator& collator = store.ListBox2.collator();
+    const Collator& collator = store.titles().collator();
     if (lines.size() > std::numeric_limits<std::uint32_t>::max() ||
-        static_cast<std::size_t>(store.ListBox2.count()) != lines.size())
+        static_cast<std::size_t>(store.titles().count()) != lines.size())
         return std::nullopt;
 
     // The records still in the block, in record order and so at rising addresses, and the
@@ -30,7 +30,7 @@ std::optional<TitleOrder> SavedTitleOrder(const NoteStore& store) {
 
     // The titles in the block as shown, by where they start: the k-th is then the title of
     // record fromBlock[k].
-    HeldLines entries = store.ListBox2.entries();
+    HeldLines entries = store.titles().entries();
     std::erase_if(entries, [&](const char* entry) { return !records.inBlock(entry); });
     if (entries.size() != fromBlock.size())
         return std::nullopt;

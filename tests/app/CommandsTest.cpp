@@ -4,7 +4,7 @@
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
 #include "RecordLine.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,26 +39,26 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<TForm1> start(const QByteArray& database) {
+    std::unique_ptr<MainWindow> start(const QByteArray& database) {
         base->write("default.jw", database);
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         return form;
     }
-    static QStringList titles(TForm1& form) {
+    static QStringList titles(MainWindow& form) {
         QStringList out;
         for (int row = 0; row < form.ListBox2->model()->rowCount(); ++row)
             out << form.ListBox2->model()->index(row, 0).data().toString();
         return out;
     }
-    static int selectedRow(TForm1& form) { return SelectedRow(*form.ListBox2); }
-    static void select(TForm1& form, int row) { ClickRow(*form.ListBox2, row); }
-    static void write(TForm1& form, const QString& title, const QString& body) {
+    static int selectedRow(MainWindow& form) { return SelectedRow(*form.ListBox2); }
+    static void select(MainWindow& form, int row) { ClickRow(*form.ListBox2, row); }
+    static void write(MainWindow& form, const QString& title, const QString& body) {
         form.Edit1->setText(title);
         form.Memo2->setPlainText(body);
         form.SpeedButton1->click();
     }
-    static bool inEditMode(TForm1& form) {
+    static bool inEditMode(MainWindow& form) {
         return form.PageControl1->currentWidget() == form.TabSheet2;
     }
     QStringList warnings() const {
@@ -69,7 +69,7 @@ private:
         }
         return texts;
     }
-    static QString panel(TForm1& form, int n) { return form.StatusPanel[n]->text(); }
+    static QString panel(MainWindow& form, int n) { return form.StatusPanel[n]->text(); }
 
 private slots:
     void init() {
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(form->Memo1->toPlainText(), QString("first\nline"));
         QCOMPARE(selectedRow(*form), 1);
         QCOMPARE(panel(*form, 1), QString("Record: 1 / 2")); // the counter is left as it was
-        const std::string_view line = form->store().ListBox1[2];
+        const std::string_view line = form->store().records()[2];
         QCOMPARE(QString::fromStdString(ExtractField(line, 1)), QString("  beta "));
         QCOMPARE(QString::fromStdString(ExtractField(line, 3)), QString("one^two"));
         QVERIFY(dialogs.messages.isEmpty());
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(warnings(), QStringList{warning});
         QVERIFY(inEditMode(*form));
         QCOMPARE(form->Edit1->text(), title);
-        QCOMPARE(form->store().ListBox1.count(), 2);
+        QCOMPARE(form->store().records().count(), 2);
     }
 
     void modifyRenamesInPlaceAndMovesTheTimestamp() {
@@ -149,10 +149,10 @@ private slots:
         QCOMPARE(titles(*form), QStringList({"zulu", "Bravo", "charlie"}));
         QCOMPARE(selectedRow(*form), 0);
         QCOMPARE(form->Memo1->toPlainText(), QString("changed"));
-        const std::string stamp = ExtractField(form->store().ListBox1[1], 2);
+        const std::string stamp = ExtractField(form->store().records()[1], 2);
         QVERIFY(stamp != "01/01/2001 - 01:01:01");
         QCOMPARE(panel(*form, 2), QString::fromStdString("Created / Modified at: " + stamp));
-        QCOMPARE(form->store().ListBox1[0],
+        QCOMPARE(form->store().records()[0],
                  std::string_view("Bravo~02/02/2002 - 02:02:02~second~"));
 
         // A modification may take another note's title.
@@ -184,7 +184,7 @@ private slots:
 
         form->ToolbarButton9711->click(); // Yes
         QCOMPARE(titles(*form), QStringList({"Bravo", "charlie"}));
-        QCOMPARE(form->store().ListBox1.count(), 2);
+        QCOMPARE(form->store().records().count(), 2);
         QCOMPARE(selectedRow(*form), 0);
         QCOMPARE(form->Memo1->toPlainText(), QString("second"));
         QCOMPARE(panel(*form, 1), QString("Record: 1 / 2"));
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(!inEditMode(*form));
         QCOMPARE(form->Edit1->text(), QString("draft"));
         QCOMPARE(form->Memo2->toPlainText(), QString("unsaved"));
-        QCOMPARE(form->store().ListBox1.count(), 2);
+        QCOMPARE(form->store().records().count(), 2);
         for (QToolButton* b :
              {form->ToolbarButton973, form->ToolbarButton975, form->ToolbarButton976,
               form->ToolbarButton974, form->ToolbarButton9711, form->ToolbarButton9710})
@@ -224,19 +224,19 @@ private slots:
         QCOMPARE(dialogs.fileDialogs[0].filter, QString("Jotwell database (*.jw)"));
         QCOMPARE(dialogs.fileDialogs[0].defaultSuffix, QString("jw"));
         QCOMPARE(titles(*form), QStringList{"only"});
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("b.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("b.jw"));
         QCOMPARE(panel(*form, 0), QString("b.jw"));
 
         // A name with no file behind it loads nothing, reports nothing and becomes current.
         dialogs.fileNames = {base->path("none.jw")};
         form->ToolbarButton975->click();
         QCOMPARE(titles(*form), QStringList{"only"});
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("none.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("none.jw"));
         QCOMPARE(dialogs.fileDialogs[1].fileName, base->path("b.jw")); // the last name chosen
 
         dialogs.fileNames = {QString()};
         form->ToolbarButton975->click();
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("none.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("none.jw"));
         QVERIFY(dialogs.errors.isEmpty());
     }
 
@@ -253,23 +253,23 @@ private slots:
         QCOMPARE(dialogs.questions[0].defaultButton, 1);
         QCOMPARE(base->read("other.jw"), QByteArray("old content\r\n"));
         QVERIFY(!QFile::exists(base->path("other.jw.bak")));
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("default.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("default.jw"));
         dialogs.choices = {0};
         form->ToolbarButton974->click();
         QCOMPARE(base->read("other.jw"), TwoNotes);
         QCOMPARE(base->read("other.jw.bak"), QByteArray("old content\r\n"));
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("other.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("other.jw"));
 
         dialogs.fileNames = {QString()};
         form->ToolbarButton974->click();
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("other.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("other.jw"));
 
         base->write("plain", "x");
         dialogs.fileNames = {base->path("plain/below.jw")};
         form->StatusPanel[0]->setText("before");
         form->ToolbarButton974->click();
         QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("other.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("other.jw"));
         QCOMPARE(panel(*form, 0), QString("before"));
     }
 
@@ -279,12 +279,12 @@ private slots:
         const QString stamp = panel(*form, 2);
         form->NewFile1->trigger();
         QVERIFY(titles(*form).isEmpty());
-        QCOMPARE(form->store().ListBox1.count(), 0);
+        QCOMPARE(form->store().records().count(), 0);
         QVERIFY(form->Memo1->toPlainText().isEmpty());
         QCOMPARE(panel(*form, 0), QString("N/A"));
         QCOMPARE(panel(*form, 1), counter);
         QCOMPARE(panel(*form, 2), stamp);
-        QVERIFY(form->session().Label1().empty());
+        QVERIFY(form->session().currentFile().empty());
         QCOMPARE(base->read("default.jw"), TwoNotes); // no file is touched
     }
 

@@ -4,8 +4,8 @@
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
 #include "PdfReader.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,11 +47,11 @@ private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
     FakeShellOpener shell;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     void start() {
         base->write("default.jw", FileOf(Windows1252Lines));
-        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
     }
     QStringList titles() const {
@@ -77,9 +77,9 @@ private:
         return texts;
     }
     void search(const QString& typed) {
-        QTimer::singleShot(0, &form->Form2(), [&] {
-            form->Form2().Edit1->setText(typed);
-            form->Form2().SpeedButton1->click();
+        QTimer::singleShot(0, &form->searchDialog(), [&] {
+            form->searchDialog().Edit1->setText(typed);
+            form->searchDialog().SpeedButton1->click();
         });
         form->ToolbarButton9710->click();
     }
@@ -161,16 +161,16 @@ private slots:
         QVERIFY(form->inEditMode());
         QCOMPARE(form->Edit1->text(), title);
         QCOMPARE(form->Memo2->toPlainText(), body);
-        QCOMPARE(form->store().ListBox1.count(), 3);
-        QCOMPARE(form->store().ListBox1[0], std::string_view(Windows1252Lines[0].constData()));
+        QCOMPARE(form->store().records().count(), 3);
+        QCOMPARE(form->store().records()[0], std::string_view(Windows1252Lines[0].constData()));
         QVERIFY(!form->store().changed());
 
         dialogs.messages.clear();
         type("Prices €", "œ");
         QVERIFY(messages().isEmpty());
         QVERIFY(!form->inEditMode());
-        QCOMPARE(form->store().ListBox1.count(), newNote ? 4 : 3);
-        const std::string_view record = form->store().ListBox1[newNote ? 3 : 0];
+        QCOMPARE(form->store().records().count(), newNote ? 4 : 3);
+        const std::string_view record = form->store().records()[newNote ? 3 : 0];
         QVERIFY(record.starts_with("Prices \x80~") && record.ends_with("~\x9C~"));
     }
 

@@ -4,7 +4,7 @@
 #include "FakeShellOpener.h"
 #include "StatusMessage.h"
 #include "TextFile.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QFile>
 #include <QListView>
@@ -46,7 +46,7 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
     CountedReads files;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     QStringList titles() const {
         QStringList out;
@@ -62,7 +62,7 @@ private slots:
         dialogs = FakeDialogs{};
         files = CountedReads{};
         base->write("default.jw", Before);
-        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, files);
+        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, files);
         form->show();
         files.reads = 0;
     }
@@ -74,7 +74,7 @@ private slots:
 
     // Nothing unsaved: each change is read again, the selected title kept, no question asked.
     void eachWayOfWritingIsFollowed() {
-        form->store().ListBox2.select(1);
+        form->store().titles().select(1);
         const QString path = base->path("default.jw");
         const QString reloaded = "default.jw was changed by another program and has been reloaded.";
         const struct {

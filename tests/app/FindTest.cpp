@@ -5,8 +5,8 @@
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
 #include "StatusMessage.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,7 +29,7 @@ const QByteArray FourNotes = "Bravo~02/02/2002 - 02:02:02~common one~\r\n"
                              "charlie~03/03/2003 - 03:03:03~third~\r\n"
                              "delta~04/04/2004 - 04:04:04~Common four, COMMON five~\r\n";
 
-QStringList Shown(TForm1& form) {
+QStringList Shown(MainWindow& form) {
     QStringList titles;
     const QAbstractItemModel* model = form.ListBox2->model();
     for (int row = 0; row < model->rowCount(); ++row)
@@ -49,9 +49,9 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<TForm1> start(const QByteArray& notes = FourNotes) {
+    std::unique_ptr<MainWindow> start(const QByteArray& notes = FourNotes) {
         base->write("default.jw", notes);
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         ShowActive(*form);
         return form;
     }
@@ -59,26 +59,26 @@ private:
         QApplication::setActiveWindow(target->window());
         QTest::keyClick(target, key.key(), key.keyboardModifiers());
     }
-    static void search(TForm1& form, const QString& text) {
-        QTimer::singleShot(0, &form.Form2(), [&] {
-            form.Form2().Edit1->setText(text);
-            form.Form2().SpeedButton1->click();
+    static void search(MainWindow& form, const QString& text) {
+        QTimer::singleShot(0, &form.searchDialog(), [&] {
+            form.searchDialog().Edit1->setText(text);
+            form.searchDialog().SpeedButton1->click();
         });
         form.ToolbarButton9710->click();
     }
-    static QString message(TForm1& form) {
+    static QString message(MainWindow& form) {
         StatusMessage& label = StatusMessage::of(form);
         return label.isVisible() ? label.text() : QString();
     }
-    static QString selected(TForm1& form) {
+    static QString selected(MainWindow& form) {
         const int row = SelectedRow(*form.ListBox2);
         return row < 0 ? QString() : form.ListBox2->model()->index(row, 0).data().toString();
     }
-    static void typeFilter(TForm1& form, const QString& text) {
+    static void typeFilter(MainWindow& form, const QString& text) {
         QTest::keyClicks(form.FilterEdit, text);
     }
     // Letters that no key of the test's keyboard has, each typed as a key that gives it.
-    static void typeAnyText(TForm1& form, const QString& text) {
+    static void typeAnyText(MainWindow& form, const QString& text) {
         for (const QChar c : text)
             QTest::sendKeyEvent(QTest::Click, form.FilterEdit, Qt::Key_unknown, QString(c),
                                 Qt::NoModifier);
@@ -98,9 +98,9 @@ private slots:
     void beforeAnySearchF3OpensTheSearch() {
         auto form = start();
         bool opened = false;
-        QTimer::singleShot(0, &form->Form2(), [&] {
-            opened = QApplication::activeModalWidget() == &form->Form2();
-            form->Form2().SpeedButton2->click();
+        QTimer::singleShot(0, &form->searchDialog(), [&] {
+            opened = QApplication::activeModalWidget() == &form->searchDialog();
+            form->searchDialog().SpeedButton2->click();
         });
         key(form->ListBox2, Qt::Key_F3);
         QVERIFY(opened);
@@ -204,13 +204,13 @@ private slots:
         form->Memo2->setPlainText("no longer");
         form->SpeedButton1->click();
         QTRY_COMPARE(Shown(*form), (QStringList{"alpha", "delta"}));
-        QCOMPARE(form->store().ListBox1[0].substr(0, 5), std::string_view("Bravo"));
-        QCOMPARE(form->store().ListBox1[0].substr(28), std::string_view("no longer~"));
+        QCOMPARE(form->store().records()[0].substr(0, 5), std::string_view("Bravo"));
+        QCOMPARE(form->store().records()[0].substr(28), std::string_view("no longer~"));
 
         ClickRow(*form->ListBox2, 1);
         form->ToolbarButton9711->click(); // answered Yes
-        QCOMPARE(form->store().ListBox1.count(), 3);
-        QCOMPARE(form->store().ListBox1.last("delta"), -1);
+        QCOMPARE(form->store().records().count(), 3);
+        QCOMPARE(form->store().records().last("delta"), -1);
         QTRY_COMPARE(Shown(*form), (QStringList{"alpha"}));
         QCOMPARE(selected(*form), QString());
 

@@ -4,10 +4,10 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
+#include "SettingsDialog.h"
+#include "AboutBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -41,9 +41,9 @@ private:
     // The modal window a key opened, closed again at once.
     QWidget* opened = nullptr;
 
-    std::unique_ptr<TForm1> start() {
+    std::unique_ptr<MainWindow> start() {
         base->write("default.jw", TwoNotes);
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         ShowActive(*form);
         return form;
     }
@@ -66,7 +66,7 @@ private:
         closer.stop();
     }
 
-    static int titleCount(TForm1& form) { return form.ListBox2->model()->rowCount(); }
+    static int titleCount(MainWindow& form) { return form.ListBox2->model()->rowCount(); }
 
 private slots:
     void init() {
@@ -80,56 +80,56 @@ private slots:
     }
 
     void eachKeyRunsItsCommand() {
-        using Check = std::function<bool(TForm1&)>;
+        using Check = std::function<bool(MainWindow&)>;
         const struct {
             QKeyCombination key;
             bool onTitleList; // the key belongs to the title list; else the whole window
             Check done;
         } keys[] = {
             {Qt::CTRL | Qt::Key_N, false,
-             [](TForm1& f) { return f.inEditMode() && f.SpeedButton1->toolTip() == "Save Note"; }},
+             [](MainWindow& f) { return f.inEditMode() && f.SpeedButton1->toolTip() == "Save Note"; }},
             {Qt::CTRL | Qt::SHIFT | Qt::Key_N, false,
-             [](TForm1& f) { return titleCount(f) == 0 && f.StatusPanel[0]->text() == "N/A"; }},
+             [](MainWindow& f) { return titleCount(f) == 0 && f.StatusPanel[0]->text() == "N/A"; }},
             {Qt::CTRL | Qt::Key_O, false,
-             [this](TForm1&) {
+             [this](MainWindow&) {
                  return dialogs.fileDialogs.size() == 1 &&
                         dialogs.fileDialogs[0].mode == FileDialog::Open;
              }},
             {QKeyCombination(Qt::Key_F2), false,
-             [](TForm1& f) {
+             [](MainWindow& f) {
                  return f.inEditMode() && f.SpeedButton1->toolTip() == "Modify Note" &&
                         f.Edit1->text() == "alpha";
              }},
             {QKeyCombination(Qt::Key_Return), true,
-             [](TForm1& f) { return f.inEditMode() && f.Edit1->text() == "alpha"; }},
+             [](MainWindow& f) { return f.inEditMode() && f.Edit1->text() == "alpha"; }},
             {QKeyCombination(Qt::Key_Enter), true,
-             [](TForm1& f) { return f.inEditMode() && f.Edit1->text() == "alpha"; }},
+             [](MainWindow& f) { return f.inEditMode() && f.Edit1->text() == "alpha"; }},
             {Qt::CTRL | Qt::Key_S, false,
-             [this](TForm1&) {
+             [this](MainWindow&) {
                  return dialogs.fileDialogs.size() == 1 &&
                         dialogs.fileDialogs[0].mode == FileDialog::Save;
              }},
             {QKeyCombination(Qt::Key_Delete), true,
-             [this](TForm1& f) {
+             [this](MainWindow& f) {
                  return dialogs.messages.size() == 1 &&
                         dialogs.messages[0].text == "Delete that note?" && titleCount(f) == 1;
              }},
-            {Qt::CTRL | Qt::Key_F, false, [this](TForm1& f) { return opened == &f.Form2(); }},
-            {Qt::CTRL | Qt::Key_Comma, false, [this](TForm1& f) { return opened == &f.Form3(); }},
+            {Qt::CTRL | Qt::Key_F, false, [this](MainWindow& f) { return opened == &f.searchDialog(); }},
+            {Qt::CTRL | Qt::Key_Comma, false, [this](MainWindow& f) { return opened == &f.settingsDialog(); }},
             {Qt::CTRL | Qt::Key_T, false,
-             [](TForm1& f) {
+             [](MainWindow& f) {
                  return f.ToolbarButton978->isChecked() &&
                         f.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
              }},
             {Qt::CTRL | Qt::Key_E, false,
-             [this](TForm1& f) {
+             [this](MainWindow& f) {
                  return shell.requests.size() == 1 &&
                         shell.requests[0].target == QString::fromStdString(f.BaseDir) + "notes.txt";
              }},
-            {Qt::CTRL | Qt::Key_P, false, [this](TForm1&) { return dialogs.printDialogs == 1; }},
+            {Qt::CTRL | Qt::Key_P, false, [this](MainWindow&) { return dialogs.printDialogs == 1; }},
             {QKeyCombination(Qt::Key_F1), false,
-             [this](TForm1& f) { return opened == &f.Form4(); }},
-            {Qt::CTRL | Qt::Key_Q, false, [](TForm1& f) { return !f.isVisible(); }},
+             [this](MainWindow& f) { return opened == &f.aboutBox(); }},
+            {Qt::CTRL | Qt::Key_Q, false, [](MainWindow& f) { return !f.isVisible(); }},
         };
         for (const auto& row : keys) {
             cleanup();
@@ -176,7 +176,7 @@ private slots:
         press(form->Edit1, Qt::CTRL | Qt::Key_T);
         QVERIFY(form->ToolbarButton978->isChecked());
         press(form->Edit1, QKeyCombination(Qt::Key_F1));
-        QCOMPARE(opened, &form->Form4());
+        QCOMPARE(opened, &form->aboutBox());
 
         dialogs.choices = {0}; // "Discard the note you are writing?" Yes
         form->SpeedButton2->click();
@@ -245,9 +245,9 @@ private slots:
     // Ctrl+F, the text, Return: the search runs as the Search button runs it.
     void searchFromTheKeyboard() {
         auto form = start();
-        QTimer::singleShot(0, &form->Form2(), [&] {
-            QTest::keyClicks(form->Form2().Edit1, "second");
-            QTest::keyClick(form->Form2().Edit1, Qt::Key_Return);
+        QTimer::singleShot(0, &form->searchDialog(), [&] {
+            QTest::keyClicks(form->searchDialog().Edit1, "second");
+            QTest::keyClick(form->searchDialog().Edit1, Qt::Key_Return);
         });
         QTest::keyClick(form->ListBox2, Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(form->Memo1->toPlainText(), QString("second"));

@@ -4,8 +4,8 @@
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
 #include "StatusMessage.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,7 +48,7 @@ private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
     FakeShellOpener shell;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     QList<Busy> seen;
 
     static QString exported() {
@@ -57,7 +57,7 @@ private:
 
     void start(int busyFromNotes) {
         base->write("default.jw", ThreeNotes);
-        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->BusyFromNotes = busyFromNotes;
         form->show();
         connect(&StatusMessage::of(*form), &StatusMessage::changed, form.get(),
@@ -98,8 +98,8 @@ private slots:
             dialogs.fileNames = {base->path("saved.jw")};
             form->ToolbarButton974->click();
         } else if (tag == "search") {
-            form->Form2().Edit1->setText("bravo");
-            QTimer::singleShot(0, &form->Form2(), &QDialog::accept);
+            form->searchDialog().Edit1->setText("bravo");
+            QTimer::singleShot(0, &form->searchDialog(), &QDialog::accept);
             form->ToolbarButton9710->click();
         } else if (tag == "export") {
             form->ToolbarButton9712->click();
@@ -144,7 +144,7 @@ private slots:
         const QByteArray database = hugeTitle + "~01/01/2001 - 01:01:01~short~\r\n" +
                                     "a note~02/02/2002 - 02:02:02~" + hugeLine + "^second~\r\n";
         base->write("default.jw", database);
-        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
 
         const QString row = form->ListBox2->model()->index(1, 0).data().toString();
@@ -179,8 +179,8 @@ private slots:
                                               "65536 MB of memory, and "), // no note in it
                  qPrintable(dialogs.errors[0]));
         QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0), base->path("huge.jw"));
-        QCOMPARE(form->store().ListBox1.count(), 3);
-        QCOMPARE(form->session().Label1(), base->path("default.jw").toStdString());
+        QCOMPARE(form->store().records().count(), 3);
+        QCOMPARE(form->session().currentFile(), base->path("default.jw").toStdString());
         QCOMPARE(form->StatusPanel[0]->text(), QString("default.jw"));
     }
 };

@@ -4,8 +4,8 @@
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
 #include "TextFile.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "MainWindow.h"
+#include "SettingsDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,17 +83,17 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
     FailingReads files;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     enum { Save, Discard, Cancel };          // "Save the changes to ...?"
     enum { Elsewhere, WithoutSaving, Stay }; // after a failed save
     enum { Yes, No };
 
     void start(bool saveOnExit) {
-        form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, files);
+        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, files);
         Settings settings;
         settings.saveOnExit = saveOnExit;
-        form->Form3().setSettings(settings);
+        form->settingsDialog().setSettings(settings);
         form->show();
     }
     void addNote(const QString& title) {
@@ -157,7 +157,7 @@ private slots:
             QCOMPARE(dialogs.errors, QStringList{error});
             QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0),
                      base->path(atStart ? "default.jw" : "other.jw"));
-            QVERIFY(form->session().Label1().empty());
+            QVERIFY(form->session().currentFile().empty());
             QCOMPARE(form->StatusPanel[0]->text(), QString("N/A"));
 
             dialogs.fileNames = {QString()}; // the save on exit asks for a name: cancelled
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(dialogs.questions[0].buttons, QStringList({"Save", "Discard", "Cancel"}));
         QVERIFY(form->isVisible());
         QVERIFY(dialogs.fileDialogs.isEmpty());
-        QCOMPARE(form->store().ListBox1.count(), 51);
+        QCOMPARE(form->store().records().count(), 51);
 
         dialogs = FakeDialogs{};
         dialogs.choices = {Discard};
@@ -267,18 +267,18 @@ private slots:
         ClickRow(*form->ListBox2, 1);
         form->ToolbarButton9711->click();
         QCOMPARE(titles(), QStringList({"Apple", "Cherry"}));
-        QCOMPARE(form->store().ListBox1[0], std::string_view("Cherry~~c~"));
-        QCOMPARE(form->store().ListBox1[1], std::string_view("Apple~~second~"));
+        QCOMPARE(form->store().records()[0], std::string_view("Cherry~~c~"));
+        QCOMPARE(form->store().records()[1], std::string_view("Apple~~second~"));
 
         // An entry whose record can't be found stands for no other record.
-        form->store().ListBox2.add("Ghost");
+        form->store().titles().add("Ghost");
         ClickRow(*form->ListBox2, 2);
         form->ToolbarButton976->click();
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
         const int confirmations = dialogs.messages.size();
         form->ToolbarButton9711->click();
         QCOMPARE(dialogs.messages.size(), confirmations);
-        QCOMPARE(form->store().ListBox1.count(), 2);
+        QCOMPARE(form->store().records().count(), 2);
     }
 
     void aBinaryFileIsOpenedOnlyWhenTheUserSaysSo() {
@@ -291,12 +291,12 @@ private slots:
         QCOMPARE(questions(),
                  QStringList{"picture.png does not look like a Jotwell database. Open it anyway?"});
         QCOMPARE(dialogs.questions[0].defaultButton, int(No));
-        QCOMPARE(form->store().ListBox1.count(), 50);
-        QCOMPARE(form->session().Label1(), base->path("default.jw").toStdString());
+        QCOMPARE(form->store().records().count(), 50);
+        QCOMPARE(form->session().currentFile(), base->path("default.jw").toStdString());
 
         form->ToolbarButton975->click();
-        QCOMPARE(form->store().ListBox1.count(), 1);
-        QCOMPARE(form->session().Label1(), base->path("picture.png").toStdString());
+        QCOMPARE(form->store().records().count(), 1);
+        QCOMPARE(form->session().currentFile(), base->path("picture.png").toStdString());
     }
 
     void anotherProgramsChangesAreReplacedOnlyWhenTheUserSaysSo() {

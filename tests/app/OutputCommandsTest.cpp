@@ -5,7 +5,7 @@
 #include "PdfReader.h"
 #include "RecordLine.h"
 #include "StatusMessage.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,14 +48,14 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<TForm1> start(const QByteArray& database) {
+    std::unique_ptr<MainWindow> start(const QByteArray& database) {
         base->write("default.jw", database);
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         return form;
     }
     // 40 short notes in a large font: several pages.
-    std::unique_ptr<TForm1> startLongPrint() {
+    std::unique_ptr<MainWindow> startLongPrint() {
         QByteArray notes;
         for (int i = 0; i < LongPrintNotes; ++i)
             notes += "note " + QByteArray::number(i) + "~01/01/2001 - 01:01:01~a^b^c~\r\n";
@@ -64,7 +64,7 @@ private:
         return form;
     }
     // Prints the notes to pdf without a question; returns the page total the print told.
-    int printWhole(TForm1& form, const QString& pdf) {
+    int printWhole(MainWindow& form, const QString& pdf) {
         form.AskFromPages = std::numeric_limits<int>::max();
         dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
@@ -76,14 +76,14 @@ private:
     }
     // Adds a note without saving the database, then opens the first record for modification
     // and changes it without saving the change.
-    static QByteArray addNoteAndStartEditing(TForm1& form) {
+    static QByteArray addNoteAndStartEditing(MainWindow& form) {
         form.New1->trigger();
         form.Edit1->setText("Charlie");
         form.Memo2->setPlainText("unsaved");
         form.SpeedButton1->click();
         form.ToolbarButton976->click(); // Charlie is selected
         form.Memo2->setPlainText("being edited");
-        return QByteArray::fromStdString(ExtractField(form.store().ListBox1[2], 2));
+        return QByteArray::fromStdString(ExtractField(form.store().records()[2], 2));
     }
 
 private slots:
@@ -143,7 +143,7 @@ private slots:
         form->ToolbarButton9712->click();
         QCOMPARE(dialogs.errors, QStringList{"File access denied."});
         QVERIFY(shell.requests.isEmpty());
-        QCOMPARE(form->store().ListBox1.count(), 2);
+        QCOMPARE(form->store().records().count(), 2);
     }
 
     void printingPrintsTheNotesInMemoryInTheViewersFont() {
@@ -187,7 +187,7 @@ private slots:
     void theRealPrintDialogOffersAPdfFileButNoPageRange() {
         base->write("default.jw", TwoNotes);
         QtDialogs real;
-        TForm1 form(real, MakeLocaleCollator(), shell, SystemFileOps());
+        MainWindow form(real, MakeLocaleCollator(), shell, SystemFileOps());
         form.show();
         QAbstractPrintDialog::PrintDialogOptions options;
         bool seen = false;

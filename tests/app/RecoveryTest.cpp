@@ -3,7 +3,7 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "StatusMessage.h"
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -34,12 +34,12 @@ private:
 
     enum { Recover, Discard };
 
-    std::unique_ptr<TForm1> start() {
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+    std::unique_ptr<MainWindow> start() {
+        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         return form;
     }
-    static QStringList titles(TForm1& form) {
+    static QStringList titles(MainWindow& form) {
         QStringList out;
         for (int row = 0; row < form.ListBox2->model()->rowCount(); ++row)
             out << form.ListBox2->model()->index(row, 0).data().toString();
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(recovered->Memo2->toPlainText(), QString("first and more"));
         QCOMPARE(recovered->SpeedButton1->accessibleName(), QString("Modify Note"));
         recovered->SpeedButton1->click();
-        const RecordList& records = recovered->store().ListBox1;
+        const RecordList& records = recovered->store().records();
         QCOMPARE(records.count(), 3);
         QVERIFY(records[0].starts_with("alpha~") && records[0].ends_with("~first and more~"));
         QCOMPARE(base->read("default.jw"), TwoNotes); // recovered, not saved

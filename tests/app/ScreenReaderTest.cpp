@@ -2,10 +2,10 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
+#include "SettingsDialog.h"
+#include "AboutBox.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -51,8 +51,8 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<TForm1> start() {
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+    std::unique_ptr<MainWindow> start() {
+        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the window was not exposed");
@@ -188,8 +188,8 @@ private slots:
         auto form = start();
         QStringList unnamed;
         for (QWidget* window :
-             {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&form->Form2()),
-              static_cast<QWidget*>(&form->Form3()), static_cast<QWidget*>(&form->Form4())}) {
+             {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&form->searchDialog()),
+              static_cast<QWidget*>(&form->settingsDialog()), static_cast<QWidget*>(&form->aboutBox())}) {
             int buttons = 0;
             Walk(Reader(window), [&](QAccessibleInterface* reader) {
                 const QAccessible::Role role = reader->role();
@@ -213,7 +213,7 @@ private slots:
     // The about box says what it is, and its three buttons are reached and pressed by keys.
     void theAboutBoxByKeyboard() {
         auto form = start();
-        TForm4& box = form->Form4();
+        AboutBox& box = form->aboutBox();
         QCOMPARE(Reader(&box)->text(QAccessible::Name), QString("About Jotwell"));
         QCOMPARE(Reader(&box)->role(), QAccessible::Dialog);
         QStringList focused;
@@ -244,8 +244,8 @@ private slots:
                               "The maker's web page", "The maker's web page", "Close"}));
         QVERIFY(!box.isVisible());
         QCOMPARE(shell.requests.size(), 2);
-        QCOMPARE(shell.requests[0].target, "mailto:" + TForm4::MakerMailAddress());
-        QCOMPARE(shell.requests[1].target, TForm4::MakerWebPage());
+        QCOMPARE(shell.requests[0].target, "mailto:" + AboutBox::MakerMailAddress());
+        QCOMPARE(shell.requests[1].target, AboutBox::MakerWebPage());
 
         // Shown again, it starts on the close button again.
         QTimer::singleShot(0, &box, [&] {

@@ -3,8 +3,8 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "ItemViews.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -38,22 +38,22 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<TForm1> start(Dialogs& seam) {
+    std::unique_ptr<MainWindow> start(Dialogs& seam) {
         base->write("default.jw", ThreeNotes);
-        auto form = std::make_unique<TForm1>(seam, MakeLocaleCollator(), shell, SystemFileOps());
+        auto form = std::make_unique<MainWindow>(seam, MakeLocaleCollator(), shell, SystemFileOps());
         form->show();
         return form;
     }
-    static int selectedRow(TForm1& form) { return SelectedRow(*form.ListBox2); }
-    static void select(TForm1& form, int row) { ClickRow(*form.ListBox2, row); }
+    static int selectedRow(MainWindow& form) { return SelectedRow(*form.ListBox2); }
+    static void select(MainWindow& form, int row) { ClickRow(*form.ListBox2, row); }
 
     // Presses the Search button of the main window. In the dialog, types `typed` over the field
     // (leaves it as it is without), then presses Search or Abort. Returns the field's text as
     // the dialog opened.
-    static QString search(TForm1& form, std::optional<QString> typed, bool abort = false) {
+    static QString search(MainWindow& form, std::optional<QString> typed, bool abort = false) {
         QString shown = QStringLiteral("(no modal search dialog)");
-        QTimer::singleShot(0, &form.Form2(), [&] {
-            TForm2& dialog = form.Form2();
+        QTimer::singleShot(0, &form.searchDialog(), [&] {
+            SearchDialog& dialog = form.searchDialog();
             if (QApplication::activeModalWidget() == &dialog)
                 shown = dialog.Edit1->text();
             if (typed)
@@ -146,7 +146,7 @@ private slots:
         QString caption, text;
         bool wideEnough = false;
         QMessageBox::StandardButtons buttons;
-        QTimer::singleShot(0, &form->Form2(), [&] {
+        QTimer::singleShot(0, &form->searchDialog(), [&] {
             // The box comes up once the search dialog has closed.
             QTimer::singleShot(0, form.get(), [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -161,8 +161,8 @@ private slots:
                 buttons = box->standardButtons();
                 box->button(QMessageBox::Ok)->click();
             });
-            form->Form2().Edit1->setText("nowhere");
-            form->Form2().SpeedButton1->click();
+            form->searchDialog().Edit1->setText("nowhere");
+            form->searchDialog().SpeedButton1->click();
         });
         form->ToolbarButton9710->click();
         QCOMPARE(caption, QString("Information"));

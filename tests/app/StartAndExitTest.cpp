@@ -3,8 +3,8 @@
 #include "ColorOnScreen.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "MainWindow.h"
+#include "SettingsDialog.h"
 #include "WidgetLook.h"
 
 #include <QCheckBox>
@@ -32,12 +32,12 @@ private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
     FakeShellOpener shell;
-    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<MainWindow> form1;
 
     // Creates the main window and shows it; settings are what the settings dialog holds first.
     void start(const Settings& settings = {}, bool activate = false) {
-        form1 = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form1->Form3().setSettings(settings);
+        form1 = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form1->settingsDialog().setSettings(settings);
         form1->show();
         if (activate) {
             form1->activateWindow();
@@ -74,7 +74,7 @@ private slots:
         const Look list{0x0000FF, 0xFFFFFF, "DejaVu Sans Mono", 11};
         const Look editor{static_cast<TColor>(0x80000018u), static_cast<TColor>(0x80000017u),
                           "DejaVu Serif", 13};
-        QCOMPARE(form1->Form3().settings(), (Settings{list, editor, true, true}));
+        QCOMPARE(form1->settingsDialog().settings(), (Settings{list, editor, true, true}));
         QCOMPARE(LookOf(*form1->ListBox2), list);
         QCOMPARE(form1->ListBox2->palette().color(QPalette::Base), QColor(255, 0, 0));
         for (QWidget* view :
@@ -103,7 +103,7 @@ private slots:
         // An empty file reads nothing but applies what the dialog holds.
         QCOMPARE(LookOf(*form1->ListBox2).color, fileExists ? TColor{0x00FF00} : clWindow);
         QCOMPARE(form1->ListBox2->palette().color(QPalette::Base) == QColor(0, 255, 0), fileExists);
-        QCOMPARE(form1->Form3().settings(), picked);
+        QCOMPARE(form1->settingsDialog().settings(), picked);
         QVERIFY(dialogs.errors.isEmpty());
     }
 
@@ -111,7 +111,7 @@ private slots:
         base->write("jotwell.dat", "clRed\r\nclYellow\r\nArial\r\nbig\r\n");
         start({}, true);
         QCOMPARE(dialogs.errors, QStringList{"'big' is not a valid integer value."});
-        QCOMPARE(form1->Form3().settings().list, (Look{0x0000FF, 0x00FFFF, "Arial", 8}));
+        QCOMPARE(form1->settingsDialog().settings().list, (Look{0x0000FF, 0x00FFFF, "Arial", 8}));
         QCOMPARE(LookOf(*form1->ListBox2), Look{});
         QVERIFY(form1->ListBox2->palette().color(QPalette::Base) != QColor(255, 0, 0));
     }
@@ -178,7 +178,7 @@ private slots:
         form1->close();
         QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
         QVERIFY(form1->isVisible());
-        QCOMPARE(form1->store().ListBox1.count(), 1);
+        QCOMPARE(form1->store().records().count(), 1);
     }
 
     void untickedWritesNothing() {

@@ -3,8 +3,8 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "MainWindow.h"
+#include "SettingsDialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -90,8 +90,8 @@ private slots:
         const auto run = [&](const QString& title) {
             QDir::setCurrent(started.path());
             QCOMPARE(EnterStartFolder(folder), QString());
-            TForm1 form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-            TForm3* form3 = &form1.Form3();
+            MainWindow form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+            SettingsDialog* form3 = &form1.settingsDialog();
             form1.show();
             form1.New1->trigger();
             form1.Edit1->setText(title);

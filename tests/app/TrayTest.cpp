@@ -3,8 +3,8 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "TrayIcon.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "MainWindow.h"
+#include "SettingsDialog.h"
 
 #include <QCheckBox>
 
@@ -27,9 +27,9 @@ private:
     FakeShellOpener shell;
 
     // The main window; "Minimize on startup" ticked as asked.
-    std::unique_ptr<TForm1> start(bool minimizeOnStartup = false) {
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->Form3().CheckBox1->setChecked(minimizeOnStartup);
+    std::unique_ptr<MainWindow> start(bool minimizeOnStartup = false) {
+        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form->settingsDialog().CheckBox1->setChecked(minimizeOnStartup);
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qWarning("the window was not exposed");
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(form->isVisible());
         QVERIFY(!form->StartHidden);
 
-        form->Form3().CheckBox1->setChecked(true);
+        form->settingsDialog().CheckBox1->setChecked(true);
         form->update();
         QTRY_VERIFY(!form->isVisible());
         QVERIFY(form->StartHidden);

@@ -42,8 +42,8 @@ struct Database : testing::Test {
 
     std::vector<std::string> records() const {
         std::vector<std::string> out;
-        for (int i = 0; i < store.ListBox1.count(); ++i)
-            out.emplace_back(store.ListBox1[i]);
+        for (int i = 0; i < store.records().count(); ++i)
+            out.emplace_back(store.records()[i]);
         return out;
     }
     std::vector<std::string> leftovers() const {
@@ -122,11 +122,11 @@ TEST_F(Database, LoadFollowsTheTextFileRules) {
         EXPECT_EQ(records(), c.records) << testing::PrintToString(c.bytes).substr(0, 80);
         EXPECT_EQ(views.status[0], "default.jw");
         if (c.records.empty()) {
-            EXPECT_EQ(store.ListBox2.selected(), -1);
+            EXPECT_EQ(store.titles().selected(), -1);
             EXPECT_EQ(views.status[1], "Record: 0 / 0");
         } else {
-            EXPECT_EQ(store.ListBox2.selected(), 0);
-            EXPECT_EQ(store.ListBox2[0], c.shownTitle);
+            EXPECT_EQ(store.titles().selected(), 0);
+            EXPECT_EQ(store.titles()[0], c.shownTitle);
             EXPECT_EQ(views.status[1],
                       "Record: 1 / " + std::to_string(static_cast<int>(c.records.size())));
         }
@@ -135,12 +135,12 @@ TEST_F(Database, LoadFollowsTheTextFileRules) {
         std::multiset<std::string> titles, listed;
         for (const std::string& record : c.records) {
             titles.emplace(FieldView(record, 1));
-            const int first = store.ListBox1.first(FieldView(record, 1));
+            const int first = store.records().first(FieldView(record, 1));
             ASSERT_GE(first, 0) << testing::PrintToString(record);
-            EXPECT_EQ(FieldView(store.ListBox1[first], 1), FieldView(record, 1));
+            EXPECT_EQ(FieldView(store.records()[first], 1), FieldView(record, 1));
         }
-        for (int i = 0; i < store.ListBox2.count(); ++i)
-            listed.emplace(store.ListBox2[i]);
+        for (int i = 0; i < store.titles().count(); ++i)
+            listed.emplace(store.titles()[i]);
         EXPECT_EQ(listed, titles);
         SaveDatabase(store, path("saved.jw"));
         std::string written;
@@ -169,9 +169,9 @@ TEST_F(Database, ALargeFileLoadsWholeAndSavesTheSame) {
 
     LoadDatabase(store, path("large.jw"));
     EXPECT_EQ(records(), lines);
-    ASSERT_EQ(store.ListBox2.count(), static_cast<int>(lines.size()));
-    EXPECT_EQ(store.ListBox2[0], "Note 0");
-    EXPECT_EQ(store.ListBox2[store.ListBox2.count() - 1], "Note 999");
+    ASSERT_EQ(store.titles().count(), static_cast<int>(lines.size()));
+    EXPECT_EQ(store.titles()[0], "Note 0");
+    EXPECT_EQ(store.titles()[store.titles().count() - 1], "Note 999");
     EXPECT_EQ(views.viewer, "body " + std::to_string(lastOfFirstTitle) + "\r\nsecond line")
         << "the last record of the first title";
     SaveDatabase(store, path("large.jw"));
@@ -192,7 +192,7 @@ TEST_F(Database, LoadOfNoFileOrAFolderChangesNothing) {
     fs::create_directory(dir / "default.jw");
     for (const char* name : {"missing.jw", "default.jw"}) {
         LoadDatabase(store, path(name));
-        EXPECT_EQ(store.ListBox1.count(), 1);
+        EXPECT_EQ(store.records().count(), 1);
         EXPECT_EQ(views.writes, 0) << name;
     }
 }
@@ -373,8 +373,8 @@ TEST_F(Database, AFailedLoadKeepsTheLinesReadAndLeaksNothing) {
         EXPECT_THROW(LoadDatabase(store, path("db.jw"), ops), InOutError);
     }
     EXPECT_EQ(OpenDescriptors(), before);
-    EXPECT_GT(store.ListBox1.count(), 0);
-    EXPECT_LT(store.ListBox1.count(), static_cast<int>(SplitTextLines(bytes).size()));
+    EXPECT_GT(store.records().count(), 0);
+    EXPECT_LT(store.records().count(), static_cast<int>(SplitTextLines(bytes).size()));
     EXPECT_FALSE(store.changed());
 
     FileBlock block;
@@ -403,9 +403,9 @@ TEST_F(Database, AFileThatGrowsWhileItIsReadLoadsWhole) {
     for (std::string_view line : SplitTextLines(all))
         expected.emplace_back(line);
     EXPECT_EQ(records(), expected);
-    ASSERT_EQ(store.ListBox2.count(), 70000);
-    EXPECT_EQ(store.ListBox2[0], "First 0");
-    EXPECT_EQ(store.ListBox2[69999], "Later 9999");
+    ASSERT_EQ(store.titles().count(), 70000);
+    EXPECT_EQ(store.titles()[0], "First 0");
+    EXPECT_EQ(store.titles()[69999], "Later 9999");
 }
 
 TEST_F(Database, FailedRenamesAndFlushesOfTheSaveLoseNothing) {
@@ -532,10 +532,10 @@ TEST_F(Database, AReadAheadShowsWhatALoadShowsOnceAndOnlyForItsPath) {
     FakeViews loadedViews;
     NoteStore loaded(loadedViews, MakeLocaleCollator());
     LoadDatabase(loaded, path("db.jw"));
-    ASSERT_EQ(store.ListBox2.count(), 3);
+    ASSERT_EQ(store.titles().count(), 3);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(store.ListBox1[i], loaded.ListBox1[i]);
-        EXPECT_EQ(store.ListBox2[i], loaded.ListBox2[i]);
+        EXPECT_EQ(store.records()[i], loaded.records()[i]);
+        EXPECT_EQ(store.titles()[i], loaded.titles()[i]);
     }
     EXPECT_EQ(views.viewer, loadedViews.viewer);
     EXPECT_EQ(views.status, loadedViews.status);
@@ -544,7 +544,7 @@ TEST_F(Database, AReadAheadShowsWhatALoadShowsOnceAndOnlyForItsPath) {
     std::optional<DatabaseRead> none = missing.take(path("missing.jw"));
     ASSERT_TRUE(none);
     EXPECT_EQ(ShowDatabase(store, std::move(*none)), std::nullopt);
-    EXPECT_EQ(store.ListBox1.count(), 3) << "no file changes nothing";
+    EXPECT_EQ(store.records().count(), 3) << "no file changes nothing";
 }
 
 TEST_F(Database, AReadAheadHandsOnAFailureWithTheLinesReadBeforeIt) {
@@ -562,8 +562,8 @@ TEST_F(Database, AReadAheadHandsOnAFailureWithTheLinesReadBeforeIt) {
     ops.failReadNumber = 2; // the second piece of a megabyte
     ReadAhead failing(path("db.jw"), MakeLocaleCollator(), ops);
     EXPECT_THROW(ShowDatabase(store, *failing.take(path("db.jw"))), InOutError);
-    EXPECT_GT(store.ListBox1.count(), 0);
-    EXPECT_EQ(store.ListBox2.count(), store.ListBox1.count()) << "the lines read before it";
+    EXPECT_GT(store.records().count(), 0);
+    EXPECT_EQ(store.titles().count(), store.records().count()) << "the lines read before it";
 }
 
 // The text is what the lines hold: what follows a byte 26 is not read, and a sequence that a

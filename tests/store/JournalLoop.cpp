@@ -155,11 +155,11 @@ void Prepare(const std::string& database) {
     NoteStore store{views, MakeCollator("")};
     for (int i = 0; i < 2000; ++i) {
         const std::string title = "Note " + std::to_string(i % 1900); // some titles twice
-        store.ListBox1.append(title + "~01/01/2003 - 00:00:00~body " + std::to_string(i % 1950) +
+        store.records().append(title + "~01/01/2003 - 00:00:00~body " + std::to_string(i % 1950) +
                               "^of two lines~");
     }
     for (int i = 0; i < 300; ++i)
-        store.ListBox1.append("Same " + std::to_string(i % 100) + "~02/02/2004 - 10:00:00~~");
+        store.records().append("Same " + std::to_string(i % 100) + "~02/02/2004 - 10:00:00~~");
     SaveDatabase(store, database);
 }
 
@@ -172,7 +172,7 @@ public:
     [[noreturn]] void loop() {
         for (;;) {
             const unsigned roll = random_() % 100;
-            if (roll < 35 || store_.ListBox2.count() == 0)
+            if (roll < 35 || store_.titles().count() == 0)
                 add();
             else if (roll < 60)
                 modify();
@@ -205,10 +205,10 @@ private:
     }
     // The title of a random entry and its first record, as the note commands find them.
     std::pair<int, int> chosen() {
-        const int position = static_cast<int>(random_() % store_.ListBox2.count());
-        store_.ListBox2.select(position);
-        const std::string title(store_.ListBox2[position]);
-        return {position, store_.ListBox1.first(title)};
+        const int position = static_cast<int>(random_() % store_.titles().count());
+        store_.titles().select(position);
+        const std::string title(store_.titles()[position]);
+        return {position, store_.records().first(title)};
     }
 
     void add() {
@@ -219,17 +219,17 @@ private:
         Tell("do add " + Field(newTitle) + " " + Field(newBody));
         store_.AddNote(newTitle, newBody);
         drafting_ = false;
-        Tell("done " + Field(store_.ListBox1[store_.ListBox1.count() - 1]));
+        Tell("done " + Field(store_.records()[store_.records().count() - 1]));
     }
     void modify() {
         const auto [position, index] = chosen();
         const std::string newTitle =
-            random_() % 3 ? title() : std::string(store_.ListBox2[position]);
+            random_() % 3 ? title() : std::string(store_.titles()[position]);
         const std::string newBody = text(6, false);
         Tell("do modify " + std::to_string(index) + " " + Field(newTitle) + " " + Field(newBody));
         store_.ReplaceNote(index, newTitle, newBody);
         drafting_ = false;
-        Tell("done " + Field(store_.ListBox1[index]));
+        Tell("done " + Field(store_.records()[index]));
     }
     void remove() {
         const auto [position, index] = chosen();
@@ -239,8 +239,8 @@ private:
     }
     void draft() {
         JournalDraft draft{title(), text(8, true), {}};
-        if (random_() % 2 && store_.ListBox1.count() > 0)
-            draft.modifies = std::string(store_.ListBox1[chosen().second]);
+        if (random_() % 2 && store_.records().count() > 0)
+            draft.modifies = std::string(store_.records()[chosen().second]);
         Tell("do draft " + Field(draft.title) + " " + Field(draft.body) +
              (draft.modifies ? " " + Field(*draft.modifies) : ""));
         session_.noteBeingWritten(draft);
@@ -399,8 +399,8 @@ int Check(const std::string& folder, bool tear) {
     }
     const Started started(folder, copies);
     Lines lines;
-    for (int index = 0; index < started.store.ListBox1.count(); ++index)
-        lines.emplace_back(started.store.ListBox1[index]);
+    for (int index = 0; index < started.store.records().count(); ++index)
+        lines.emplace_back(started.store.records()[index]);
     const std::optional<JournalDraft>& draft = started.editor.draft;
     // Recovery cuts what follows the whole entries off the journal it goes on with.
     const char* tail = !started.prompts.asked()     ? "no work in the journal"

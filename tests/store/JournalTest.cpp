@@ -37,12 +37,12 @@ struct Loaded {
     NoteStore store{views, MakeCollator("")};
     explicit Loaded(const Lines& lines) {
         ShowDatabase(store,
-                     DatabaseOfLines("", {lines.begin(), lines.end()}, store.ListBox2.collator()));
+                     DatabaseOfLines("", {lines.begin(), lines.end()}, store.titles().collator()));
     }
     Lines records() const {
         Lines lines;
-        for (int i = 0; i < store.ListBox1.count(); ++i)
-            lines.emplace_back(store.ListBox1[i]);
+        for (int i = 0; i < store.records().count(); ++i)
+            lines.emplace_back(store.records()[i]);
         return lines;
     }
 };
@@ -52,7 +52,7 @@ Lines Replayed(const JournalContent& content, const Lines& loaded) {
     Loaded notes(loaded);
     content.replay(notes.store);
     const Lines records = notes.records();
-    const TitleList& titles = notes.store.ListBox2;
+    const TitleList& titles = notes.store.titles();
     const auto before = [&](const std::string& a, const std::string& b) {
         const int c = titles.collator().compare(a, b);
         return c != 0 ? c < 0 : a < b;
@@ -79,7 +79,7 @@ Lines Replayed(const JournalContent& content, const Lines& loaded) {
         const auto first = std::find_if(records.begin(), records.end(), [&](const std::string& r) {
             return FieldView(r, 1) == title;
         });
-        EXPECT_EQ(notes.store.ListBox1.first(title), first - records.begin()) << title;
+        EXPECT_EQ(notes.store.records().first(title), first - records.begin()) << title;
     }
     return records;
 }
@@ -144,18 +144,18 @@ struct JournalFiles : testing::Test {
 
     Lines records() const {
         Lines lines;
-        for (int i = 0; i < store.ListBox1.count(); ++i)
-            lines.emplace_back(store.ListBox1[i]);
+        for (int i = 0; i < store.records().count(); ++i)
+            lines.emplace_back(store.records()[i]);
         return lines;
     }
     // Modifies and deletes as the note commands do: the first record of the title chosen.
     void modify(const std::string& title, const std::string& newTitle, const std::string& body) {
-        store.ListBox2.select(store.ListBox2.positionsOf(title).front());
+        store.titles().select(store.titles().positionsOf(title).front());
         store.ReplaceNote(store.LoadNoteIntoEditor(title), newTitle, body);
     }
     void remove(const std::string& title) {
         store.DeleteNote(store.LoadNoteIntoEditor(title),
-                         store.ListBox2.positionsOf(title).front());
+                         store.titles().positionsOf(title).front());
     }
     // What a program that starts after this one finds in the journal.
     std::optional<JournalContent> found() {
@@ -575,7 +575,7 @@ TEST_F(JournalFiles, AFailureIsToldOnceAndWhatWasKeptStaysWhole) {
         store.AddNote("C", "c");
         EXPECT_EQ(reports, Lines{c.reason}) << c.what;
         EXPECT_FALSE(journal.keeping()) << c.what;
-        EXPECT_EQ(store.ListBox1.count(), 3) << "the notes go on";
+        EXPECT_EQ(store.records().count(), 3) << "the notes go on";
         const std::optional<JournalContent> kept = ReadJournalContent(ReadAll(file));
         if (c.failWrite == 1) {
             EXPECT_FALSE(kept) << c.what;
@@ -619,6 +619,6 @@ TEST_F(JournalFiles, AJournalThatCannotBeHadIsToldAndTheNotesGoOn) {
     refused.startOver("/db.jw", {});
     store.setObserver(&refused);
     store.AddNote("A", "a");
-    EXPECT_EQ(store.ListBox1.count(), 1);
+    EXPECT_EQ(store.records().count(), 1);
     EXPECT_EQ(reports.size(), 3u);
 }

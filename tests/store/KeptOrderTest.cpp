@@ -345,8 +345,8 @@ TEST_F(KeptOrderLoad, ASaveKeepsTheOrderOfWhatItWroteForTheNextLoad) {
              store.ReplaceNote(9, "note 17 caf\xc3\xa9", "body");
              store.AddNote("Note 17", "added");
              store.AddNote("zebra", "added");
-             const std::string gone(FieldView(store.ListBox1[3], 1));
-             store.DeleteNote(3, store.ListBox2.positionsOf(gone).front());
+             const std::string gone(FieldView(store.records()[3], 1));
+             store.DeleteNote(3, store.titles().positionsOf(gone).front());
          },
          true},
         {"every note written since",
@@ -358,10 +358,10 @@ TEST_F(KeptOrderLoad, ASaveKeepsTheOrderOfWhatItWroteForTheNextLoad) {
          true},
         {"a record deleted while the entry of another of its title goes",
          [](NoteStore& store) {
-             const std::string title(FieldView(store.ListBox1[5], 1));
-             const std::vector<int> records = store.ListBox1.recordsOf(title);
+             const std::string title(FieldView(store.records()[5], 1));
+             const std::vector<int> records = store.records().recordsOf(title);
              ASSERT_GT(records.size(), 1u);
-             store.DeleteNote(records.back(), store.ListBox2.positionsOf(title).front());
+             store.DeleteNote(records.back(), store.titles().positionsOf(title).front());
          },
          false},
     };

@@ -28,11 +28,11 @@ struct Filter : testing::Test {
     // Loads lines as a file is loaded: the titles in order, each starting its record's line.
     void load(const std::vector<std::string>& lines) {
         loaded = std::make_unique<HeldBlock>(lines);
-        store.ListBox1.assign(loaded->lines, loaded->bytes);
-        store.ListBox2.assign(loaded->lines, loaded->bytes);
+        store.records().assign(loaded->lines, loaded->bytes);
+        store.titles().assign(loaded->lines, loaded->bytes);
     }
     NoteFilter filter() const {
-        return NoteFilter(store.ListBox1.lines(), store.ListBox2.entries());
+        return NoteFilter(store.records().lines(), store.titles().entries());
     }
     static Positions shown(NoteFilter& filter, std::string_view needle) {
         return **filter.positionsHolding(needle, Never);
@@ -41,9 +41,9 @@ struct Filter : testing::Test {
     Positions searched(std::string_view needle) const {
         const UpperAsciiFinder finder(needle);
         Positions positions;
-        for (int p = 0; p < store.ListBox2.count(); ++p) {
-            const int record = store.ListBox1.first(store.ListBox2[p]);
-            if (record >= 0 && finder.foundIn(store.ListBox1[record]))
+        for (int p = 0; p < store.titles().count(); ++p) {
+            const int record = store.records().first(store.titles()[p]);
+            if (record >= 0 && finder.foundIn(store.records()[record]))
                 positions.push_back(p);
         }
         return positions;
@@ -95,22 +95,22 @@ TEST_F(Filter, AStoppedSearchGivesNothingAndLeavesTheNextOneRight) {
 TEST_F(Filter, EveryEntryStandsForOneRecordAfterChanges) {
     load({"same~~first milk~", "other~~bread~", "same~~second~", "same~~third milk~"});
     // "other" first, then the three "same" in file order.
-    EXPECT_EQ(RecordOfEachEntry(store.ListBox1.lines(), store.ListBox2.entries()),
+    EXPECT_EQ(RecordOfEachEntry(store.records().lines(), store.titles().entries()),
               (std::vector<std::uint32_t>{1, 0, 2, 3}));
-    store.ListBox2.select(1);
+    store.titles().select(1);
     store.ReplaceNote(0, "renamed", "changed");
     store.AddNote("same", "new milk");
     store.DeleteNote(2, 2);
     std::vector<std::string> titleOfEntry, titleOfRecord;
     const std::vector<std::uint32_t> recordOf =
-        RecordOfEachEntry(store.ListBox1.lines(), store.ListBox2.entries());
-    ASSERT_EQ(recordOf.size(), std::size_t(store.ListBox2.count()));
+        RecordOfEachEntry(store.records().lines(), store.titles().entries());
+    ASSERT_EQ(recordOf.size(), std::size_t(store.titles().count()));
     std::vector<std::uint32_t> records(recordOf);
     std::sort(records.begin(), records.end());
     EXPECT_EQ(records, (std::vector<std::uint32_t>{0, 1, 2, 3})) << "each record once";
     for (std::size_t p = 0; p < recordOf.size(); ++p)
-        EXPECT_EQ(ExtractField(store.ListBox1[int(recordOf[p])], 1),
-                  std::string(store.ListBox2[int(p)]));
+        EXPECT_EQ(ExtractField(store.records()[int(recordOf[p])], 1),
+                  std::string(store.titles()[int(p)]));
     NoteFilter after = filter();
     EXPECT_EQ(shown(after, "MILK").size(), 2u);
     EXPECT_EQ(shown(after, "CHANGED").size(), 1u);

@@ -16,13 +16,13 @@ struct Store : testing::Test {
     NoteStore store{views, MakeLocaleCollator()};
 
     void addRecord(const std::string& line) {
-        store.ListBox1.append(line);
-        store.ListBox2.add(ExtractField(line, 1));
+        store.records().append(line);
+        store.titles().add(ExtractField(line, 1));
     }
     std::vector<std::string> titles() const {
         std::vector<std::string> out;
-        for (int i = 0; i < store.ListBox2.count(); ++i)
-            out.emplace_back(store.ListBox2[i]);
+        for (int i = 0; i < store.titles().count(); ++i)
+            out.emplace_back(store.titles()[i]);
         return out;
     }
 };
@@ -33,28 +33,28 @@ using Titles = std::vector<std::string>;
 
 TEST_F(Store, TitlesSortCaseInsensitivelyAndEqualOnesGoAfter) {
     for (const char* title : {"banana", "Apple", "cherry", "apple", "APPLE", "", "  lead"})
-        store.ListBox2.add(title);
+        store.titles().add(title);
     EXPECT_EQ(titles(), (Titles{"", "  lead", "Apple", "apple", "APPLE", "banana", "cherry"}));
 
     const HeldBlock loaded({"b", "B", "a", "\xc3\xa9t\xc3\xa9", "ete", "A", "z"});
-    store.ListBox2.assign(loaded.lines, loaded.bytes);
+    store.titles().assign(loaded.lines, loaded.bytes);
     EXPECT_EQ(titles(), (Titles{"a", "A", "b", "B", "ete", "\xc3\xa9t\xc3\xa9", "z"}));
-    EXPECT_EQ(store.ListBox2.selected(), -1);
+    EXPECT_EQ(store.titles().selected(), -1);
 }
 
 TEST_F(Store, AddNoteAppendsTheRecordAndLeavesSelectionAndViews) {
     addRecord("B~01/01/2001 - 00:00:00~b~");
-    store.ListBox2.select(0);
+    store.titles().select(0);
     views.writes = 0;
     store.AddNote(" A title ", "line 1\r\nline 2");
-    ASSERT_EQ(store.ListBox1.count(), 2);
-    const std::string line(store.ListBox1[1]);
+    ASSERT_EQ(store.records().count(), 2);
+    const std::string line(store.records()[1]);
     EXPECT_EQ(ExtractField(line, 1), " A title ");
     EXPECT_EQ(ExtractField(line, 2).size(), 21u);
     EXPECT_EQ(ExtractField(line, 3), "line 1^line 2");
     EXPECT_EQ(line.back(), '~');
     EXPECT_EQ(titles(), (Titles{" A title ", "B"}));
-    EXPECT_EQ(store.ListBox2.selected(), 1) << "the selected entry moves with its title";
+    EXPECT_EQ(store.titles().selected(), 1) << "the selected entry moves with its title";
     EXPECT_EQ(views.writes, 0);
 }
 
@@ -72,15 +72,15 @@ TEST_F(Store, ReplaceNoteRenamesTheChosenEntryOnlyInPlace) {
         addRecord("Alpha~01/01/2001 - 00:00:00~a~");
         addRecord("Beta~01/01/2001 - 00:00:00~b~");
         addRecord("Alpha~02/02/2002 - 00:00:00~a2~");
-        store.ListBox2.select(c.selected);
+        store.titles().select(c.selected);
         store.ReplaceNote(0, "Zulu", "new\r\nbody");
         EXPECT_EQ(titles(), c.titles) << "one entry per record, left out of order until the "
                                          "next load; selected "
                                       << c.selected;
-        EXPECT_EQ(ExtractField(store.ListBox1[0], 1), "Zulu");
-        EXPECT_EQ(ExtractField(store.ListBox1[0], 3), "new^body");
-        EXPECT_NE(ExtractField(store.ListBox1[0], 2), "01/01/2001 - 00:00:00");
-        EXPECT_EQ(ExtractField(store.ListBox1[2], 1), "Alpha");
+        EXPECT_EQ(ExtractField(store.records()[0], 1), "Zulu");
+        EXPECT_EQ(ExtractField(store.records()[0], 3), "new^body");
+        EXPECT_NE(ExtractField(store.records()[0], 2), "01/01/2001 - 00:00:00");
+        EXPECT_EQ(ExtractField(store.records()[2], 1), "Alpha");
     }
 }
 
@@ -105,8 +105,8 @@ TEST_F(Store, DeleteNoteRemovesRecordAndEntry) {
     addRecord("A~~a~");
     addRecord("B~~b~");
     store.DeleteNote(1, 1);
-    ASSERT_EQ(store.ListBox1.count(), 1);
-    EXPECT_EQ(store.ListBox1[0], "A~~a~");
+    ASSERT_EQ(store.records().count(), 1);
+    EXPECT_EQ(store.records()[0], "A~~a~");
     EXPECT_EQ(titles(), (Titles{"A"}));
 }
 
@@ -135,7 +135,7 @@ TEST_F(Store, ShowNoteShowsTheLastRecordAndLoadNoteIntoEditorTheFirst) {
     store.ShowNote("Same");
     EXPECT_EQ(views.viewer, "second");
     EXPECT_EQ(views.status[2], "Created / Modified at: 03/03/2003 - 03:03:03");
-    EXPECT_EQ(store.ListBox2.selected(), 2) << "the last equal entry stays selected";
+    EXPECT_EQ(store.titles().selected(), 2) << "the last equal entry stays selected";
     EXPECT_EQ(views.status[1], "Record: 3 / 3");
 
     EXPECT_EQ(store.LoadNoteIntoEditor("Same"), 0);
@@ -156,7 +156,7 @@ TEST_F(Store, SearchLooksAtTheWholeRecordLineAndShowsTheLastMatch) {
 
     EXPECT_TRUE(store.SearchNotes("MILK"));
     EXPECT_EQ(views.viewer, "flour, MILK");
-    EXPECT_EQ(titles()[store.ListBox2.selected()], "Cake");
+    EXPECT_EQ(titles()[store.titles().selected()], "Cake");
     EXPECT_EQ(views.status[1], "Record: 3 / 3");
 
     EXPECT_TRUE(store.SearchNotes("K^B"));
@@ -176,7 +176,7 @@ TEST_F(Store, CounterShowsSelectedPositionAndRecordCount) {
     EXPECT_EQ(views.status[1], "Record: 0 / 0");
     addRecord("A~~~");
     addRecord("B~~~");
-    store.ListBox2.select(1);
+    store.titles().select(1);
     store.UpdateCounter();
     EXPECT_EQ(views.status[1], "Record: 2 / 2");
 }
@@ -196,10 +196,10 @@ TEST_F(Store, TellsItsObserverEachChangeAsWholeLines) {
     addRecord("A~01/01/2001 - 00:00:00~a~");
     store.setObserver(&heard);
     store.AddNote("B", "b");
-    const std::string added(store.ListBox1[1]);
+    const std::string added(store.records()[1]);
     store.ReplaceNote(0, "C", "c");
-    const std::string replaced(store.ListBox1[0]);
-    store.DeleteNote(1, store.ListBox2.positionsOf("B").front());
+    const std::string replaced(store.records()[0]);
+    store.DeleteNote(1, store.titles().positionsOf("B").front());
     store.ClearNotes();
     store.setObserver(nullptr);
     store.AddNote("unheard", "x");

@@ -209,8 +209,8 @@ TEST_F(Session, SaveDecisions) {
         store.AddNote("charlie", "third");
         const std::vector<std::string> expected = [&] {
             std::vector<std::string> lines;
-            for (int i = 0; i < store.ListBox1.count(); ++i)
-                lines.emplace_back(store.ListBox1[i]);
+            for (int i = 0; i < store.records().count(); ++i)
+                lines.emplace_back(store.records()[i]);
             return lines;
         }();
         std::string notes;
@@ -235,7 +235,7 @@ TEST_F(Session, SaveDecisions) {
             else
                 EXPECT_FALSE(fs::exists(dir / name));
         }
-        EXPECT_EQ(session.Label1(), *c.current ? path(c.current) : "");
+        EXPECT_EQ(session.currentFile(), *c.current ? path(c.current) : "");
         EXPECT_EQ(store.changed(), c.written == nullptr);
     }
 }
@@ -253,7 +253,7 @@ TEST_F(Session, SaveDialogSuggestsTheDefaultDatabaseOnlyWithoutAFile) {
     session.save();
     EXPECT_EQ(prompts.suggestions.back(), path("default.jw"));
     EXPECT_TRUE(prompts.asked.empty());
-    EXPECT_EQ(session.Label1(), path("default.jw"));
+    EXPECT_EQ(session.currentFile(), path("default.jw"));
     // A file of its own: the dialog keeps the name last chosen in it.
     prompts.fileNames = {""};
     session.save();
@@ -384,10 +384,10 @@ TEST_F(Session, SaveOnExitWithoutAFileAsksForAName) {
 TEST_F(Session, AFailedLoadLeavesNoCurrentFile) {
     files.failFrom = 2;
     start(TwoNotes);
-    EXPECT_EQ(session.Label1(), "");
+    EXPECT_EQ(session.currentFile(), "");
     EXPECT_EQ(views.status[0], "N/A");
     ASSERT_EQ(prompts.failures.size(), 1u);
-    EXPECT_EQ(store.ListBox1.count(), 2);
+    EXPECT_EQ(store.records().count(), 2);
     EXPECT_FALSE(store.changed());
 }
 
@@ -407,8 +407,8 @@ struct Instance {
     }
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
-        for (int i = 0; i < store.ListBox1.count(); ++i)
-            out.emplace_back(store.ListBox1[i]);
+        for (int i = 0; i < store.records().count(); ++i)
+            out.emplace_back(store.records()[i]);
         return out;
     }
 };
@@ -420,7 +420,7 @@ const std::string Recover =
 void DoWork(Instance& instance) {
     instance.store.AddNote("charlie", "third");
     instance.store.ReplaceNote(0, "alpha", "changed");
-    instance.store.DeleteNote(1, instance.store.ListBox2.positionsOf("bravo").front());
+    instance.store.DeleteNote(1, instance.store.titles().positionsOf("bravo").front());
     instance.session.noteBeingWritten({"delta", "fourth", std::nullopt});
 }
 
@@ -482,7 +482,7 @@ TEST_F(Session, AJournalThatCantBeWrittenIsToldOnce) {
     store.AddNote("delta", "fourth");
     ASSERT_EQ(prompts.statuses.size(), 1u);
     EXPECT_EQ(prompts.statuses[0].rfind("Changes are not kept safe until you save: ", 0), 0u);
-    EXPECT_EQ(store.ListBox1.count(), 4);
+    EXPECT_EQ(store.records().count(), 4);
 }
 
 // Logging out asks nothing: the notes are saved when the settings say so, else kept in the
@@ -500,7 +500,7 @@ TEST_F(Session, TheEndOfTheDesktopSessionAsksNothing) {
         EXPECT_EQ(ReadAll(dir / "default.jw") != TwoNotes, saveOnExit);
         Instance next(dir, {"Recover"});
         EXPECT_EQ(next.prompts.asked.size(), saveOnExit ? 0u : 1u);
-        EXPECT_EQ(next.store.ListBox1.count(), 3);
+        EXPECT_EQ(next.store.records().count(), 3);
         next.prompts.answers = {"Discard"}; // "Save the changes to default.jw?"
         EXPECT_TRUE(next.session.mayClose(false));
     }
@@ -510,8 +510,8 @@ TEST_F(Session, TheEndOfTheDesktopSessionAsksNothing) {
 TEST_F(Session, SaveMergesWithTheFileAsChangedElsewhere) {
     start(TwoNotes);
     store.AddNote("charlie", "third");
-    store.DeleteNote(0, store.ListBox2.positionsOf("alpha").front());
-    const std::string ours = std::string(store.ListBox1[store.ListBox1.count() - 1]) + "\r\n";
+    store.DeleteNote(0, store.titles().positionsOf("alpha").front());
+    const std::string ours = std::string(store.records()[store.records().count() - 1]) + "\r\n";
     WriteAll(dir / "default.jw", TwoNotes + Other); // they added a note
     prompts.answers = {"Merge"};
     prompts.fileNames = {path("default.jw")};
@@ -521,7 +521,7 @@ TEST_F(Session, SaveMergesWithTheFileAsChangedElsewhere) {
                                  "it."});
     EXPECT_EQ(ReadAll(dir / "default.jw"),
               "bravo~02/02/2002 - 02:02:02~second~\r\n" + Other + ours);
-    EXPECT_EQ(store.ListBox1.count(), 3);
+    EXPECT_EQ(store.records().count(), 3);
     EXPECT_FALSE(store.changed());
 }
 
@@ -535,8 +535,8 @@ TEST_F(Session, ConflictedCopiesAreOfferedAndMerged) {
     prompts.fileNames = {path(copy)};
     session.mergeDatabase();
     EXPECT_EQ(prompts.suggestions.back(), path(copy));
-    EXPECT_EQ(store.ListBox1.count(), 3);
-    EXPECT_EQ(std::string(store.ListBox1[2]) + "\r\n", Other);
+    EXPECT_EQ(store.records().count(), 3);
+    EXPECT_EQ(std::string(store.records()[2]) + "\r\n", Other);
     EXPECT_TRUE(store.changed());
     EXPECT_TRUE(fs::exists(dir / copy));
     session.fileChanged();                  // offered once only

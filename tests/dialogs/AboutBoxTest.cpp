@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit4.h"
+#include "AboutBox.h"
 #include "FakeShellOpener.h"
 #include "Label3D.h"
 
@@ -15,14 +15,14 @@
 #include <functional>
 
 // The about box on its own: its layout and what its three buttons do.
-class Unit4Test : public QObject {
+class AboutBoxTest : public QObject {
     Q_OBJECT
 
 private:
     FakeShellOpener shell;
 
     // Shows the box modally and lets `act` work on it; true when `act` closed it.
-    static bool runModal(TForm4& box, const std::function<void()>& act) {
+    static bool runModal(AboutBox& box, const std::function<void()>& act) {
         bool closedByAct = false;
         QTimer::singleShot(0, &box, [&] {
             QCOMPARE(QApplication::activeModalWidget(), &box);
@@ -39,7 +39,7 @@ private slots:
     void init() { shell.requests.clear(); }
 
     void layout() {
-        TForm4 box(shell);
+        AboutBox box(shell);
         QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -96,7 +96,7 @@ private slots:
         dark.setColor(QPalette::Text, Qt::white);
         QApplication::setPalette(dark);
         {
-            TForm4 box(shell);
+            AboutBox box(shell);
             box.show();
             QVERIFY(QTest::qWaitForWindowExposed(&box));
             const QImage shot = box.grab().toImage();
@@ -117,7 +117,7 @@ private slots:
     }
 
     void mailTwiceLeavesTheBoxOpen() {
-        TForm4 box(shell);
+        AboutBox box(shell);
         const bool closed = runModal(box, [&] {
             box.SpeedButton1->click();
             box.SpeedButton1->click();
@@ -125,14 +125,14 @@ private slots:
         QVERIFY(!closed);
         QCOMPARE(shell.requests.size(), 2);
         for (const auto& request : shell.requests) {
-            QCOMPARE(request.target, "mailto:" + TForm4::MakerMailAddress());
+            QCOMPARE(request.target, "mailto:" + AboutBox::MakerMailAddress());
             QCOMPARE(request.show, ShowCommand::ShowNormal);
         }
         QTRY_VERIFY(!qApp->activeModalWidget());
     }
 
     void webThenCloseEndsTheModalDisplay() {
-        TForm4 box(shell);
+        AboutBox box(shell);
         const bool closed = runModal(box, [&] {
             box.SpeedButton2->click();
             QVERIFY(box.isVisible());
@@ -140,11 +140,11 @@ private slots:
         });
         QVERIFY(closed);
         QCOMPARE(shell.requests.size(), 1);
-        QCOMPARE(shell.requests[0].target, TForm4::MakerWebPage());
-        QVERIFY(TForm4::MakerWebPage().startsWith("https://"));
+        QCOMPARE(shell.requests[0].target, AboutBox::MakerWebPage());
+        QVERIFY(AboutBox::MakerWebPage().startsWith("https://"));
         QTRY_VERIFY(!qApp->activeModalWidget());
     }
 };
 
-QTEST_MAIN(Unit4Test)
-#include "Unit4Test.moc"
+QTEST_MAIN(AboutBoxTest)
+#include "AboutBoxTest.moc"

@@ -10,11 +10,15 @@ class QToolButton;
 
 // The search dialog: a borderless strip with the search text and the Search and Abort buttons.
 // The text stays in Edit1 between searches; the caller reads it after the dialog closes.
-class TForm2 : public QDialog {
+class SearchDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit SearchDialog(QWidget* parent = nullptr);
+
+    // The text searched for, and the field that holds it (it takes the editors' look).
+    QString text() const;
+    QLineEdit& textField() { return *Edit1; }
 
     QFrame* Panel1 = nullptr;
     QLineEdit* Edit1 = nullptr;

@@ -11,11 +11,11 @@ class TLabel3D;
 
 // The about box: the product name, the edition and a credits line in relief, and buttons that
 // write to the maker, open the maker's web page and close the box.
-class TForm4 : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm4(ShellOpener& shell, QWidget* parent = nullptr);
+    explicit AboutBox(ShellOpener& shell, QWidget* parent = nullptr);
 
     QFrame* Panel1 = nullptr;
     TLabel3D* Label3D1 = nullptr;

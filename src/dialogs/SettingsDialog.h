@@ -18,11 +18,11 @@ class QToolButton;
 // The settings dialog. Its preview list and memo and its two tick boxes are the only copy of the
 // settings while the program runs; Save writes them to the settings file and closes the dialog
 // accepted, Abort closes it rejected.
-class TForm3 : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm3(Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit SettingsDialog(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The folder of the settings file, with its "/"; the Settings command sets it.
     std::string Label1;
@@ -42,13 +42,19 @@ public:
     QToolButton* SpeedButton5 = nullptr; // Save
     QToolButton* SpeedButton6 = nullptr; // Abort
 
+    // The folder of the settings file, with its "/"; the Settings command sets it.
+    void setFolder(const std::string& folder) { Label1 = folder; }
+    // The two tick boxes.
+    bool minimizeOnStartup() const;
+    bool saveOnExit() const;
+
     // The settings the controls hold.
     Settings settings() const;
     void setSettings(const Settings& settings);
 
     // Reads the settings file of directory into the controls; false when there is none. A line
     // that fails leaves the lines before it in the controls.
-    bool LoadSettings(const std::string& directory);
+    bool loadSettings(const std::string& directory);
 
 protected:
     void showEvent(QShowEvent* event) override;

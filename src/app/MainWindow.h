@@ -9,6 +9,7 @@
 #include "NotesSession.h"
 #include "ShellOpener.h"
 #include "TextFile.h"
+#include "WorkLimits.h"
 
 #include <QMainWindow>
 
@@ -29,40 +30,48 @@ class QToolBar;
 class QToolButton;
 class DatabaseWatcher;
 class TCommander;
-class TForm2;
-class TForm3;
-class TForm4;
+class SearchDialog;
+class SettingsDialog;
+class AboutBox;
 class MatchStepper;
 class TitleFilter;
 class TitleListModel;
 class TrayIcon;
 
 // The main window: the title list and viewer, the edit page, the toolbar and the status bar.
-class TForm1 : public QMainWindow, private NoteViews, private SessionPrompts, private NoteEditor {
+class MainWindow : public QMainWindow, private NoteViews, private SessionPrompts, private NoteEditor {
     Q_OBJECT
 
 public:
     // startRead: the start database, read ahead while the window is made (none: read at start).
-    TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell, FileOps& files,
-           std::unique_ptr<ReadAhead> startRead = {}, QWidget* parent = nullptr);
-    ~TForm1() override;
+    MainWindow(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell,
+               FileOps& files, std::unique_ptr<ReadAhead> startRead = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    // The folder the window takes as its base when it starts (the current folder, with "/"), and
-    // the database it opens there.
-    static std::string StartBaseDir();
-    static std::string StartDatabase() { return StartBaseDir() + "default.jw"; }
-
-    // The folder of the default database, the settings file and the export file, with "/".
-    std::string BaseDir;
-    // Set once the start-up hide into the notification area has been done.
-    bool StartHidden = false;
-
+    // The notes, and the open database: its file and every decision of opening, saving and
+    // closing.
     NoteStore& store() { return store_; }
-    // The open database: its file and every decision of opening, saving and closing.
     NotesSession& session() { return session_; }
 
     // The desktop session ends, or the system asks the program to end: nothing may be asked.
     void endWithoutQuestions();
+
+    // From how many notes work shows that it is busy, and from how many pages a print asks.
+    void setWorkLimits(const WorkLimits& limits) { limits_ = limits; }
+
+    // Whether the start-up hide into the notification area has been done.
+    bool startHidden() const { return StartHidden; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The folder of the default database, the settings file and the export file, with "/".
+    std::string BaseDir;
+    // Set once the start-up hide into the notification area has been done.
+    bool StartHidden = false;
 
     // Gives the settings dialog's look to the title list, the viewer and the editors.
     void ApplyAppearance();
@@ -73,16 +82,12 @@ public:
     // Opens the export file.
     TCommander* Commander1 = nullptr;
 
-    // From how many notes on an operation shows that it is busy (a busy cursor and a message).
-    int BusyFromNotes = 20000;
-    // From how many pages on printing asks first. The layout before printing goes no further
-    // than this many pages, so it also bounds the wait for the first page.
-    int AskFromPages = 501;
+    WorkLimits limits_;
 
     // The search box, the settings dialog and the about box: created hidden with the window.
-    TForm2& Form2() { return *form2_; }
-    TForm3& Form3() { return *form3_; }
-    TForm4& Form4() { return *form4_; }
+    SearchDialog& searchDialog() { return *searchDialog_; }
+    SettingsDialog& settingsDialog() { return *settingsDialog_; }
+    AboutBox& aboutBox() { return *aboutBox_; }
 
     // Browse mode and edit mode: the edit page disables the six browse-only buttons.
     void EnterEditMode(bool buttonsFirst);
@@ -125,12 +130,7 @@ public:
     QLabel* StatusPanel[3] = {};
     TrayIcon* CoolTrayIcon1 = nullptr;
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
-private:
     void setViewerText(std::string_view text) override;
     void setTitleEditorText(std::string_view text) override;
     void setBodyEditorText(std::string_view text) override;
@@ -217,10 +217,11 @@ private:
     TitleListModel* titleModel_ = nullptr;
     TitleFilter* titleFilter_ = nullptr;
     MatchStepper* matchStepper_ = nullptr;
-    TForm2* form2_ = nullptr;
-    TForm3* form3_ = nullptr;
-    TForm4* form4_ = nullptr;
+    SearchDialog* searchDialog_ = nullptr;
+    SettingsDialog* settingsDialog_ = nullptr;
+    AboutBox* aboutBox_ = nullptr;
     bool activated_ = false;
+    int editIndex_ = -1;
     // Commands running, and a close asked for meanwhile.
     int commandDepth_ = 0;
     bool closing_ = false;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit3.h"
+#include "SettingsDialog.h"
+#include "ObjectNames.h"
 #include "CentreOnScreen.h"
 
 #include "ColorOnScreen.h"
@@ -50,7 +51,7 @@ QCheckBox* MakeTickBox(QWidget* parent, const QString& text, QRect geometry) {
 
 } // namespace
 
-TForm3::TForm3(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+SettingsDialog::SettingsDialog(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setWindowTitle(QStringLiteral("Settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(264, 301);
@@ -63,6 +64,21 @@ TForm3::TForm3(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(di
     createDisplayGroup();
     createStartupGroup();
     createButtons();
+
+    NameObjects({{Panel1, "Panel1"},
+                 {GroupBox1, "GroupBox1"},
+                 {SpeedButton1, "SpeedButton1"},
+                 {SpeedButton2, "SpeedButton2"},
+                 {SpeedButton3, "SpeedButton3"},
+                 {SpeedButton4, "SpeedButton4"},
+                 {Panel2, "Panel2"},
+                 {ListBox1, "ListBox1"},
+                 {Memo1, "Memo1"},
+                 {GroupBox2, "GroupBox2"},
+                 {CheckBox1, "CheckBox1"},
+                 {CheckBox2, "CheckBox2"},
+                 {SpeedButton5, "SpeedButton5"},
+                 {SpeedButton6, "SpeedButton6"}});
 
     // Tab moves on from the preview memo, through the preview list and the tick boxes, then
     // the buttons below them and the pickers above.
@@ -79,7 +95,7 @@ TForm3::TForm3(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(di
     CentreOnScreen(*this);
 }
 
-void TForm3::createDisplayGroup() {
+void SettingsDialog::createDisplayGroup() {
     GroupBox1 = new QGroupBox(QStringLiteral("Display settings"), Panel1);
     GroupBox1->setGeometry(8, 8, 249, 177);
     SpeedButton1 = MakeButton(GroupBox1, QStringLiteral("List Color"), {8, 24, 113, 22});
@@ -87,10 +103,10 @@ void TForm3::createDisplayGroup() {
     SpeedButton3 = MakeButton(GroupBox1, QStringLiteral("Editor Color"), {128, 24, 113, 22});
     SpeedButton4 =
         MakeButton(GroupBox1, QStringLiteral("Editor text attributes"), {128, 48, 113, 22});
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm3::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm3::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm3::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &TForm3::SpeedButton4Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &SettingsDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &SettingsDialog::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &SettingsDialog::SpeedButton3Click);
+    connect(SpeedButton4, &QToolButton::clicked, this, &SettingsDialog::SpeedButton4Click);
 
     Panel2 = new QFrame(GroupBox1);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -106,14 +122,14 @@ void TForm3::createDisplayGroup() {
     Memo1->setAccessibleName(QStringLiteral("Editor preview"));
 }
 
-void TForm3::createStartupGroup() {
+void SettingsDialog::createStartupGroup() {
     GroupBox2 = new QGroupBox(QStringLiteral("Startup / Shutdown events"), Panel1);
     GroupBox2->setGeometry(8, 192, 249, 73);
     CheckBox1 = MakeTickBox(GroupBox2, QStringLiteral("Minimize on startup"), {8, 24, 113, 17});
     CheckBox2 = MakeTickBox(GroupBox2, QStringLiteral("Save database on exit"), {8, 48, 137, 17});
 }
 
-void TForm3::createButtons() {
+void SettingsDialog::createButtons() {
     SpeedButton5 = MakeButton(Panel1, QStringLiteral("Save"), {24, 272, 105, 22});
     SpeedButton5->setIcon(QIcon(QStringLiteral(":/icons/diskette.svg")));
     SpeedButton6 = MakeButton(Panel1, QStringLiteral("Abort"), {136, 272, 105, 22});
@@ -122,22 +138,30 @@ void TForm3::createButtons() {
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm3::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &TForm3::SpeedButton6Click);
+    connect(SpeedButton5, &QToolButton::clicked, this, &SettingsDialog::SpeedButton5Click);
+    connect(SpeedButton6, &QToolButton::clicked, this, &SettingsDialog::SpeedButton6Click);
 }
 
-Settings TForm3::settings() const {
+bool SettingsDialog::minimizeOnStartup() const {
+    return CheckBox1->isChecked();
+}
+
+bool SettingsDialog::saveOnExit() const {
+    return CheckBox2->isChecked();
+}
+
+Settings SettingsDialog::settings() const {
     return {LookOf(*ListBox1), LookOf(*Memo1), CheckBox1->isChecked(), CheckBox2->isChecked()};
 }
 
-void TForm3::setSettings(const Settings& settings) {
+void SettingsDialog::setSettings(const Settings& settings) {
     SetLook(*ListBox1, settings.list);
     SetLook(*Memo1, settings.editor);
     CheckBox1->setChecked(settings.minimizeOnStartup);
     CheckBox2->setChecked(settings.saveOnExit);
 }
 
-bool TForm3::LoadSettings(const std::string& directory) {
+bool SettingsDialog::loadSettings(const std::string& directory) {
     Settings read = settings();
     try {
         const bool found = ::LoadSettings(directory, read);
@@ -149,16 +173,16 @@ bool TForm3::LoadSettings(const std::string& directory) {
     }
 }
 
-void TForm3::showEvent(QShowEvent* event) {
+void SettingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FormActivate();
 }
 
-void TForm3::FormActivate() {
+void SettingsDialog::FormActivate() {
     ListBox1->setCurrentRow(0);
 }
 
-void TForm3::pickColor(QWidget& preview) {
+void SettingsDialog::pickColor(QWidget& preview) {
     if (!dialogs_.runColorDialog(this, ColorDialog1))
         return;
     Look look = LookOf(preview);
@@ -166,7 +190,7 @@ void TForm3::pickColor(QWidget& preview) {
     SetLook(preview, look);
 }
 
-void TForm3::pickFont(QWidget& preview) {
+void SettingsDialog::pickFont(QWidget& preview) {
     FontDialog1.color = ColorOf(fontDialogColor_);
     if (!dialogs_.runFontDialog(this, FontDialog1))
         return;
@@ -180,27 +204,27 @@ void TForm3::pickFont(QWidget& preview) {
     SetLook(preview, look);
 }
 
-void TForm3::SpeedButton1Click() {
+void SettingsDialog::SpeedButton1Click() {
     pickColor(*ListBox1);
 }
 
-void TForm3::SpeedButton3Click() {
+void SettingsDialog::SpeedButton3Click() {
     pickColor(*Memo1);
 }
 
-void TForm3::SpeedButton2Click() {
+void SettingsDialog::SpeedButton2Click() {
     pickFont(*ListBox1);
 }
 
-void TForm3::SpeedButton4Click() {
+void SettingsDialog::SpeedButton4Click() {
     pickFont(*Memo1);
 }
 
-void TForm3::SpeedButton5Click() {
+void SettingsDialog::SpeedButton5Click() {
     if (Guard(dialogs_, this, [&] { SaveSettings(Label1, settings()); }))
         accept();
 }
 
-void TForm3::SpeedButton6Click() {
+void SettingsDialog::SpeedButton6Click() {
     reject();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "SearchDialog.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,7 +12,7 @@
 #include <functional>
 
 // The search dialog on its own: its shape, its focus and keys, and what its buttons leave.
-class Unit2Test : public QObject {
+class SearchDialogTest : public QObject {
     Q_OBJECT
 
 private:
@@ -26,7 +26,7 @@ private:
     };
 
     // Runs the dialog modally and lets `act` work on it; closes it should `act` leave it open.
-    static Opened open(TForm2& dialog, const std::function<void()>& act) {
+    static Opened open(SearchDialog& dialog, const std::function<void()>& act) {
         Opened opened;
         QTimer::singleShot(0, &dialog, [&] {
             opened.modal = QApplication::activeModalWidget() == &dialog;
@@ -44,7 +44,7 @@ private:
 
 private slots:
     void frameAndSize() {
-        TForm2 dialog;
+        SearchDialog dialog;
         QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -67,7 +67,7 @@ private slots:
         QWidget mainWindow;
         mainWindow.setGeometry(10, 10, 200, 100);
         mainWindow.show();
-        TForm2 dialog(&mainWindow);
+        SearchDialog dialog(&mainWindow);
         const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
         open(dialog, [] {});
         QVERIFY((dialog.geometry().center() - centre).manhattanLength() <= 1);
@@ -78,7 +78,7 @@ private slots:
     }
 
     void onlyTheFieldTakesTheFocus() {
-        TForm2 dialog;
+        SearchDialog dialog;
         bool openAfterTabs = false;
         QWidget* focusAfterTabs = nullptr;
         QWidget* focusAfterPress = nullptr;
@@ -111,7 +111,7 @@ private slots:
             {Qt::Key_Escape, ""},
         };
         for (const auto& c : cases) {
-            TForm2 dialog;
+            SearchDialog dialog;
             const Opened opened = open(dialog, [&] {
                 QTest::keyClicks(dialog.Edit1, " milk ");
                 QTest::keyClick(dialog.Edit1, c.key);
@@ -123,7 +123,7 @@ private slots:
     }
 
     void searchKeepsTheTextAbortEmptiesIt() {
-        TForm2 dialog;
+        SearchDialog dialog;
         const Opened first = open(dialog, [&] {
             QTest::keyClicks(dialog.Edit1, " milk ");
             dialog.SpeedButton1->click();
@@ -142,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit2Test)
-#include "Unit2Test.moc"
+QTEST_MAIN(SearchDialogTest)
+#include "SearchDialogTest.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "BusyFeedback.h"
 #include "ButtonKeys.h"
@@ -10,10 +10,12 @@
 #include "ExportNotes.h"
 #include "Guard.h"
 #include "MatchStepper.h"
+#include "ObjectNames.h"
 #include "NotesDocument.h"
 #include "PrinterOutput.h"
 #include "ProgramIdentity.h"
 #include "RecordLine.h"
+#include "StartFolder.h"
 #include "StatusBarPanel.h"
 #include "StatusMessage.h"
 #include "TextCodec.h"
@@ -22,9 +24,9 @@
 #include "TitleListView.h"
 #include "ToggleButton.h"
 #include "TrayIcon.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "SearchDialog.h"
+#include "SettingsDialog.h"
+#include "AboutBox.h"
 #include "ViewerMarks.h"
 #include "WidgetLook.h"
 #include "WindowFont.h"
@@ -74,7 +76,7 @@ QPlainTextEdit* MakeTextView(QWidget* parent, const QString& name) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell,
+MainWindow::MainWindow(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener& shell,
                FileOps& files, std::unique_ptr<ReadAhead> startRead, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), store_(*this, std::move(collator)),
       session_(store_, *this, *this, files), startRead_(std::move(startRead)) {
@@ -90,7 +92,19 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener
     createShortcuts();
     createDialogs(shell);
     watcher_ = new DatabaseWatcher(this);
-    connect(watcher_, &DatabaseWatcher::changed, this, &TForm1::databaseChanged);
+    connect(watcher_, &DatabaseWatcher::changed, this, &MainWindow::databaseChanged);
+
+    NameObjects({
+        {this, "Form1"},           {PageControl1, "PageControl1"}, {TabSheet1, "TabSheet1"},
+        {TabSheet2, "TabSheet2"},  {Splitter1, "Splitter1"},       {ListBox2, "ListBox2"},
+        {FilterEdit, "FilterEdit"}, {Memo1, "Memo1"},              {Edit1, "Edit1"},
+        {Memo2, "Memo2"},          {SpeedButton1, "SpeedButton1"}, {SpeedButton2, "SpeedButton2"},
+        {SpeedButton3, "SpeedButton3"}, {SpeedButton4, "SpeedButton4"},
+        {statusBar(), "StatusBar1"}, {StatusPanel[0], "StatusPanel0"},
+        {StatusPanel[1], "StatusPanel1"}, {StatusPanel[2], "StatusPanel2"},
+        {CoolTrayIcon1, "CoolTrayIcon1"}, {Commander1, "Commander1"},
+        {searchDialog_, "Form2"},  {settingsDialog_, "Form3"},     {aboutBox_, "Form4"},
+    });
 
     setMinimumSize(543, 259);
     resize(543, 259);
@@ -99,7 +113,7 @@ TForm1::TForm1(Dialogs& dialogs, std::unique_ptr<Collator> collator, ShellOpener
     FormCreate();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     // The filter's thread reads the notes, and the model watches the store's title list: they
     // must go while the store is still there, not with the other children after the members.
     delete titleFilter_;
@@ -108,7 +122,7 @@ TForm1::~TForm1() {
 
 // A close asked for while a command runs (by the window manager or an assistive tool) waits
 // until the command is done.
-template <class Handler> bool TForm1::guarded(Handler&& handler) {
+template <class Handler> bool MainWindow::guarded(Handler&& handler) {
     ++commandDepth_;
     const bool finished = Guard(dialogs_, this, std::forward<Handler>(handler));
     if (--commandDepth_ == 0)
@@ -117,18 +131,18 @@ template <class Handler> bool TForm1::guarded(Handler&& handler) {
 }
 
 // What was asked for while a command ran comes now, after it.
-void TForm1::afterCommand() {
+void MainWindow::afterCommand() {
     if (closeWaiting_) {
         closeWaiting_ = false;
         QTimer::singleShot(0, this, &QWidget::close);
     }
     if (changeWaiting_ && !inEditMode()) {
         changeWaiting_ = false;
-        QTimer::singleShot(0, this, &TForm1::databaseChanged);
+        QTimer::singleShot(0, this, &MainWindow::databaseChanged);
     }
 }
 
-void TForm1::databaseChanged() {
+void MainWindow::databaseChanged() {
     if (commandDepth_ > 0 || inEditMode()) {
         changeWaiting_ = true;
         return;
@@ -136,7 +150,7 @@ void TForm1::databaseChanged() {
     guarded([&] { session_.fileChanged(); });
 }
 
-QToolButton* TForm1::addToolButton(QToolButton* button, const QString& hint) {
+QToolButton* MainWindow::addToolButton(QToolButton* button, const QString& hint) {
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     button->setAutoRaise(true);
@@ -147,8 +161,9 @@ QToolButton* TForm1::addToolButton(QToolButton* button, const QString& hint) {
     return button;
 }
 
-void TForm1::createToolbar() {
+void MainWindow::createToolbar() {
     Toolbar971 = addToolBar(QStringLiteral("Toolbar"));
+    Toolbar971->setObjectName(QStringLiteral("Toolbar971"));
     Toolbar971->setMovable(false);
     Toolbar971->setFloatable(false);
     Toolbar971->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -157,35 +172,37 @@ void TForm1::createToolbar() {
     setContextMenuPolicy(Qt::NoContextMenu);
 
     struct Button {
-        QToolButton* TForm1::*member;
+        QToolButton* MainWindow::*member;
         const char* theme;
         const char* file;
         const char* hint;
         bool separatorBefore;
+        const char* name;
     };
     static const Button buttons[] = {
-        {&TForm1::ToolbarButton973, "document-new", "new", "New", false},
-        {&TForm1::ToolbarButton975, "document-open", "open", "Open a database", false},
-        {&TForm1::ToolbarButton976, "document-edit", "modify", "Modify the selected note", false},
-        {&TForm1::ToolbarButton974, "document-save", "save-database", "Save the database", false},
-        {&TForm1::ToolbarButton9711, "edit-delete", "delete", "Delete the selected note", false},
-        {&TForm1::ToolbarButton9710, "edit-find", "search", "Search", true},
-        {&TForm1::ToolbarButton979, "preferences-system", "settings", "Settings", false},
-        {&TForm1::ToolbarButton978, "go-top", "on-top", "Allways on top", false},
-        {&TForm1::ToolbarButton9712, "document-export", "export", "Export to notepad", true},
-        {&TForm1::ToolbarButton971, "document-print", "print", "Print", false},
-        {&TForm1::ToolbarButton977, "help-about", "about", "About", true},
-        {&TForm1::ToolbarButton972, "application-exit", "exit", "Exit", false},
+        {&MainWindow::ToolbarButton973, "document-new", "new", "New", false, "ToolbarButton973"},
+        {&MainWindow::ToolbarButton975, "document-open", "open", "Open a database", false, "ToolbarButton975"},
+        {&MainWindow::ToolbarButton976, "document-edit", "modify", "Modify the selected note", false, "ToolbarButton976"},
+        {&MainWindow::ToolbarButton974, "document-save", "save-database", "Save the database", false, "ToolbarButton974"},
+        {&MainWindow::ToolbarButton9711, "edit-delete", "delete", "Delete the selected note", false, "ToolbarButton9711"},
+        {&MainWindow::ToolbarButton9710, "edit-find", "search", "Search", true, "ToolbarButton9710"},
+        {&MainWindow::ToolbarButton979, "preferences-system", "settings", "Settings", false, "ToolbarButton979"},
+        {&MainWindow::ToolbarButton978, "go-top", "on-top", "Allways on top", false, "ToolbarButton978"},
+        {&MainWindow::ToolbarButton9712, "document-export", "export", "Export to notepad", true, "ToolbarButton9712"},
+        {&MainWindow::ToolbarButton971, "document-print", "print", "Print", false, "ToolbarButton971"},
+        {&MainWindow::ToolbarButton977, "help-about", "about", "About", true, "ToolbarButton977"},
+        {&MainWindow::ToolbarButton972, "application-exit", "exit", "Exit", false, "ToolbarButton972"},
     };
     for (const Button& b : buttons) {
         if (b.separatorBefore)
             Toolbar971->addSeparator();
         // The on-top button stays down while the window is on top.
         QToolButton* button =
-            addToolButton(b.member == &TForm1::ToolbarButton978 ? new ToggleButton(Toolbar971)
+            addToolButton(b.member == &MainWindow::ToolbarButton978 ? new ToggleButton(Toolbar971)
                                                                 : new QToolButton(Toolbar971),
                           QLatin1String(b.hint));
         button->setIcon(ProgramIcon(b.theme, b.file));
+        button->setObjectName(QLatin1String(b.name));
         this->*b.member = button;
     }
     ToolbarButton9710->setFixedSize(29, 25);
@@ -198,12 +215,16 @@ void TForm1::createToolbar() {
     New1 = PopupMenu1->addAction(QStringLiteral("New note"));
     NewFile1 = PopupMenu1->addAction(QStringLiteral("New database"));
     MergeFile1 = PopupMenu1->addAction(QStringLiteral("Merge a database..."));
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    New1->setObjectName(QStringLiteral("New1"));
+    NewFile1->setObjectName(QStringLiteral("NewFile1"));
+    MergeFile1->setObjectName(QStringLiteral("MergeFile1"));
     ToolbarButton973->setMenu(PopupMenu1);
     ToolbarButton973->setPopupMode(QToolButton::InstantPopup);
     ToolbarButton973->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
 }
 
-void TForm1::createPages() {
+void MainWindow::createPages() {
     PageControl1 = new QStackedWidget(this);
     setCentralWidget(PageControl1);
 
@@ -227,13 +248,13 @@ void TForm1::createPages() {
     ListBox2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListBox2->viewport()->setCursor(Qt::CrossCursor);
     ListBox2->setAccessibleName(QStringLiteral("Note titles"));
-    titleModel_ = new TitleListModel(store_.ListBox2, this);
+    titleModel_ = new TitleListModel(store_.titles(), this);
     ListBox2->setModel(titleModel_);
-    connect(titleModel_, &TitleListModel::selectionSet, this, &TForm1::showProgramSelection);
+    connect(titleModel_, &TitleListModel::selectionSet, this, &MainWindow::showProgramSelection);
     connect(ListBox2->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TForm1::followTitleSelection);
+            &MainWindow::followTitleSelection);
     titleFilter_ = new TitleFilter(store_, *titleModel_, *ListBox2, *FilterEdit);
-    connect(titleFilter_, &TitleFilter::shown, this, &TForm1::markViewer);
+    connect(titleFilter_, &TitleFilter::shown, this, &MainWindow::markViewer);
     matchStepper_ = new MatchStepper(store_, *this, [this] { ToolbarButton9710->click(); });
     connect(titleModel_, &TitleListModel::selectionSet, matchStepper_,
             &MatchStepper::selectionChanged);
@@ -293,7 +314,7 @@ void TForm1::createPages() {
     PageControl1->addWidget(TabSheet2);
 }
 
-void TForm1::createStatusBar() {
+void MainWindow::createStatusBar() {
     static const char* const roles[] = {"Database file", "Record counter", "Time stamp"};
     // At least these widths; the last panel takes the rest of the bar. Only the file name gives
     // way, elided in the middle, when the bar is short of room.
@@ -308,33 +329,33 @@ void TForm1::createStatusBar() {
     statusBar()->setFixedHeight(19);
 }
 
-void TForm1::connectHandlers() {
-    auto on = [this](QToolButton* button, void (TForm1::*handler)()) {
+void MainWindow::connectHandlers() {
+    auto on = [this](QToolButton* button, void (MainWindow::*handler)()) {
         connect(button, &QToolButton::clicked, this, handler);
     };
-    connect(New1, &QAction::triggered, this, &TForm1::New1Click);
-    connect(NewFile1, &QAction::triggered, this, &TForm1::NewFile1Click);
-    connect(MergeFile1, &QAction::triggered, this, &TForm1::MergeFile1Click);
-    on(ToolbarButton975, &TForm1::ToolbarButton975Click);
-    on(ToolbarButton976, &TForm1::ToolbarButton976Click);
-    on(ToolbarButton974, &TForm1::ToolbarButton974Click);
-    on(ToolbarButton9711, &TForm1::ToolbarButton9711Click);
-    on(ToolbarButton972, &TForm1::ToolbarButton972Click);
-    on(ToolbarButton9710, &TForm1::ToolbarButton9710Click);
-    on(ToolbarButton9712, &TForm1::ToolbarButton9712Click);
-    on(ToolbarButton971, &TForm1::ToolbarButton971Click);
-    on(ToolbarButton977, &TForm1::ToolbarButton977Click);
-    on(ToolbarButton979, &TForm1::ToolbarButton979Click);
-    on(SpeedButton1, &TForm1::SpeedButton1Click);
-    on(SpeedButton2, &TForm1::SpeedButton2Click);
+    connect(New1, &QAction::triggered, this, &MainWindow::New1Click);
+    connect(NewFile1, &QAction::triggered, this, &MainWindow::NewFile1Click);
+    connect(MergeFile1, &QAction::triggered, this, &MainWindow::MergeFile1Click);
+    on(ToolbarButton975, &MainWindow::ToolbarButton975Click);
+    on(ToolbarButton976, &MainWindow::ToolbarButton976Click);
+    on(ToolbarButton974, &MainWindow::ToolbarButton974Click);
+    on(ToolbarButton9711, &MainWindow::ToolbarButton9711Click);
+    on(ToolbarButton972, &MainWindow::ToolbarButton972Click);
+    on(ToolbarButton9710, &MainWindow::ToolbarButton9710Click);
+    on(ToolbarButton9712, &MainWindow::ToolbarButton9712Click);
+    on(ToolbarButton971, &MainWindow::ToolbarButton971Click);
+    on(ToolbarButton977, &MainWindow::ToolbarButton977Click);
+    on(ToolbarButton979, &MainWindow::ToolbarButton979Click);
+    on(SpeedButton1, &MainWindow::SpeedButton1Click);
+    on(SpeedButton2, &MainWindow::SpeedButton2Click);
     // Toggled, not clicked: assistive tools toggle the button without a click.
-    connect(ToolbarButton978, &QToolButton::toggled, this, &TForm1::ToolbarButton978Click);
+    connect(ToolbarButton978, &QToolButton::toggled, this, &MainWindow::ToolbarButton978Click);
 
     CoolTrayIcon1 = new TrayIcon(this);
     CoolTrayIcon1->Hint = QStringLiteral("Jotwell");
     CoolTrayIcon1->Icon = windowIcon();
     CoolTrayIcon1->MinimizeToTray = true;
-    connect(CoolTrayIcon1, &TrayIcon::OnClick, this, &TForm1::CoolTrayIcon1Click);
+    connect(CoolTrayIcon1, &TrayIcon::OnClick, this, &MainWindow::CoolTrayIcon1Click);
 
     const QString filter = QStringLiteral("Jotwell database (*.jw)");
     OpenDialog1 = {FileDialog::Open,
@@ -356,16 +377,16 @@ void TForm1::connectHandlers() {
     draftTimer_ = new QTimer(this);
     draftTimer_->setSingleShot(true);
     draftTimer_->setInterval(2000);
-    connect(draftTimer_, &QTimer::timeout, this, &TForm1::keepDraft);
+    connect(draftTimer_, &QTimer::timeout, this, &MainWindow::keepDraft);
     connect(Edit1, &QLineEdit::textEdited, draftTimer_, qOverload<>(&QTimer::start));
     connect(Memo2, &QPlainTextEdit::textChanged, draftTimer_, qOverload<>(&QTimer::start));
     // Logging out or shutting down: no question may hold it up.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::endWithoutQuestions);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::endWithoutQuestions);
 }
 
 // The keys of the commands. Each presses its button (or triggers its menu item), so it does all
 // that the button does and works only while the button is enabled.
-void TForm1::createShortcuts() {
+void MainWindow::createShortcuts() {
     New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     NewFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     MergeFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
@@ -413,17 +434,13 @@ void TForm1::createShortcuts() {
     AddButtonKey(*SpeedButton2, Qt::Key_Escape, *TabSheet2);
 }
 
-void TForm1::createDialogs(ShellOpener& shell) {
-    form2_ = new TForm2(this);
-    form3_ = new TForm3(dialogs_, this);
-    form4_ = new TForm4(shell, this);
+void MainWindow::createDialogs(ShellOpener& shell) {
+    searchDialog_ = new SearchDialog(this);
+    settingsDialog_ = new SettingsDialog(dialogs_, this);
+    aboutBox_ = new AboutBox(shell, this);
 }
 
-std::string TForm1::StartBaseDir() {
-    return FromQt(QDir::currentPath()) + "/";
-}
-
-void TForm1::FormCreate() {
+void MainWindow::FormCreate() {
     BaseDir = StartBaseDir();
     // Before the notes: a note recovered at the start opens the edit page.
     PageControl1->setCurrentWidget(TabSheet1);
@@ -431,7 +448,7 @@ void TForm1::FormCreate() {
     StartHidden = false;
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
@@ -443,9 +460,9 @@ void TForm1::changeEvent(QEvent* event) {
         keepDraft();
 }
 
-void TForm1::FormActivate() {
+void MainWindow::FormActivate() {
     const bool settingsRead = guarded([&] {
-        if (form3_->LoadSettings(BaseDir)) {
+        if (settingsDialog_->loadSettings(BaseDir)) {
             ApplyAppearance();
             // The first paint may have come before the settings: the start-up hide looks again.
             update();
@@ -455,13 +472,13 @@ void TForm1::FormActivate() {
         ListBox2->setFocus();
 }
 
-void TForm1::ApplyAppearance() {
-    const Settings settings = form3_->settings();
+void MainWindow::ApplyAppearance() {
+    const Settings settings = settingsDialog_->settings();
     ::ApplyAppearance(settings.list, settings.editor, *ListBox2,
-                      {*Memo1, *form2_->Edit1, *Edit1, *Memo2});
+                      {*Memo1, searchDialog_->textField(), *Edit1, *Memo2});
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (commandDepth_ > 0) {
         // A close asked for during the close's own questions is that close.
         closeWaiting_ = !closing_;
@@ -479,30 +496,30 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // Saves the database on the way out when the settings ask for it; otherwise asks before
 // unsaved changes are dropped. A cancelled save dialog lets the window close.
-bool TForm1::FormClose() {
+bool MainWindow::FormClose() {
     bool mayClose = false;
-    guarded([&] { mayClose = session_.mayClose(form3_->CheckBox2->isChecked()); });
+    guarded([&] { mayClose = session_.mayClose(settingsDialog_->saveOnExit()); });
     return mayClose;
 }
 
-void TForm1::followTitleSelection() {
+void MainWindow::followTitleSelection() {
     if (selectingTitle_ || titleModel_->isChanging())
         return;
     const QModelIndexList rows = ListBox2->selectionModel()->selectedRows();
-    store_.ListBox2.select(rows.isEmpty() ? -1 : titleModel_->positionOf(rows.first().row()));
+    store_.titles().select(rows.isEmpty() ? -1 : titleModel_->positionOf(rows.first().row()));
     matchStepper_->selectionChanged();
     ComboBox1Change();
 }
 
-void TForm1::ComboBox1Change() {
+void MainWindow::ComboBox1Change() {
     guarded([&] {
-        const int position = store_.ListBox2.selected();
+        const int position = store_.titles().selected();
         if (position >= 0)
-            store_.ShowNote(std::string(store_.ListBox2[position]));
+            store_.ShowNote(std::string(store_.titles()[position]));
     });
 }
 
-void TForm1::showProgramSelection(int row) {
+void MainWindow::showProgramSelection(int row) {
     selectingTitle_ = true;
     QItemSelectionModel* selection = ListBox2->selectionModel();
     if (row < 0) {
@@ -515,13 +532,13 @@ void TForm1::showProgramSelection(int row) {
     selectingTitle_ = false;
 }
 
-void TForm1::setBrowseButtonsEnabled(bool enabled) {
+void MainWindow::setBrowseButtonsEnabled(bool enabled) {
     for (QToolButton* button : {ToolbarButton973, ToolbarButton975, ToolbarButton976,
                                 ToolbarButton974, ToolbarButton9711, ToolbarButton9710})
         button->setEnabled(enabled);
 }
 
-void TForm1::EnterEditMode(bool buttonsFirst) {
+void MainWindow::EnterEditMode(bool buttonsFirst) {
     // What the editors hold now is no one's work yet.
     Edit1->setModified(false);
     Memo2->document()->setModified(false);
@@ -532,7 +549,7 @@ void TForm1::EnterEditMode(bool buttonsFirst) {
         setBrowseButtonsEnabled(false);
 }
 
-void TForm1::LeaveEditMode() {
+void MainWindow::LeaveEditMode() {
     setBrowseButtonsEnabled(true);
     PageControl1->setCurrentWidget(TabSheet1);
     ListBox2->setFocus();
@@ -540,31 +557,31 @@ void TForm1::LeaveEditMode() {
         afterCommand();
 }
 
-bool TForm1::inEditMode() const {
+bool MainWindow::inEditMode() const {
     return PageControl1->currentWidget() == TabSheet2;
 }
 
-void TForm1::setViewerText(std::string_view text) {
+void MainWindow::setViewerText(std::string_view text) {
     Memo1->setPlainText(ToViewerText(text, store_.encoding()));
     markViewer();
 }
 
 // The filter's text while it filters, else the search's.
-void TForm1::markViewer() {
+void MainWindow::markViewer() {
     const std::string& marked =
         titleFilter_->needle().empty() ? matchStepper_->needle() : titleFilter_->needle();
     MarkMatches(*Memo1, ToQt(marked, store_.encoding()));
 }
 
-void TForm1::setTitleEditorText(std::string_view text) {
+void MainWindow::setTitleEditorText(std::string_view text) {
     Edit1->setText(ToQt(text, store_.encoding()));
 }
 
-void TForm1::setBodyEditorText(std::string_view text) {
+void MainWindow::setBodyEditorText(std::string_view text) {
     Memo2->setPlainText(ToEditorText(text, store_.encoding()));
 }
 
-void TForm1::setStatusText(int panel, std::string_view text) {
+void MainWindow::setStatusText(int panel, std::string_view text) {
     // Panel 0 shows a file name, not the database's text.
     StatusPanel[panel]->setText(
         ToShownText(text, panel == 0 ? TextEncoding::Utf8 : store_.encoding()));
@@ -572,7 +589,7 @@ void TForm1::setStatusText(int panel, std::string_view text) {
         StatusPanel[0]->setToolTip({});
 }
 
-void TForm1::setRecordCounter(int selected, int count) {
+void MainWindow::setRecordCounter(int selected, int count) {
     if (titleModel_->filtered())
         setStatusText(
             1, FilteredCounter(titleModel_->rowOf(selected), titleModel_->rowCount(), count));
@@ -580,64 +597,64 @@ void TForm1::setRecordCounter(int selected, int count) {
         NoteViews::setRecordCounter(selected, count);
 }
 
-void TForm1::notesChanged() {
+void MainWindow::notesChanged() {
     titleFilter_->listsChanged();
     matchStepper_->listsChanged();
 }
 
-void TForm1::setDatabaseFile(std::string_view path, std::string_view name) {
+void MainWindow::setDatabaseFile(std::string_view path, std::string_view name) {
     setStatusText(0, name);
     StatusPanel[0]->setToolTip(ToQt(path));
 }
 
-void TForm1::setTextEncoding(TextEncoding encoding) {
+void MainWindow::setTextEncoding(TextEncoding encoding) {
     titleModel_->setEncoding(encoding);
 }
 
-bool TForm1::warn(const QString& text) {
+bool MainWindow::warn(const QString& text) {
     dialogs_.showMessage(this, MessageKind::Warning, text);
     return false;
 }
 
 // The save button of the edit page shows what it will do.
-void TForm1::showSaveButtonFor(bool modification) {
+void MainWindow::showSaveButtonFor(bool modification) {
     const QString hint = modification ? QStringLiteral("Modify Note") : QStringLiteral("Save Note");
     SpeedButton1->setIcon((modification ? SpeedButton4 : SpeedButton3)->icon());
     SpeedButton1->setToolTip(hint);
     SpeedButton1->setAccessibleName(hint);
 }
 
-void TForm1::New1Click() {
+void MainWindow::New1Click() {
     showSaveButtonFor(false);
     Edit1->clear();
     Memo2->clear();
-    store_.EditIndex = -1;
+    editIndex_ = -1;
     EnterEditMode(false);
     Edit1->setFocus();
 }
 
-void TForm1::ToolbarButton976Click() {
+void MainWindow::ToolbarButton976Click() {
     guarded([&] {
-        const int position = store_.ListBox2.selected();
+        const int position = store_.titles().selected();
         const int record = selectedRecord();
         if (record < 0)
             return;
-        if (!isEditable(store_.ListBox1[record])) {
+        if (!isEditable(store_.records()[record])) {
             warn("This note is too long to be edited here; it stays as it is.");
             return;
         }
         showSaveButtonFor(true);
-        store_.EditIndex = store_.LoadNoteIntoEditor(std::string(store_.ListBox2[position]));
+        editIndex_ = store_.LoadNoteIntoEditor(std::string(store_.titles()[position]));
         EnterEditMode(true);
     });
 }
 
-void TForm1::SpeedButton1Click() {
+void MainWindow::SpeedButton1Click() {
     saveNote();
 }
 
 // The edit page's note goes to the lists; false when it is refused and the page stays.
-bool TForm1::saveNote() {
+bool MainWindow::saveNote() {
     bool saved = false;
     guarded([&] {
         const QString typedBody = EditorText(*Memo2);
@@ -655,16 +672,16 @@ bool TForm1::saveNote() {
         if (!IsStorableNote(title, body))
             return warn("The title and the body can't hold \"~\", Ctrl-Z or a lone carriage "
                         "return!!!");
-        const int position = store_.ListBox2.selected();
-        if (store_.EditIndex == -1) {
+        const int position = store_.titles().selected();
+        if (editIndex_ == -1) {
             if (store_.IsDuplicateTitle(title))
                 return warn("This note allready exists!!!");
             store_.AddNote(title, body);
         } else {
-            store_.ReplaceNote(store_.EditIndex, title, body);
+            store_.ReplaceNote(editIndex_, title, body);
             if (position >= 0) {
-                store_.ListBox2.select(position);
-                store_.ShowNote(std::string(store_.ListBox2[position]));
+                store_.titles().select(position);
+                store_.ShowNote(std::string(store_.titles()[position]));
             }
         }
         notesChanged();
@@ -677,13 +694,13 @@ bool TForm1::saveNote() {
 
 // The first record of the selected title, or -1: an entry without its record, or no selection,
 // never stands for another record.
-int TForm1::selectedRecord() const {
-    const int position = store_.ListBox2.selected();
-    return position < 0 ? -1 : store_.ListBox1.first(store_.ListBox2[position]);
+int MainWindow::selectedRecord() const {
+    const int position = store_.titles().selected();
+    return position < 0 ? -1 : store_.records().first(store_.titles()[position]);
 }
 
 // The editors would cut a longer note, and the cut note would replace the whole one.
-bool TForm1::isEditable(std::string_view record) const {
+bool MainWindow::isEditable(std::string_view record) const {
     constexpr std::size_t BodyBytes = 16 << 20;
     const std::string_view title = FieldView(record, 1);
     return FieldView(record, 3).size() <= BodyBytes &&
@@ -691,28 +708,28 @@ bool TForm1::isEditable(std::string_view record) const {
            ToQt(title, store_.encoding()).size() <= Edit1->maxLength();
 }
 
-void TForm1::SpeedButton2Click() {
+void MainWindow::SpeedButton2Click() {
     if (writing() && !confirm(QStringLiteral("Discard the note you are writing?")))
         return;
     discardNote();
 }
 
-bool TForm1::writing() const {
+bool MainWindow::writing() const {
     return inEditMode() && (Edit1->isModified() || Memo2->document()->isModified());
 }
 
-void TForm1::discardNote() {
+void MainWindow::discardNote() {
     session_.noteDropped();
     LeaveEditMode();
 }
 
-void TForm1::endWithoutQuestions() {
+void MainWindow::endWithoutQuestions() {
     keepDraft();
-    session_.sessionEnding(form3_->CheckBox2->isChecked());
+    session_.sessionEnding(settingsDialog_->saveOnExit());
 }
 
 // The note being written goes to the journal, so that a crash keeps it.
-void TForm1::keepDraft() {
+void MainWindow::keepDraft() {
     draftTimer_->stop();
     if (!writing())
         return;
@@ -721,20 +738,20 @@ void TForm1::keepDraft() {
     if (!title || !body) // the save refuses it too, and says why
         return;
     JournalDraft draft{std::move(*title), std::move(*body), {}};
-    if (store_.EditIndex >= 0 && store_.EditIndex < store_.ListBox1.count())
-        draft.modifies = std::string(store_.ListBox1[store_.EditIndex]);
+    if (editIndex_ >= 0 && editIndex_ < store_.records().count())
+        draft.modifies = std::string(store_.records()[editIndex_]);
     session_.noteBeingWritten(draft);
 }
 
 // A note that was being written when the program ended comes back as it was left: a
 // modification of its note while that note is still there, else a new note.
-void TForm1::restoreDraft(const JournalDraft& draft) {
+void MainWindow::restoreDraft(const JournalDraft& draft) {
     int record = -1;
-    for (int index = 0; draft.modifies && index < store_.ListBox1.count() && record < 0; ++index)
-        if (store_.ListBox1[index] == *draft.modifies)
+    for (int index = 0; draft.modifies && index < store_.records().count() && record < 0; ++index)
+        if (store_.records()[index] == *draft.modifies)
             record = index;
     showSaveButtonFor(record >= 0);
-    store_.EditIndex = record;
+    editIndex_ = record;
     EnterEditMode(true);
     Edit1->setText(ToQt(draft.title, store_.encoding()));
     Memo2->setPlainText(ToEditorText(draft.body, store_.encoding()));
@@ -743,44 +760,44 @@ void TForm1::restoreDraft(const JournalDraft& draft) {
     Edit1->setFocus();
 }
 
-void TForm1::ToolbarButton9711Click() {
+void MainWindow::ToolbarButton9711Click() {
     guarded([&] {
-        const int position = store_.ListBox2.selected();
+        const int position = store_.titles().selected();
         if (selectedRecord() < 0)
             return;
         if (!dialogs_.showMessage(this, MessageKind::Confirmation,
                                   QStringLiteral("Delete that note?")))
             return;
         Memo1->clear();
-        const int index = store_.LoadNoteIntoEditor(std::string(store_.ListBox2[position]));
+        const int index = store_.LoadNoteIntoEditor(std::string(store_.titles()[position]));
         const int row = titleModel_->rowOf(position);
         store_.DeleteNote(index, position);
         // The entry that takes the deleted one's row in the list shown.
         const int next = titleModel_->positionOf(row);
-        store_.ListBox2.select(next);
-        if (store_.ListBox2.selected() >= 0)
-            store_.ShowNote(std::string(store_.ListBox2[next]));
+        store_.titles().select(next);
+        if (store_.titles().selected() >= 0)
+            store_.ShowNote(std::string(store_.titles()[next]));
         notesChanged();
     });
 }
 
-void TForm1::ToolbarButton975Click() {
+void MainWindow::ToolbarButton975Click() {
     guarded([&] { session_.open(); });
 }
 
-void TForm1::ToolbarButton974Click() {
+void MainWindow::ToolbarButton974Click() {
     guarded([&] { session_.save(); });
 }
 
-void TForm1::NewFile1Click() {
+void MainWindow::NewFile1Click() {
     guarded([&] { session_.newDatabase(); });
 }
 
-void TForm1::MergeFile1Click() {
+void MainWindow::MergeFile1Click() {
     guarded([&] { session_.mergeDatabase(); });
 }
 
-int TForm1::ask(const SessionQuestion& question) {
+int MainWindow::ask(const SessionQuestion& question) {
     QStringList buttons;
     for (const std::string& button : question.buttons)
         buttons << ToQt(button);
@@ -788,7 +805,7 @@ int TForm1::ask(const SessionQuestion& question) {
                                question.cancelButton, ToQt(question.detail)});
 }
 
-std::optional<std::string> TForm1::chooseFile(FileChoice which, const std::string& suggestion) {
+std::optional<std::string> MainWindow::chooseFile(FileChoice which, const std::string& suggestion) {
     FileDialog& dialog = which == FileChoice::Open   ? OpenDialog1
                          : which == FileChoice::Save ? SaveDialog1
                                                      : MergeDialog1;
@@ -799,7 +816,7 @@ std::optional<std::string> TForm1::chooseFile(FileChoice which, const std::strin
     return FromQt(dialog.fileName);
 }
 
-void TForm1::showFailure(std::exception_ptr failure) {
+void MainWindow::showFailure(std::exception_ptr failure) {
     Guard(dialogs_, this, [&] { std::rethrow_exception(failure); });
 }
 
@@ -816,36 +833,36 @@ private:
 
 } // namespace
 
-void TForm1::status(const std::string& message) {
+void MainWindow::status(const std::string& message) {
     StatusMessage::of(*this).showFor(ToQt(message), 15000);
 }
 
-void TForm1::follow(const std::string& path) {
+void MainWindow::follow(const std::string& path) {
     watcher_->watch(QFile::decodeName(QByteArray::fromStdString(path)));
 }
 
-std::unique_ptr<BusyWork> TForm1::busy(const std::string& message, long long notes) {
-    return std::make_unique<WindowBusy>(*this, ToQt(message), notes >= BusyFromNotes);
+std::unique_ptr<BusyWork> MainWindow::busy(const std::string& message, long long notes) {
+    return std::make_unique<WindowBusy>(*this, ToQt(message), notes >= limits_.busyFromNotes);
 }
 
 // A question that only a Yes goes on from.
-bool TForm1::confirm(const QString& text) {
+bool MainWindow::confirm(const QString& text) {
     return dialogs_.ask(this, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1, {}}) == 0;
 }
 
 // Feedback for work on every note; shown when there are many.
-BusyFeedback TForm1::busyWith(const QString& message) {
-    return BusyFeedback(*this, message, store_.ListBox1.count() >= BusyFromNotes);
+BusyFeedback MainWindow::busyWith(const QString& message) {
+    return BusyFeedback(*this, message, store_.records().count() >= limits_.busyFromNotes);
 }
 
-void TForm1::ToolbarButton972Click() {
+void MainWindow::ToolbarButton972Click() {
     close();
 }
 
-void TForm1::ToolbarButton9710Click() {
+void MainWindow::ToolbarButton9710Click() {
     guarded([&] {
-        form2_->exec();
-        const std::optional<std::string> text = FromQt(form2_->Edit1->text(), store_.encoding());
+        searchDialog_->exec();
+        const std::optional<std::string> text = FromQt(searchDialog_->text(), store_.encoding());
         const std::string needle = text ? UpperAscii(TrimBlanks(*text)) : std::string();
         if (text && needle.empty())
             return;
@@ -861,14 +878,14 @@ void TForm1::ToolbarButton9710Click() {
     });
 }
 
-void TForm1::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     FormPaint();
 }
 
 // The start-up hide, once a run, at the first paint at which "Minimize on startup" is ticked.
-void TForm1::FormPaint() {
-    if (StartHidden || !form3_->CheckBox1->isChecked())
+void MainWindow::FormPaint() {
+    if (StartHidden || !settingsDialog_->minimizeOnStartup())
         return;
     // Without a notification area the window is only minimised: no icon to come back by.
     CoolTrayIcon1->setIconVisible(TrayIcon::available());
@@ -877,25 +894,25 @@ void TForm1::FormPaint() {
     StartHidden = true;
 }
 
-void TForm1::CoolTrayIcon1Click() {
+void MainWindow::CoolTrayIcon1Click() {
     CoolTrayIcon1->RestoreFromTray();
     CoolTrayIcon1->setIconVisible(false);
 }
 
-void TForm1::ToolbarButton978Click() {
+void MainWindow::ToolbarButton978Click() {
     SetWindowOnTop(this, ToolbarButton978->isChecked());
 }
 
-void TForm1::ToolbarButton9712Click() {
+void MainWindow::ToolbarButton9712Click() {
     guarded([&] {
         const std::string path = BaseDir + "notes.txt";
         {
             const BusyFeedback busy = busyWith(QStringLiteral("Exporting the notes..."));
-            ExportNotes(store_.ListBox1, path);
+            ExportNotes(store_.records(), path);
         }
         // For ten seconds, in place of the panels.
         StatusMessage::of(*this).showFor(
-            QStringLiteral("%1 notes exported to %2.").arg(store_.ListBox1.count()).arg(ToQt(path)),
+            QStringLiteral("%1 notes exported to %2.").arg(store_.records().count()).arg(ToQt(path)),
             10000);
         Commander1->OnFailed = [this](QObject*) {
             dialogs_.showMessage(
@@ -908,7 +925,7 @@ void TForm1::ToolbarButton9712Click() {
     });
 }
 
-void TForm1::ToolbarButton971Click() {
+void MainWindow::ToolbarButton971Click() {
     guarded([&] {
         if (!printer_)
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -918,7 +935,7 @@ void TForm1::ToolbarButton971Click() {
         // Composed as it is printed: the notes document is never held whole.
         int notesComposed = 0;
         const DocumentLines document = [&](const auto& addLine) {
-            ComposeNotesDocument(store_.ListBox1, addLine,
+            ComposeNotesDocument(store_.records(), addLine,
                                  [&](int composed) { notesComposed = composed; });
         };
         std::optional<int> counted;
@@ -930,31 +947,31 @@ void TForm1::ToolbarButton971Click() {
             // at once whatever the number of notes.
             counted = CountPrintedPages(
                 *printer_, font, document, store_.encoding(),
-                [&](int laidOut) { return layout->setValue(laidOut); }, AskFromPages);
+                [&](int laidOut) { return layout->setValue(laidOut); }, limits_.askFromPages);
         }
         if (!counted)
             return;
-        const bool longDocument = *counted >= AskFromPages;
+        const bool longDocument = *counted >= limits_.askFromPages;
         if (longDocument &&
             !confirm(QStringLiteral("The notes fill more than %1 pages. Print them all?")
-                         .arg(QLocale(QLocale::English).toString(AskFromPages - 1))))
+                         .arg(QLocale(QLocale::English).toString(limits_.askFromPages - 1))))
             return;
         // A long document's pages are not all counted: its progress counts the notes printed.
         const std::unique_ptr<Progress> progress =
             dialogs_.showProgress(this, QStringLiteral("Printing the notes..."),
-                                  longDocument ? store_.ListBox1.count() : *counted);
+                                  longDocument ? store_.records().count() : *counted);
         PrintDocument(*printer_, font, document, store_.encoding(), [&](int finished) {
             return progress->setValue(longDocument ? notesComposed : finished);
         });
     });
 }
 
-void TForm1::ToolbarButton977Click() {
-    form4_->exec();
+void MainWindow::ToolbarButton977Click() {
+    aboutBox_->exec();
 }
 
-void TForm1::ToolbarButton979Click() {
-    form3_->Label1 = BaseDir;
-    if (form3_->exec() == QDialog::Accepted)
+void MainWindow::ToolbarButton979Click() {
+    settingsDialog_->setFolder(BaseDir);
+    if (settingsDialog_->exec() == QDialog::Accepted)
         ApplyAppearance();
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit3.h"
+#include "SettingsDialog.h"
 #include "BaseFolder.h"
 #include "ColorOnScreen.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "Unit1.h"
-#include "Unit2.h"
+#include "MainWindow.h"
+#include "SearchDialog.h"
 #include "WidgetLook.h"
 
 #include <QApplication>
@@ -53,26 +53,26 @@ Shown ShownBy(const QWidget& view) {
 } // namespace
 
 // The settings dialog, opened through the main window's Settings command.
-class Unit3Test : public QObject {
+class SettingsDialogTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
     FakeShellOpener shell;
-    std::unique_ptr<TForm1> form1;
-    TForm3* form3 = nullptr; // form1's own
+    std::unique_ptr<MainWindow> form1;
+    SettingsDialog* form3 = nullptr; // form1's own
 
     void start() {
-        form1 = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form3 = &form1->Form3();
+        form1 = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        form3 = &form1->settingsDialog();
         form1->show();
         form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form1.get()));
     }
     // The viewer, the two editors and the search field take the editor look.
     QList<QWidget*> editors() const {
-        return {form1->Memo1, form1->Edit1, form1->Memo2, form1->Form2().Edit1};
+        return {form1->Memo1, form1->Edit1, form1->Memo2, form1->searchDialog().Edit1};
     }
     QList<Shown> mainWindowLook() const {
         QList<Shown> shown{ShownBy(*form1->ListBox2)};
@@ -83,7 +83,7 @@ private:
 
     // Opens the settings dialog with the Settings button and runs steps in it. Returns whether
     // the dialog was still open after them; it is then closed with Abort.
-    bool inSettings(const std::function<void(TForm3&)>& steps) {
+    bool inSettings(const std::function<void(SettingsDialog&)>& steps) {
         bool leftOpen = false;
         QTimer::singleShot(0, this, [&] {
             const bool shown = QApplication::activeModalWidget() == form3;
@@ -129,12 +129,12 @@ private slots:
         QCOMPARE(form3->ListBox1->item(5)->text(), QString("note #6"));
         QCOMPARE(form3->Memo1->toPlainText(), QString("This is a sample note"));
 
-        inSettings([](TForm3& dialog) {
+        inSettings([](SettingsDialog& dialog) {
             QCOMPARE(dialog.focusWidget(), dialog.Memo1);
             dialog.SpeedButton6->click();
         });
         for (int opening = 0; opening < 2; ++opening) {
-            inSettings([](TForm3& dialog) {
+            inSettings([](SettingsDialog& dialog) {
                 QCOMPARE(dialog.ListBox1->currentItem()->text(), QString("note #1"));
                 QCOMPARE(dialog.settings(), Settings{});
                 QCOMPARE(ShownBy(*dialog.Memo1).base, ColorOf(clWindow));
@@ -152,7 +152,7 @@ private slots:
         dialogs.colors = {QColor(255, 0, 0), QColor(0, 0, 128)};
         dialogs.fonts = {FontAnswer("DejaVu Serif", 14, QColor(0, 0, 255)),
                          FontAnswer("DejaVu Sans Mono", 10)};
-        const bool leftOpen = inSettings([](TForm3& dialog) {
+        const bool leftOpen = inSettings([](SettingsDialog& dialog) {
             dialog.SpeedButton1->click(); // list colour: red
             dialog.SpeedButton3->click(); // editor colour: navy
             dialog.SpeedButton4->click(); // editor font, blue text
@@ -185,7 +185,7 @@ private slots:
         QList<QWidget*> visited;
         QWidget* focusAfterClick = nullptr;
         QWidget* backFromMemo = nullptr;
-        const bool leftOpen = inSettings([&](TForm3& dialog) {
+        const bool leftOpen = inSettings([&](SettingsDialog& dialog) {
             dialog.activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), &dialog);
             QTest::mouseClick(dialog.SpeedButton3, Qt::LeftButton);
@@ -215,7 +215,7 @@ private slots:
 
     void saveWithoutChangesWritesTheStartingValues() {
         start();
-        QVERIFY(!inSettings([](TForm3& dialog) { dialog.SpeedButton5->click(); }));
+        QVERIFY(!inSettings([](SettingsDialog& dialog) { dialog.SpeedButton5->click(); }));
         QCOMPARE(base->read("jotwell.dat"), StartingFile);
     }
 
@@ -224,7 +224,7 @@ private slots:
         const QList<Shown> before = mainWindowLook();
         dialogs.colors = {QColor(0, 128, 0)};
         dialogs.fonts = {FontAnswer("DejaVu Serif", 20)};
-        inSettings([](TForm3& dialog) {
+        inSettings([](SettingsDialog& dialog) {
             dialog.SpeedButton1->click();
             dialog.SpeedButton4->click();
             dialog.CheckBox1->setChecked(true);
@@ -237,7 +237,7 @@ private slots:
         QVERIFY(form3->CheckBox1->isChecked());
 
         // They are what the dialog shows next time, and what a Save then writes.
-        inSettings([](TForm3& dialog) {
+        inSettings([](SettingsDialog& dialog) {
             QCOMPARE(ShownBy(*dialog.ListBox1).base, QColor(0, 128, 0));
             dialog.SpeedButton5->click();
         });
@@ -252,7 +252,7 @@ private slots:
         styled.font.setUnderline(true);
         styled.font.setStrikeOut(true);
         dialogs.fonts = {styled};
-        inSettings([](TForm3& dialog) {
+        inSettings([](SettingsDialog& dialog) {
             dialog.SpeedButton2->click();
             dialog.SpeedButton5->click();
         });
@@ -276,7 +276,7 @@ private slots:
         styled.font.setItalic(true);
         dialogs.colors = {QColor(1, 2, 3), QColor()};
         dialogs.fonts = {styled, std::nullopt};
-        inSettings([](TForm3& dialog) {
+        inSettings([](SettingsDialog& dialog) {
             dialog.SpeedButton1->click(); // confirmed
             dialog.SpeedButton3->click(); // cancelled
             dialog.SpeedButton4->click(); // confirmed
@@ -301,7 +301,7 @@ private slots:
         form1->BaseDir = base->path("plain").toStdString() + "/";
         const QList<Shown> before = mainWindowLook();
         dialogs.colors = {QColor(255, 255, 0)};
-        const bool leftOpen = inSettings([this](TForm3& dialog) {
+        const bool leftOpen = inSettings([this](SettingsDialog& dialog) {
             dialog.SpeedButton1->click();
             dialog.SpeedButton5->click();
             QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
@@ -354,5 +354,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit3Test)
-#include "Unit3Test.moc"
+QTEST_MAIN(SettingsDialogTest)
+#include "SettingsDialogTest.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit2.h"
+#include "SearchDialog.h"
 #include "BorderlessBox.h"
+#include "ObjectNames.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ QToolButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     Panel1 = SetUpBorderlessBox(*this, QStringLiteral("Search"), {383, 55});
 
     Edit1 = new QLineEdit(Panel1);
@@ -28,12 +29,20 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWind
         MakeButton(Panel1, QStringLiteral("Search"), QStringLiteral(":/icons/search.svg"), 224);
     SpeedButton2 =
         MakeButton(Panel1, QStringLiteral("Abort"), QStringLiteral(":/icons/abort.svg"), 297);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm2::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm2::SpeedButton2Click);
+    NameObjects({{Panel1, "Panel1"},
+                 {Edit1, "Edit1"},
+                 {SpeedButton1, "SpeedButton1"},
+                 {SpeedButton2, "SpeedButton2"}});
+    connect(SpeedButton1, &QToolButton::clicked, this, &SearchDialog::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &SearchDialog::SpeedButton2Click);
+}
+
+QString SearchDialog::text() const {
+    return Edit1->text();
 }
 
 // Return searches and Escape aborts, as the two buttons do.
-void TForm2::keyPressEvent(QKeyEvent* event) {
+void SearchDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -47,11 +56,11 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void TForm2::SpeedButton1Click() {
+void SearchDialog::SpeedButton1Click() {
     close();
 }
 
-void TForm2::SpeedButton2Click() {
+void SearchDialog::SpeedButton2Click() {
     Edit1->clear();
     close();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit4.h"
+#include "AboutBox.h"
+#include "ObjectNames.h"
 #include "BorderlessBox.h"
 #include "ButtonKeys.h"
 #include "Commander.h"
@@ -45,7 +46,7 @@ QToolButton* MakeButton(QWidget* parent, const QString& picture, const QString& 
 
 } // namespace
 
-TForm4::TForm4(ShellOpener& shell, QWidget* parent)
+AboutBox::AboutBox(ShellOpener& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       Commander1(new TCommander(shell, this)) {
     Panel1 = SetUpBorderlessBox(*this, QStringLiteral("Form4"), {243, 180});
@@ -63,35 +64,43 @@ TForm4::TForm4(ShellOpener& shell, QWidget* parent)
                               QStringLiteral("The maker's web page"), 83);
     SpeedButton3 =
         MakeButton(Panel1, QStringLiteral(":/icons/close.svg"), QStringLiteral("Close"), 142);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TForm4::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm4::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm4::SpeedButton3Click);
+    NameObjects({{Panel1, "Panel1"},
+                 {Label3D1, "Label3D1"},
+                 {Label3D2, "Label3D2"},
+                 {Label3D3, "Label3D3"},
+                 {SpeedButton1, "SpeedButton1"},
+                 {SpeedButton2, "SpeedButton2"},
+                 {SpeedButton3, "SpeedButton3"},
+                 {Commander1, "Commander1"}});
+    connect(SpeedButton1, &QToolButton::clicked, this, &AboutBox::SpeedButton1Click);
+    connect(SpeedButton2, &QToolButton::clicked, this, &AboutBox::SpeedButton2Click);
+    connect(SpeedButton3, &QToolButton::clicked, this, &AboutBox::SpeedButton3Click);
 }
 
-QString TForm4::MakerMailAddress() {
+QString AboutBox::MakerMailAddress() {
     return QStringLiteral(JOTWELL_MAKER_MAIL);
 }
 
-QString TForm4::MakerWebPage() {
+QString AboutBox::MakerWebPage() {
     return QStringLiteral(JOTWELL_MAKER_WEB);
 }
 
 // Each showing starts on the close button: Return or Space then closes the box, as Escape does.
-void TForm4::showEvent(QShowEvent* event) {
+void AboutBox::showEvent(QShowEvent* event) {
     SpeedButton3->setFocus();
     QDialog::showEvent(event);
 }
 
-void TForm4::SpeedButton1Click() {
+void AboutBox::SpeedButton1Click() {
     Commander1->Command = QStringLiteral("mailto:") + MakerMailAddress();
     Commander1->Open();
 }
 
-void TForm4::SpeedButton2Click() {
+void AboutBox::SpeedButton2Click() {
     Commander1->Command = MakerWebPage();
     Commander1->Open();
 }
 
-void TForm4::SpeedButton3Click() {
+void AboutBox::SpeedButton3Click() {
     close();
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "MainWindow.h"
 #include "ActiveWindow.h"
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "StatusBarPanel.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "SearchDialog.h"
+#include "SettingsDialog.h"
+#include "AboutBox.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>
@@ -25,7 +25,7 @@
 
 #include <memory>
 
-class Unit1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
@@ -33,18 +33,18 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<TForm1> start(std::unique_ptr<ReadAhead> startRead = {}) {
-        auto form = std::make_unique<TForm1>(dialogs, MakeLocaleCollator(), shell, SystemFileOps(),
+    std::unique_ptr<MainWindow> start(std::unique_ptr<ReadAhead> startRead = {}) {
+        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps(),
                                              std::move(startRead));
         ShowActive(*form);
         return form;
     }
-    static QString panel(TForm1& form, int n) { return form.StatusPanel[n]->text(); }
-    static QString selectedTitle(TForm1& form) {
+    static QString panel(MainWindow& form, int n) { return form.StatusPanel[n]->text(); }
+    static QString selectedTitle(MainWindow& form) {
         const QModelIndexList rows = form.ListBox2->selectionModel()->selectedRows();
         return rows.isEmpty() ? QString() : rows.first().data().toString();
     }
-    static void clickTitle(TForm1& form, int row) {
+    static void clickTitle(MainWindow& form, int row) {
         const QRect rect = form.ListBox2->visualRect(form.ListBox2->model()->index(row, 0));
         QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, {}, rect.center());
     }
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(panel(*form, 1), QString("Record: 1 / 2"));
         QCOMPARE(panel(*form, 2), QString("Created / Modified at: 01/01/2001 - 01:01:01"));
         QCOMPARE(QString::fromStdString(form->BaseDir), base->path() + "/");
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("default.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("default.jw"));
         QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
         QTRY_VERIFY(form->ListBox2->hasFocus());
     }
@@ -127,7 +127,7 @@ private slots:
         form->ListBox2->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
         QCOMPARE(form->Memo1->toPlainText(), QString("first"));
         QCOMPARE(panel(*form, 1), QString("Record: 1 / 3"));
-        QCOMPARE(form->store().ListBox2.selected(), 0);
+        QCOMPARE(form->store().titles().selected(), 0);
     }
 
     void startsEmptyWithoutADatabase() {
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(form->Memo1->toPlainText().isEmpty());
         for (int n = 0; n < 3; ++n)
             QVERIFY(panel(*form, n).isEmpty());
-        QCOMPARE(QString::fromStdString(form->session().Label1()), base->path("default.jw"));
+        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("default.jw"));
         QTest::mouseClick(form->ListBox2->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(panel(*form, 1).isEmpty());
     }
@@ -236,7 +236,7 @@ private slots:
     void theViewsStartInTheWindowFont() {
         auto form = start();
         for (QWidget* view : QList<QWidget*>{form->ListBox2, form->Memo1, form->Edit1, form->Memo2,
-                                             form->Form2().Edit1}) {
+                                             form->searchDialog().Edit1}) {
             QCOMPARE(view->font().pointSize(), 8);
             QCOMPARE(view->font().family(), QApplication::font().family());
         }
@@ -266,28 +266,28 @@ private slots:
     // windows, hidden until a command shows them.
     void theDialogsComeWithTheWindowHidden() {
         auto form = start();
-        for (QDialog* dialog : QList<QDialog*>{&form->Form2(), &form->Form3(), &form->Form4()}) {
+        for (QDialog* dialog : QList<QDialog*>{&form->searchDialog(), &form->settingsDialog(), &form->aboutBox()}) {
             QCOMPARE(dialog->parentWidget(), form.get());
             QVERIFY(dialog->isWindow());
             QVERIFY(!dialog->isVisible());
         }
         // The about box reaches the desktop through the window's shell opener.
-        form->Form4().SpeedButton2->click();
+        form->aboutBox().SpeedButton2->click();
         QCOMPARE(shell.requests.size(), 1);
-        QCOMPARE(shell.requests[0].target, TForm4::MakerWebPage());
+        QCOMPARE(shell.requests[0].target, AboutBox::MakerWebPage());
     }
 
     void aboutShowsTheBoxModallyAlsoInEditMode() {
         auto form = start();
         form->New1->trigger();
         QWidget* shown = nullptr;
-        QTimer::singleShot(0, &form->Form4(), [&] {
+        QTimer::singleShot(0, &form->aboutBox(), [&] {
             shown = QApplication::activeModalWidget();
-            form->Form4().SpeedButton3->click();
+            form->aboutBox().SpeedButton3->click();
         });
         form->ToolbarButton977->click();
-        QCOMPARE(shown, &form->Form4());
-        QVERIFY(!form->Form4().isVisible());
+        QCOMPARE(shown, &form->aboutBox());
+        QVERIFY(!form->aboutBox().isVisible());
         QVERIFY(form->inEditMode());
         QTRY_VERIFY(!qApp->activeModalWidget());
     }
@@ -295,10 +295,10 @@ private slots:
     void theTitleViewGoesBeforeTheNotesItShows() {
         base->write("default.jw", "b~1~first~\r\na~2~second~\r\n");
         auto form = start();
-        TForm1* gone = form.get();
+        MainWindow* gone = form.get();
         QStringList titlesAtTheEnd;
         connect(form->ListBox2->model(), &QObject::destroyed, [&] {
-            const TitleList& titles = gone->store().ListBox2;
+            const TitleList& titles = gone->store().titles();
             for (int i = 0; i < titles.count(); ++i)
                 titlesAtTheEnd << QString::fromStdString(std::string(titles[i]));
         });
@@ -307,5 +307,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(Unit1Test)
-#include "Unit1Test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -148,7 +148,7 @@ void BM_LoadNoteIntoEditor(benchmark::State& state) {
     Loaded loaded(static_cast<int>(state.range(0)));
     const std::string title = loaded.lastTitle();
     for (auto _ : state)
-        benchmark::DoNotOptimize(loaded.store.LoadNoteIntoEditor(title));
+        loaded.store.LoadNoteIntoEditor(loaded.store.recordOf(title, NoteStore::RecordOf::Edited));
 }
 
 void BM_ExportNotes(benchmark::State& state) {
@@ -185,7 +185,7 @@ void BM_JournaledAdd(benchmark::State& state) {
 void BM_JournaledModify(benchmark::State& state) {
     Journaled journaled(static_cast<int>(state.range(0)));
     const std::string title = journaled.lastTitle();
-    const int index = journaled.store.LoadNoteIntoEditor(title);
+    const int index = journaled.store.recordOf(title, NoteStore::RecordOf::Edited);
     int serial = 0;
     for (auto _ : state)
         journaled.store.ReplaceNote(index, title, JournaledBody + std::to_string(serial++ % 2));

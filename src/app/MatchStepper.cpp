@@ -29,7 +29,7 @@ std::size_t MatchStepper::nextMatch(bool forward) const {
         return (static_cast<std::size_t>(current_) + (forward ? 1 : count - 1)) % count;
     // From the note on view: the last record of the selected title, as it is shown.
     const int position = store_.titles().selected();
-    const long from = position < 0 ? -1 : store_.records().last(store_.titles()[position]);
+    const long from = store_.recordAt(position, NoteStore::RecordOf::Shown);
     if (forward) {
         const auto after =
             std::upper_bound(matches_.begin(), matches_.end(), from,

@@ -71,7 +71,7 @@ bool NoteStore::IsDuplicateTitle(std::string_view title) const {
 
 void NoteStore::ShowNote(std::string_view title) {
     // With several records of one title, the last of them is what stays shown.
-    const int shown = records_.last(title);
+    const int shown = recordOf(title, RecordOf::Shown);
     if (shown >= 0) {
         const std::string_view line = records_[shown];
         views_.setViewerText(DecodeBody(FieldView(line, 3)));
@@ -83,15 +83,19 @@ void NoteStore::ShowNote(std::string_view title) {
     UpdateCounter();
 }
 
-int NoteStore::LoadNoteIntoEditor(std::string_view title) {
-    const int index = records_.first(title);
-    if (index < 0)
-        return 0;
-    const std::string_view line = records_[index];
+int NoteStore::recordOf(std::string_view title, RecordOf which) const {
+    return which == RecordOf::Edited ? records_.first(title) : records_.last(title);
+}
+
+int NoteStore::recordAt(int position, RecordOf which) const {
+    return position < 0 ? -1 : recordOf(titles_[position], which);
+}
+
+void NoteStore::LoadNoteIntoEditor(int record) {
+    const std::string_view line = records_[record];
     views_.setTitleEditorText(FieldView(line, 1));
     views_.setBodyEditorText(DecodeBody(FieldView(line, 3)));
     views_.setStatusText(2, "Created / Modified at: " + ExtractField(line, 2));
-    return index;
 }
 
 bool NoteStore::SearchNotes(std::string_view needle) {

@@ -34,7 +34,13 @@ public:
     void ShowNote(std::string_view title);
     // Selects the first title and shows its note, as a load does.
     void ShowFirstNote();
-    int LoadNoteIntoEditor(std::string_view title);
+    // The record that a title, or the title at a position (-1: none), stands for: of several
+    // records of one title, the first is the one edited and deleted, the last the one shown.
+    // -1 when there is none.
+    enum class RecordOf { Edited, Shown };
+    int recordOf(std::string_view title, RecordOf which) const;
+    int recordAt(int position, RecordOf which) const;
+    void LoadNoteIntoEditor(int record);
     bool SearchNotes(std::string_view needle);
     void UpdateCounter();
 

@@ -151,10 +151,10 @@ struct JournalFiles : testing::Test {
     // Modifies and deletes as the note commands do: the first record of the title chosen.
     void modify(const std::string& title, const std::string& newTitle, const std::string& body) {
         store.titles().select(store.titles().positionsOf(title).front());
-        store.ReplaceNote(store.LoadNoteIntoEditor(title), newTitle, body);
+        store.ReplaceNote(store.recordOf(title, NoteStore::RecordOf::Edited), newTitle, body);
     }
     void remove(const std::string& title) {
-        store.DeleteNote(store.LoadNoteIntoEditor(title),
+        store.DeleteNote(store.recordOf(title, NoteStore::RecordOf::Edited),
                          store.titles().positionsOf(title).front());
     }
     // What a program that starts after this one finds in the journal.

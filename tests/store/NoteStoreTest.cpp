@@ -138,7 +138,9 @@ TEST_F(Store, ShowNoteShowsTheLastRecordAndLoadNoteIntoEditorTheFirst) {
     EXPECT_EQ(store.titles().selected(), 2) << "the last equal entry stays selected";
     EXPECT_EQ(views.status[1], "Record: 3 / 3");
 
-    EXPECT_EQ(store.LoadNoteIntoEditor("Same"), 0);
+    EXPECT_EQ(store.recordOf("Same", NoteStore::RecordOf::Shown), 2);
+    EXPECT_EQ(store.recordOf("Same", NoteStore::RecordOf::Edited), 0);
+    store.LoadNoteIntoEditor(0);
     EXPECT_EQ(views.titleEditor, "Same");
     EXPECT_EQ(views.bodyEditor, "first\r\nbody");
     EXPECT_EQ(views.status[2], "Created / Modified at: 01/01/2001 - 01:01:01");
@@ -146,7 +148,8 @@ TEST_F(Store, ShowNoteShowsTheLastRecordAndLoadNoteIntoEditorTheFirst) {
     views.viewer = "kept";
     store.ShowNote("same");
     EXPECT_EQ(views.viewer, "kept") << "titles match exactly";
-    EXPECT_EQ(store.LoadNoteIntoEditor("missing"), 0);
+    EXPECT_EQ(store.recordOf("missing", NoteStore::RecordOf::Edited), -1);
+    EXPECT_EQ(store.recordAt(-1, NoteStore::RecordOf::Shown), -1) << "no selection";
 }
 
 TEST_F(Store, SearchLooksAtTheWholeRecordLineAndShowsTheLastMatch) {

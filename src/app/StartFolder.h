@@ -13,4 +13,6 @@ QString EnterStartFolder(const QString& folder);
 // The folder the main window takes as its base when it starts (the current folder, with "/"),
 // and the database it opens there.
 std::string StartBaseDir();
-inline std::string StartDatabase() { return StartBaseDir() + "default.jw"; }
+inline std::string StartDatabase() {
+    return StartBaseDir() + "default.jw";
+}

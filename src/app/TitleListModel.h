@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "NoteEdit.h"
 #include "TextEncoding.h"
 #include "TitleList.h"
 
@@ -11,7 +12,7 @@
 
 // Shows a TitleList in a Qt view: one row per title, read straight from the list, or, while a
 // filter is set, one row for each of the positions it shows.
-class TitleListModel : public QAbstractListModel, private TitleListObserver {
+class TitleListModel : public QAbstractListModel, public ShownRows, private TitleListObserver {
     Q_OBJECT
 
 public:
@@ -32,8 +33,8 @@ public:
     void setFilter(Positions positions);
     bool filtered() const { return filter_ != nullptr; }
     // The row of a list position, or -1 when it isn't shown; the position of a row, or -1.
-    int rowOf(int position) const;
-    int positionOf(int row) const;
+    int rowOf(int position) const override;
+    int positionOf(int row) const override;
 
 signals:
     // The program selected row (-1: nothing); the view is to follow without a user event.

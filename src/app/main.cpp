@@ -2,12 +2,12 @@
 #include "CommandLine.h"
 #include "Dialogs.h"
 #include "DisplayPlatform.h"
+#include "MainWindow.h"
 #include "ProgramIdentity.h"
 #include "ShellOpener.h"
 #include "StartFolder.h"
 #include "StartReport.h"
 #include "StopSignals.h"
-#include "MainWindow.h"
 
 #include <QApplication>
 

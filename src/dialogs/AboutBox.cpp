@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
-#include "ObjectNames.h"
 #include "BorderlessBox.h"
 #include "ButtonKeys.h"
 #include "Commander.h"
 #include "Label3D.h"
+#include "ObjectNames.h"
 
 #include <QFontMetrics>
 #include <QFrame>

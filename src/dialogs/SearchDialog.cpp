@@ -18,7 +18,8 @@ QToolButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 
 } // namespace
 
-SearchDialog::SearchDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+SearchDialog::SearchDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     Panel1 = SetUpBorderlessBox(*this, QStringLiteral("Search"), {383, 55});
 
     Edit1 = new QLineEdit(Panel1);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsDialog.h"
-#include "ObjectNames.h"
 #include "CentreOnScreen.h"
+#include "ObjectNames.h"
 
 #include "ColorOnScreen.h"
 #include "Guard.h"
@@ -51,7 +51,8 @@ QCheckBox* MakeTickBox(QWidget* parent, const QString& text, QRect geometry) {
 
 } // namespace
 
-SettingsDialog::SettingsDialog(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+SettingsDialog::SettingsDialog(Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
     setWindowTitle(QStringLiteral("Settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(264, 301);

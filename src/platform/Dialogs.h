@@ -92,3 +92,9 @@ public:
     bool runColorDialog(QWidget* parent, QColor& color) override;
     bool runFontDialog(QWidget* parent, FontDialog& dialog) override;
 };
+
+// A question that only a Yes goes on from; No is the default.
+inline bool ConfirmYes(Dialogs& dialogs, QWidget* parent, const QString& text) {
+    return dialogs.ask(parent, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1, {}}) ==
+           0;
+}

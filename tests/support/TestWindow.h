@@ -27,9 +27,9 @@ class TrayIcon;
 class TestWindow {
 public:
     struct Options {
-        Dialogs* dialogs = nullptr;      // none: the fake dialogs below
-        ShellOpener* shell = nullptr;    // none: the fake shell opener below
-        FileOps* files = nullptr;        // none: the system's
+        Dialogs* dialogs = nullptr;   // none: the fake dialogs below
+        ShellOpener* shell = nullptr; // none: the fake shell opener below
+        FileOps* files = nullptr;     // none: the system's
         std::unique_ptr<ReadAhead> startRead;
         // Shown and made the active window (the settings are read once it is active), or only
         // shown, or not shown at all.

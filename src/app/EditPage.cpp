@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "EditPage.h"
+
+#include "CommandGate.h"
+#include "ObjectNames.h"
+#include "TextCodec.h"
+#include "TextViews.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* SpeedButton(QWidget* bar, int width, const QString& icon) {
+    auto* button = new QToolButton(bar);
+    button->setAutoRaise(true);
+    button->setFixedSize(width, 22);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(QIcon(icon));
+    return button;
+}
+
+// A command of the page, its keys live while the page is shown, on the button that shows it.
+QAction* PageCommand(QWidget& page, QToolButton& button, const QString& text,
+                     const QList<QKeySequence>& keys) {
+    auto* action = new QAction(button.icon(), text, &page);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    page.addAction(action);
+    button.setDefaultAction(action);
+    return action;
+}
+
+} // namespace
+
+EditPage::EditPage(NoteStore& store, Dialogs& dialogs, CommandGate& gate, QWidget* parent)
+    : QWidget(parent), store_(store), dialogs_(dialogs), gate_(gate), edit_(store) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QWidget(this);
+    bar->setFixedHeight(31);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(4, 4, 4, 4);
+    barLayout->setSpacing(4);
+    title_ = new QLineEdit(bar);
+    title_->setFixedWidth(231);
+    title_->setAccessibleName(QStringLiteral("Title"));
+    save_ = SpeedButton(bar, 38, {});
+    auto* cancel = SpeedButton(bar, 30, QStringLiteral(":/icons/cancel.svg"));
+    newPicture_ = SpeedButton(bar, 38, QStringLiteral(":/icons/save-note.svg"));
+    changePicture_ = SpeedButton(bar, 38, QStringLiteral(":/icons/modify-note.svg"));
+    newPicture_->hide();
+    changePicture_->hide();
+    saveAction_ = PageCommand(*this, *save_, QStringLiteral("Save Note"),
+                              {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
+    QAction* cancelAction = PageCommand(*this, *cancel, QStringLiteral("Cancel"), {Qt::Key_Escape});
+    connect(saveAction_, &QAction::triggered, this, &EditPage::saveNote);
+    connect(cancelAction, &QAction::triggered, this, &EditPage::cancel);
+    // Named before any command names it: screen readers list hidden controls too.
+    save_->setAccessibleName(QStringLiteral("Save Note"));
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    newPicture_->setAccessibleName(QStringLiteral("Picture for saving a new note"));
+    changePicture_->setAccessibleName(QStringLiteral("Picture for saving a modified note"));
+    barLayout->addWidget(title_);
+    barLayout->addWidget(save_);
+    barLayout->addWidget(cancel);
+    barLayout->addStretch(1);
+    body_ = MakeTextView(this, QStringLiteral("Note text"));
+    layout->addWidget(bar);
+    layout->addWidget(body_, 1);
+
+    draftTimer_ = new QTimer(this);
+    draftTimer_->setSingleShot(true);
+    draftTimer_->setInterval(2000);
+    connect(draftTimer_, &QTimer::timeout, this, &EditPage::keepDraft);
+    connect(title_, &QLineEdit::textEdited, draftTimer_, qOverload<>(&QTimer::start));
+    connect(body_, &QPlainTextEdit::textChanged, draftTimer_, qOverload<>(&QTimer::start));
+
+    NameObjects({{this, "TabSheet2"},
+                 {title_, "Edit1"},
+                 {save_, "SpeedButton1"},
+                 {cancel, "SpeedButton2"},
+                 {newPicture_, "SpeedButton3"},
+                 {changePicture_, "SpeedButton4"},
+                 {body_, "Memo2"}});
+}
+
+bool EditPage::editing() const {
+    const auto* pages = qobject_cast<const QStackedWidget*>(parentWidget());
+    return pages && pages->currentWidget() == this;
+}
+
+bool EditPage::warn(const QString& text) {
+    dialogs_.showMessage(this, MessageKind::Warning, text);
+    return false;
+}
+
+// The save button shows what it will do.
+void EditPage::showSaveFor(bool modification) {
+    const QString hint = modification ? QStringLiteral("Modify Note") : QStringLiteral("Save Note");
+    saveAction_->setIcon((modification ? changePicture_ : newPicture_)->icon());
+    saveAction_->setToolTip(hint);
+    save_->setAccessibleName(hint);
+}
+
+void EditPage::open(bool commandsFirst) {
+    // What the editors hold now is no one's work yet.
+    title_->setModified(false);
+    body_->document()->setModified(false);
+    emit opening(commandsFirst);
+}
+
+void EditPage::close() {
+    emit closing();
+}
+
+void EditPage::newNote() {
+    showSaveFor(false);
+    title_->clear();
+    body_->clear();
+    edit_.startNew();
+    open(false);
+    title_->setFocus();
+}
+
+void EditPage::modifyNote() {
+    gate_.run([&] {
+        switch (edit_.startModify(title_->maxLength())) {
+        case NoteEdit::Start::NoSelection:
+            return;
+        case NoteEdit::Start::TooLong:
+            warn(QStringLiteral("This note is too long to be edited here; it stays as it is."));
+            return;
+        case NoteEdit::Start::Started:
+            showSaveFor(true);
+            open(true);
+        }
+    });
+}
+
+void EditPage::deleteNote(QPlainTextEdit& viewer, const ShownRows& shown) {
+    gate_.run([&] {
+        if (store_.recordAt(store_.titles().selected(), NoteStore::RecordOf::Edited) < 0)
+            return;
+        if (!dialogs_.showMessage(this, MessageKind::Confirmation,
+                                  QStringLiteral("Delete that note?")))
+            return;
+        viewer.clear();
+        edit_.deleteSelected(shown);
+        emit notesChanged();
+    });
+}
+
+// The note goes to the lists; false when it is refused and the page stays.
+bool EditPage::saveNote() {
+    bool saved = false;
+    gate_.run([&] {
+        const QString typedBody = EditorText(*body_);
+        const SaveRefusal refusal = edit_.save(FromQt(title_->text(), store_.encoding()),
+                                               FromQt(typedBody, store_.encoding()));
+        if (refusal == SaveRefusal::NotHeld)
+            return warn(NotHeldWarning(title_->text() + typedBody, store_.encoding()));
+        if (refusal != SaveRefusal::None)
+            return warn(ToQt(RefusalText(refusal)));
+        emit notesChanged();
+        close();
+        saved = true;
+        return true;
+    });
+    return saved;
+}
+
+void EditPage::cancel() {
+    if (writing() &&
+        !ConfirmYes(dialogs_, this, QStringLiteral("Discard the note you are writing?")))
+        return;
+    discardNote();
+}
+
+bool EditPage::writing() const {
+    return editing() && (title_->isModified() || body_->document()->isModified());
+}
+
+void EditPage::discardNote() {
+    emit noteDropped();
+    close();
+}
+
+void EditPage::keepDraft() {
+    draftTimer_->stop();
+    if (!writing())
+        return;
+    std::optional<std::string> title = FromQt(title_->text(), store_.encoding());
+    std::optional<std::string> body = FromQt(EditorText(*body_), store_.encoding());
+    if (!title || !body) // the save refuses it too, and says why
+        return;
+    emit noteBeingWritten(edit_.draft(std::move(*title), std::move(*body)));
+}
+
+void EditPage::restoreDraft(const JournalDraft& draft) {
+    showSaveFor(edit_.restore(draft));
+    open(true);
+    title_->setText(ToQt(draft.title, store_.encoding()));
+    body_->setPlainText(ToEditorText(draft.body, store_.encoding()));
+    // Not saved yet: closing asks about it.
+    title_->setModified(true);
+    title_->setFocus();
+}
+
+void EditPage::showTitle(std::string_view text) {
+    title_->setText(ToQt(text, store_.encoding()));
+}
+
+void EditPage::showBody(std::string_view text) {
+    body_->setPlainText(ToEditorText(text, store_.encoding()));
+}

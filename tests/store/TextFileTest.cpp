@@ -2,6 +2,7 @@
 #include "TextFile.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Syscall.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

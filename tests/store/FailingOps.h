@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ struct FailingOps : FileOps {
     int failWriteNumber = 0;
     int writeError = ENOSPC;
     int failReadNumber = 0;
+    int failPreadNumber = 0; // reads at an offset, as of a kept order
     int failRenameNumber = 0;
     int renameError = EIO;
     int failFsyncNumber = 0;
@@ -26,6 +28,7 @@ struct FailingOps : FileOps {
     int failDataSyncNumber = 0;
     int writes = 0;
     int reads = 0;
+    std::atomic<int> preads = 0;
     int renames = 0;
     int fsyncs = 0;
     int dataSyncs = 0;
@@ -62,6 +65,11 @@ struct FailingOps : FileOps {
         if (++reads == failReadNumber)
             return fail(EIO);
         return FileOps::read(fd, data, size);
+    }
+    ssize_t pread(int fd, void* data, std::size_t size, off_t offset) override {
+        if (++preads == failPreadNumber)
+            return fail(EIO);
+        return FileOps::pread(fd, data, size, offset);
     }
     int rename(const char* from, const char* to) override {
         if (++renames == failRenameNumber)

@@ -156,7 +156,7 @@ void Prepare(const std::string& database) {
     for (int i = 0; i < 2000; ++i) {
         const std::string title = "Note " + std::to_string(i % 1900); // some titles twice
         store.records().append(title + "~01/01/2003 - 00:00:00~body " + std::to_string(i % 1950) +
-                              "^of two lines~");
+                               "^of two lines~");
     }
     for (int i = 0; i < 300; ++i)
         store.records().append("Same " + std::to_string(i % 100) + "~02/02/2004 - 10:00:00~~");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeptOrder.h"
 #include "Database.h"
+#include "FailingOps.h"
 #include "FakeViews.h"
 #include "HeldBlock.h"
 #include "JournalPlace.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,7 +176,122 @@ struct KeptOrderLoad : testing::Test {
     std::vector<std::string> sorted() { return load({}); }
 };
 
+// Fails the calls of one kind on the files in folder, where the kept orders are, and lets those
+// of every other file through.
+struct OrderFailingOps : FailingOps {
+    std::string folder;
+    bool failOpen = false;
+    bool failWrite = false;
+    bool failRead = false;
+    bool failClose = false;
+    bool failRename = false;
+    std::set<int> orderFds; // open on a file in folder
+    int failed = 0;
+
+    bool inFolder(std::string_view path) const { return path.starts_with(folder + "/"); }
+    int refuse() {
+        ++failed;
+        return fail(EIO);
+    }
+    int open(const char* path, int flags, mode_t mode) override {
+        if (failOpen && inFolder(path))
+            return refuse();
+        const int fd = FailingOps::open(path, flags, mode);
+        if (fd >= 0 && inFolder(path))
+            orderFds.insert(fd);
+        else if (fd >= 0)
+            orderFds.erase(fd);
+        return fd;
+    }
+    ssize_t write(int fd, const void* data, std::size_t size) override {
+        if (failWrite && orderFds.contains(fd))
+            return refuse();
+        return FailingOps::write(fd, data, size);
+    }
+    ssize_t pread(int fd, void* data, std::size_t size, off_t offset) override {
+        if (failRead && orderFds.contains(fd)) {
+            ++preads; // on two threads at once: counted here
+            return fail(EIO);
+        }
+        return FailingOps::pread(fd, data, size, offset);
+    }
+    int close(int fd) override {
+        const int closed = FailingOps::close(fd);
+        return failClose && orderFds.contains(fd) ? refuse() : closed;
+    }
+    int rename(const char* from, const char* to) override {
+        if (failRename && inFolder(to))
+            return refuse();
+        return FailingOps::rename(from, to);
+    }
+};
+
 } // namespace
+
+// The kept order is read and written through the file operations the load and the save are
+// given, as the database is: whichever of them fails, the load sorts and shows every note in the
+// right order, the save writes the database whole, and no order file is left half written.
+TEST_F(KeptOrderLoad, FailingFileOperationsCostASortAndLoseNothing) {
+    const std::vector<std::string> notes = ManyNotes();
+    WriteAll(database, Joined(notes));
+    const std::vector<std::string> expected = sorted();
+    const auto loadThrough = [&](FileOps& ops) {
+        DatabaseRead read = ReadDatabase(database, *collator, ops, {}, folder);
+        EXPECT_FALSE(read.failure);
+        EXPECT_EQ(read.records.count(), static_cast<int>(notes.size()));
+        return Lines(read.titles.whole());
+    };
+    const auto save = [&](FileOps& ops) {
+        FakeViews views;
+        NoteStore store(views, MakeCollator(""));
+        ASSERT_TRUE(LoadDatabase(store, database, SystemFileOps(), {}));
+        SaveDatabase(store, database, ops, folder);
+    };
+
+    // Saves whose order can't be written: the database is saved, no order is kept.
+    for (int kind = 0; kind < 4; ++kind) {
+        std::filesystem::remove_all(folder);
+        OrderFailingOps ops;
+        ops.folder = folder;
+        ops.failOpen = kind == 0;
+        ops.failWrite = kind == 1;
+        ops.failClose = kind == 2;
+        ops.failRename = kind == 3;
+        save(ops);
+        EXPECT_GT(ops.failed, 0) << kind;
+        EXPECT_EQ(ReadAll(database), Joined(notes)) << kind;
+        EXPECT_FALSE(fs::exists(orderFile)) << kind;
+        if (fs::exists(folder)) {
+            EXPECT_TRUE(scratch.names("state/jotwell").empty()) << kind << ": nothing left behind";
+        }
+        FailingOps counting;
+        EXPECT_EQ(loadThrough(counting), expected) << kind;
+    }
+
+    // A kept order that can't be opened or read: the load sorts.
+    save(SystemFileOps());
+    ASSERT_TRUE(fs::exists(orderFile));
+    const std::string kept = ReadAll(orderFile);
+    for (int kind = 0; kind < 2; ++kind) {
+        OrderFailingOps ops;
+        ops.folder = folder;
+        ops.failOpen = kind == 0;
+        ops.failRead = kind == 1;
+        EXPECT_EQ(loadThrough(ops), expected) << kind;
+        EXPECT_GT(kind == 0 ? ops.failed : ops.preads.load(), 0) << kind;
+    }
+    // One read of the order's places failing, the first or a later one, on either half.
+    for (int number : {1, 2, 3, 4}) {
+        FailingOps ops;
+        ops.failPreadNumber = number;
+        EXPECT_EQ(loadThrough(ops), expected) << number;
+        EXPECT_GE(ops.preads.load(), number) << number;
+    }
+    FailingOps reading;
+    EXPECT_EQ(loadThrough(reading), expected);
+    EXPECT_GT(reading.preads.load(), 1) << "the order is read through the operations given";
+    EXPECT_EQ(ReadAll(orderFile), kept) << "a failed read leaves the order as it is";
+}
 
 TEST_F(KeptOrderLoad, TheOrderIsKeptPrivatelyAndUsedAsItStands) {
     WriteAll(database, Joined(ManyNotes()));

@@ -2,6 +2,7 @@
 #include "TextFile.h"
 #include "Database.h"
 #include "Errors.h"
+#include "Syscall.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,77 @@ template <class Call> void ExpectAnswersAtOnce(Call call, const std::string& fif
     answer.wait();
 }
 
+// Interrupts every other read and write before it does anything, and lets the others move a few
+// bytes at most: what a signal-heavy process may meet.
+struct InterruptingOps : FileOps {
+    int calls = 0;
+    int interrupted = 0;
+    bool interrupt() {
+        if (++calls % 2 == 0)
+            return false;
+        ++interrupted;
+        errno = EINTR;
+        return true;
+    }
+    ssize_t read(int fd, void* data, std::size_t size) override {
+        return interrupt() ? -1 : FileOps::read(fd, data, std::min<std::size_t>(size, 3));
+    }
+    ssize_t write(int fd, const void* data, std::size_t size) override {
+        return interrupt() ? -1 : FileOps::write(fd, data, std::min<std::size_t>(size, 3));
+    }
+};
+
 } // namespace
+
+TEST(Syscall, AnInterruptedCallIsMadeAgainAndAFailureKeepsItsError) {
+    int calls = 0;
+    EXPECT_EQ(RetryOnInterrupt([&]() -> ssize_t {
+                  if (++calls < 4) {
+                      errno = EINTR;
+                      return -1;
+                  }
+                  return 7;
+              }),
+              7);
+    EXPECT_EQ(calls, 4);
+    calls = 0;
+    EXPECT_EQ(RetryOnInterrupt([&] {
+                  errno = ++calls < 3 ? EINTR : ENOSPC;
+                  return -1;
+              }),
+              -1);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(calls, 3);
+    const auto add = [](int a, int b) { return a + b; };
+    EXPECT_EQ(RetryOnInterrupt(add, 2, 3), 5);
+}
+
+TEST(Syscall, WritesAndReadsGoOnThroughInterruptionsAndShortCounts) {
+    ScratchFolder folder;
+    InterruptingOps ops;
+    Lines lines;
+    for (int i = 0; i < 50; ++i)
+        lines.push_back("line " + std::to_string(i) +
+                        std::string(static_cast<std::size_t>(i), 'x'));
+    TextFileWriter writer(ops);
+    writer.create(folder.path("a.txt"));
+    for (const std::string& line : lines)
+        writer.writeLine(line);
+    writer.close();
+    std::string expected;
+    for (const std::string& line : lines)
+        expected += line + "\r\n";
+    EXPECT_EQ(ReadAll(folder.dir / "a.txt"), expected);
+    EXPECT_EQ(writer.written(), expected.size());
+
+    std::string read;
+    ReadFileBytes(folder.path("a.txt"), read, ops);
+    EXPECT_EQ(read, expected);
+    FileBlock block;
+    ReadFileBlock(folder.path("a.txt"), block, {}, ops);
+    EXPECT_EQ(block.view(), expected);
+    EXPECT_GT(ops.interrupted, 100);
+}
 
 TEST(TextFile, LinesEndAtCrLfOrALoneCr) {
     struct Case {

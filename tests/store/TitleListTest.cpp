@@ -138,6 +138,47 @@ TEST(TitleList, KeptTitlesComeBackAndOnesItCantHoldAreRefused) {
     EXPECT_EQ(got, (std::vector<std::string>{"renamed \n", "a\nz", "b", "c"}));
 }
 
+// Renaming a title over and over holds one copy of it, not one for each rename (100 renames of
+// a title of 1 MiB once held 100 MiB until the next load); an erased title's copy goes back too.
+TEST(TitleList, ARenameGivesBackTheTitleItReplaces) {
+    constexpr std::size_t TitleSize = 1 << 20;
+    const HeldBlock loaded({"Big~01/01/2001 - 00:00:00~body~", "Small~"});
+    TitleList list(MakeCollator(""));
+    list.assign(loaded.lines, loaded.bytes);
+    EXPECT_EQ(list.keptBytes(), 0u);
+    const int big = list.positionsOf("Big").front();
+    std::string title;
+    for (int rename = 0; rename < 100; ++rename) {
+        title = "Big " + std::string(TitleSize, static_cast<char>('a' + rename % 20));
+        list.rename(big, title);
+        ASSERT_EQ(list.keptBytes(), title.size() + 1) << "rename " << rename;
+    }
+    EXPECT_EQ(list[big], title);
+
+    list.rename(big, list[big]); // a title the list holds itself
+    EXPECT_EQ(list[big], title);
+    EXPECT_EQ(list.keptBytes(), title.size() + 1);
+    list.add("New");
+    EXPECT_EQ(list.keptBytes(), title.size() + 1 + 4);
+    list.erase(list.positionsOf("Small").front()); // a title of the block: nothing was copied in
+    EXPECT_EQ(list.keptBytes(), title.size() + 1 + 4);
+    list.erase(list.positionsOf(title).front());
+    EXPECT_EQ(list.keptBytes(), 4u);
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list[0], "New");
+
+    // Taken out many at once, as a journal's changes do, they go back just the same.
+    list.change({}, {"x", "yy"});
+    EXPECT_EQ(list.keptBytes(), 4u + 2 + 3);
+    list.change({"New", "x"}, {});
+    EXPECT_EQ(list.keptBytes(), 3u);
+    list.change({"yy"}, {"zzz"});
+    EXPECT_EQ(list.keptBytes(), 4u);
+    EXPECT_EQ(list[0], "zzz");
+    list.clear();
+    EXPECT_EQ(list.keptBytes(), 0u);
+}
+
 // Many titles taken out and put in at once land where erasing and adding them one by one puts
 // them, equal and differently cased titles among them.
 TEST(TitleList, ManyChangesAtOnceMatchThemOneByOne) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleOrder.h"
 #include "HeldBlock.h"
+#include "PackedWeights.h"
 #include "RecordLine.h"
 #include "TitleSamples.h"
 
@@ -127,4 +128,107 @@ TEST(TitleOrder, AsciiWeightsOnlyWhereTheyHold) {
     EXPECT_LT(root.weight['1'], root.weight['a']);
     EXPECT_EQ(root.weight['\x01'], 0) << "control characters are ignored";
     EXPECT_NE(std::find(root.leads.begin(), root.leads.end(), "l"), root.leads.end());
+}
+
+namespace {
+
+// Random titles as a held line holds them: up to the first "~".
+std::vector<std::string> HeldTitles(std::mt19937& random, int count) {
+    std::vector<std::string> titles = RandomTitles(random, count);
+    for (std::string& title : titles)
+        title = title.substr(0, title.find('~'));
+    return titles;
+}
+
+bool IsAsciiText(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 128; });
+}
+
+// Every weight of an ASCII title, packed as the sort packs them, up to the piece that ends them.
+std::vector<std::uint64_t> AllPieces(const std::string& title,
+                                     const Collator::AsciiWeights& weights) {
+    const std::string held = title + "\r";
+    std::vector<std::uint64_t> pieces;
+    std::uint32_t used = 0;
+    do
+        pieces.push_back(NextWeightPiece(held.c_str(), weights, used));
+    while ((pieces.back() & 0xff) != 0);
+    return pieces;
+}
+
+const char* const WeightedLocales[] = {"", "de", "sv", "tr", "ca", "fr_CA", "th", "ja", "vi"};
+
+} // namespace
+
+// The one rule, wherever it decides, decides as the collator does.
+TEST(TitleOrder, TheRuleOfAsciiWeightsAgreesWithTheCollatorWhereItDecides) {
+    for (const char* locale : WeightedLocales) {
+        const auto collator = MakeCollator(locale);
+        const Collator::AsciiWeights* weights = collator->asciiWeights();
+        if (!weights)
+            continue;
+        std::mt19937 random(23);
+        const std::vector<std::string> titles = HeldTitles(random, 600);
+        const auto sign = [](int c) { return (c > 0) - (c < 0); };
+        int decided = 0;
+        for (std::size_t i = 0; i + 1 < titles.size(); ++i) {
+            for (const std::string& other :
+                 {titles[i + 1], titles[i], titles[titles.size() - 1 - i]}) {
+                const std::optional<int> rule = CompareByAsciiWeights(titles[i], other, *weights);
+                if (IsAsciiText(titles[i]) && IsAsciiText(other)) {
+                    ASSERT_TRUE(rule.has_value()) << "two ASCII texts are always decided";
+                }
+                if (!rule)
+                    continue;
+                ++decided;
+                ASSERT_EQ(sign(*rule), sign(collator->compare(titles[i], other)))
+                    << locale << ": " << testing::PrintToString(titles[i]) << " "
+                    << testing::PrintToString(other);
+            }
+        }
+        EXPECT_GT(decided, 600) << locale;
+    }
+}
+
+// The sort's packed keys and its quick merge of titles outside ASCII answer as the one rule does.
+TEST(TitleOrder, ThePackedFastPathAnswersAsTheRuleOfAsciiWeights) {
+    for (const char* locale : WeightedLocales) {
+        const auto collator = MakeCollator(locale);
+        const Collator::AsciiWeights* weights = collator->asciiWeights();
+        if (!weights)
+            continue;
+        std::mt19937 random(29);
+        const std::vector<std::string> titles = HeldTitles(random, 800);
+        std::vector<std::string> ascii;
+        std::vector<std::string> other;
+        for (const std::string& title : titles)
+            (IsAsciiText(title) ? ascii : other).push_back(title);
+        ASSERT_GT(ascii.size(), 50u);
+        ASSERT_GT(other.size(), 50u);
+        int decidedByPieces = 0;
+        for (std::size_t i = 0; i < ascii.size(); ++i) {
+            const std::vector<std::uint64_t> pieces = AllPieces(ascii[i], *weights);
+            for (std::size_t j = i; j < std::min(ascii.size(), i + 40); ++j) {
+                const std::vector<std::uint64_t> others = AllPieces(ascii[j], *weights);
+                const auto order = pieces <=> others;
+                const int packed = order < 0 ? -1 : (order > 0 ? 1 : 0);
+                ASSERT_EQ(packed, CompareByAsciiWeights(ascii[i], ascii[j], *weights))
+                    << locale << ": " << testing::PrintToString(ascii[i]) << " "
+                    << testing::PrintToString(ascii[j]);
+            }
+            const std::uint64_t firstTwo[2] = {pieces[0], pieces.size() > 1 ? pieces[1] : 0};
+            for (const std::string& title : other) {
+                const std::optional<int> quick =
+                    ComparePieces(firstTwo, PiecesOf(KnownLead(title, *weights), *weights));
+                if (!quick)
+                    continue;
+                ++decidedByPieces;
+                ASSERT_EQ(quick, CompareByAsciiWeights(ascii[i], title, *weights))
+                    << locale << ": " << testing::PrintToString(ascii[i]) << " "
+                    << testing::PrintToString(title);
+            }
+        }
+        EXPECT_GT(decidedByPieces, 1000) << locale;
+    }
 }

@@ -19,6 +19,7 @@ public:
     virtual ~FileOps() = default;
     virtual int open(const char* path, int flags, mode_t mode);
     virtual ssize_t read(int fd, void* data, std::size_t size);
+    virtual ssize_t pread(int fd, void* data, std::size_t size, off_t offset);
     virtual ssize_t write(int fd, const void* data, std::size_t size);
     virtual int fsync(int fd);
     virtual int fdatasync(int fd);

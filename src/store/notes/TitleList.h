@@ -26,7 +26,9 @@ public:
 
 // The titles in display order with one selected position, or none (-1). Sorted as entries
 // arrive; an entry renamed in place keeps its position, so the list may be out of order. A title
-// holds no "~" and no CR.
+// holds no "~" and no CR. A title's view stays valid until that entry is renamed or erased, or
+// the list assigned or cleared: the memory of a title that a change brought in goes back as soon
+// as the change replaces or erases it, as the record list's does.
 class TitleList {
 public:
     explicit TitleList(std::unique_ptr<Collator> collator);
@@ -63,6 +65,10 @@ public:
     std::vector<int> positionsOf(std::string_view title) const;
 
     void setObserver(TitleListObserver* observer);
+
+    // The bytes of the titles that changes brought in and the list still holds, beside the
+    // block of the file it was read from.
+    std::size_t keptBytes() const { return text_.keptBytes(); }
 
 private:
     const char* keep(std::string_view title);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,16 @@ public:
     // numeric order, differences below the letters' own).
     virtual const AsciiWeights* asciiWeights() const { return nullptr; }
 };
+
+// The one rule by which ASCII weights order two texts without the collation library, as the
+// collator does wherever they decide: the sequences of the non-zero weights of their bytes
+// compared, a text that ends first going first. Nothing where only the collator can tell: where a
+// byte outside ASCII comes before the texts differ, or where they differ at a byte that may be
+// part of a lead that combines with the character outside ASCII after it. Two ASCII texts are
+// always decided. Every quick comparison of titles (compareQuickly, the check of a kept order,
+// the sort's merge of titles outside ASCII and its packed keys) answers by this rule.
+std::optional<int> CompareByAsciiWeights(std::string_view a, std::string_view b,
+                                         const Collator::AsciiWeights& weights);
 
 // The collator of the user's locale, case-insensitive: the first of LC_ALL, LC_COLLATE and LANG
 // that is set names it; the C locale and none collate by the root order. Texts are UTF-8; bytes

@@ -65,7 +65,8 @@ void TitleList::assignInOrder(TitleEntries entries, std::shared_ptr<const char[]
 }
 
 void TitleList::rename(int position, std::string_view title) {
-    const char* kept = keep(title);
+    const char* kept = keep(title); // first: title may be the very one replaced
+    const std::string_view old = (*this)[position];
     if (inOrder_) {
         const bool afterPrevious =
             position == 0 || collator_->compareQuickly((*this)[position - 1], title) <= 0;
@@ -74,12 +75,15 @@ void TitleList::rename(int position, std::string_view title) {
         inOrder_ = afterPrevious && beforeNext;
     }
     entries_.set(static_cast<std::size_t>(position), kept);
+    text_.release(old);
     observer_->entryChanged(position);
 }
 
 void TitleList::erase(int position) {
     observer_->beginRemove(position);
+    const std::string_view old = (*this)[position];
     entries_.erase(static_cast<std::size_t>(position));
+    text_.release(old);
     const bool wasSelected = selected_ == position;
     if (selected_ > position)
         --selected_;
@@ -125,13 +129,18 @@ void TitleList::change(const std::vector<std::string_view>& gone,
         for (; arrival != arrivals.end() && arrival->place == at; ++arrival)
             entries.push_back(arrival->title);
     };
+    std::vector<std::string_view> left;
     entries_.forEach([&](const char* entry) {
         arriveAt(position);
         if (!leaving[position++])
             entries.push_back(entry);
+        else
+            left.push_back(HeldTitle(entry));
     });
     arriveAt(position);
     entries_.assign(std::move(entries));
+    for (const std::string_view title : left)
+        text_.release(title);
     selected_ = -1;
     observer_->endReset();
     observer_->selectionChanged(-1);

@@ -4,6 +4,7 @@
 #include "FileLinks.h"
 #include "JournalPlace.h"
 #include "Meanwhile.h"
+#include "Syscall.h"
 #include "TemporaryFiles.h"
 #include "TextFile.h"
 
@@ -30,12 +31,10 @@ constexpr std::size_t HeaderSize = sizeof Magic + sizeof(std::uint32_t);
 constexpr std::size_t Piece = 16384;
 
 // Reads size bytes from offset on.
-bool ReadFully(int fd, void* data, std::size_t size, off_t offset) {
+bool ReadFully(FileOps& ops, int fd, void* data, std::size_t size, off_t offset) {
     auto* at = static_cast<char*>(data);
     while (size > 0) {
-        const ssize_t got = ::pread(fd, at, size, offset);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = RetryOnInterrupt([&] { return ops.pread(fd, at, size, offset); });
         if (got <= 0)
             return false;
         at += got;
@@ -46,17 +45,16 @@ bool ReadFully(int fd, void* data, std::size_t size, off_t offset) {
 }
 
 // Reads count places from the one at position on.
-bool ReadPlaces(int fd, std::size_t position, std::uint32_t* places, std::size_t count) {
-    return ReadFully(fd, places, count * sizeof *places,
+bool ReadPlaces(FileOps& ops, int fd, std::size_t position, std::uint32_t* places,
+                std::size_t count) {
+    return ReadFully(ops, fd, places, count * sizeof *places,
                      static_cast<off_t>(HeaderSize + position * sizeof *places));
 }
 
-bool WriteFully(int fd, const void* data, std::size_t size) {
+bool WriteFully(FileOps& ops, int fd, const void* data, std::size_t size) {
     const auto* at = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t put = ::write(fd, at, size);
-        if (put < 0 && errno == EINTR)
-            continue;
+        const ssize_t put = RetryOnInterrupt([&] { return ops.write(fd, at, size); });
         if (put <= 0)
             return false;
         at += put;
@@ -68,14 +66,14 @@ bool WriteFully(int fd, const void* data, std::size_t size) {
 } // namespace
 
 // Opened without waiting: whatever has taken the name, a pipe or a device, is no order.
-KeptOrder::KeptOrder(std::string file)
-    : file_(std::move(file)),
-      fd_(::open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
+KeptOrder::KeptOrder(std::string file, FileOps& ops)
+    : file_(std::move(file)), ops_(ops),
+      fd_(ops_.open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0)) {
     struct stat info {};
     char header[HeaderSize];
     std::uint32_t count = 0;
     if (fd_.get() < 0 || ::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        !ReadFully(fd_.get(), header, HeaderSize, 0) ||
+        !ReadFully(ops_, fd_.get(), header, HeaderSize, 0) ||
         std::memcmp(header, Magic, sizeof Magic) != 0)
         return;
     std::memcpy(&count, header + sizeof Magic, sizeof count);
@@ -104,14 +102,15 @@ bool KeptOrder::checkRun(TitleOrderCheck& check, std::size_t from, std::size_t t
     TitleOrderCheck::Run run{from, std::nullopt};
     if (from > 0) {
         std::uint32_t last = 0;
-        if (!ReadPlaces(fd_.get(), from - 1, &last, 1))
+        if (!ReadPlaces(ops_, fd_.get(), from - 1, &last, 1))
             return false;
         run.last = last;
     }
     std::vector<std::uint32_t> places(std::min(Piece, to - from));
     for (std::size_t at = from; at < to;) {
         const std::size_t now = std::min(to - at, places.size());
-        if (!ReadPlaces(fd_.get(), at, places.data(), now) || !check.take(run, places.data(), now))
+        if (!ReadPlaces(ops_, fd_.get(), at, places.data(), now) ||
+            !check.take(run, places.data(), now))
             return false;
         at += now;
     }
@@ -126,7 +125,7 @@ void KeptOrder::keep(const TitleOrder& order) const {
         return;
     int fd = -1;
     const std::string temporary = MakeTemporary(folder, [&](const std::string& name) {
-        fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        fd = ops_.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         return fd >= 0;
     });
     if (temporary.empty())
@@ -136,10 +135,10 @@ void KeptOrder::keep(const TitleOrder& order) const {
     const auto count = static_cast<std::uint32_t>(order.size());
     std::memcpy(header, Magic, sizeof Magic);
     std::memcpy(header + sizeof Magic, &count, sizeof count);
-    bool written = WriteFully(fd, header, HeaderSize) &&
-                   WriteFully(fd, order.data(), order.size() * sizeof(std::uint32_t));
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), file_.c_str()) != 0)
+    bool written = WriteFully(ops_, fd, header, HeaderSize) &&
+                   WriteFully(ops_, fd, order.data(), order.size() * sizeof(std::uint32_t));
+    written = ops_.close(fd) == 0 && written;
+    if (!written || ops_.rename(temporary.c_str(), file_.c_str()) != 0)
         ::unlink(temporary.c_str());
     RemoveLeftovers(folder);
 }

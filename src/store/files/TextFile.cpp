@@ -2,6 +2,7 @@
 #include "TextFile.h"
 
 #include "Errors.h"
+#include "Syscall.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -55,6 +56,9 @@ int FileOps::open(const char* path, int flags, mode_t mode) {
 }
 ssize_t FileOps::read(int fd, void* data, std::size_t size) {
     return ::read(fd, data, size);
+}
+ssize_t FileOps::pread(int fd, void* data, std::size_t size, off_t offset) {
+    return ::pread(fd, data, size, offset);
 }
 ssize_t FileOps::write(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, size);
@@ -149,13 +153,12 @@ FileStamp ReadWholeFile(const std::string& path, FileBlock& block,
             std::memcpy(larger.get(), block.bytes.get(), block.size);
             block.bytes = std::move(larger);
         }
-        const ssize_t got =
-            ops.read(fd, block.bytes.get() + block.size, std::min(room - block.size, ReadPiece));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t got = RetryOnInterrupt([&] {
+            return ops.read(fd, block.bytes.get() + block.size,
+                            std::min(room - block.size, ReadPiece));
+        });
+        if (got < 0)
             throw InOutError(errno);
-        }
         if (got == 0)
             break;
         block.size += static_cast<std::size_t>(got);
@@ -228,12 +231,9 @@ void TextFileWriter::writeLine(std::string_view line) {
 
 void TextFileWriter::writeOut(const char* data, std::size_t size) {
     while (size > 0) {
-        const ssize_t done = ops_.write(fd_, data, size);
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
+        const ssize_t done = RetryOnInterrupt([&] { return ops_.write(fd_, data, size); });
+        if (done < 0)
             throw InOutError(errno);
-        }
         data += done;
         size -= static_cast<std::size_t>(done);
         written_ += static_cast<std::size_t>(done);

@@ -379,7 +379,8 @@ bool NotesSession::mayClose(bool saveOnExit) {
 }
 
 void NotesSession::sessionEnding(bool saveOnExit) {
-    if (saveOnExit && store_.changed() && IsRegularFile(currentFile_) && StampOf(currentFile_) == stamp_) {
+    if (saveOnExit && store_.changed() && IsRegularFile(currentFile_) &&
+        StampOf(currentFile_) == stamp_) {
         try {
             stamp_ = SaveDatabase(store_, currentFile_, files_, journalFolder_);
             changes_.clear();

@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "FileLinks.h"
+#include "Syscall.h"
 #include "TemporaryFiles.h"
 
 #include <fcntl.h>
@@ -60,18 +61,16 @@ void CopyContent(int from, int to, FileOps& ops) {
     const std::unique_ptr<char[]> buffer(new char[CopyPiece]);
     off_t total = 0;
     for (;;) {
-        const ssize_t got = ops.read(from, buffer.get(), CopyPiece);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got =
+            RetryOnInterrupt([&] { return ops.read(from, buffer.get(), CopyPiece); });
         if (got < 0)
             throw InOutError(errno);
         if (got == 0)
             break;
         for (ssize_t done = 0; done < got;) {
-            const ssize_t put =
-                ops.write(to, buffer.get() + done, static_cast<std::size_t>(got - done));
-            if (put < 0 && errno == EINTR)
-                continue;
+            const ssize_t put = RetryOnInterrupt([&] {
+                return ops.write(to, buffer.get() + done, static_cast<std::size_t>(got - done));
+            });
             if (put < 0)
                 throw InOutError(errno);
             done += put;

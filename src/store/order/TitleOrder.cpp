@@ -3,6 +3,7 @@
 
 #include "Gallop.h"
 #include "Meanwhile.h"
+#include "PackedWeights.h"
 
 #include <algorithm>
 #include <array>
@@ -146,19 +147,7 @@ template <class Fill, class Prefetch> void SortByKeys(Items& items, Fill fill, P
 // Loads the next eight weights of the ASCII title of line into piece.
 void FillFromWeights(const char* line, const Collator::AsciiWeights& weights, Item& item,
                      std::uint64_t& piece) {
-    int filled = 0;
-    std::size_t at = item.used;
-    piece = 0;
-    for (; line[at] != FieldSeparator && line[at] != HeldLineEnd && filled < 8; ++at) {
-        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(line[at])];
-        if (weight != 0) {
-            piece = piece << 8 | weight;
-            ++filled;
-        }
-    }
-    if (filled > 0 && filled < 8)
-        piece <<= 8 * (8 - filled);
-    item.used = static_cast<std::uint32_t>(at);
+    piece = NextWeightPiece(line, weights, item.used);
 }
 
 // The first byte of the key of an ASCII title: its first weight, or 0 when it has none.
@@ -306,76 +295,6 @@ Items SortByCollator(const HeldLines& lines, const std::vector<std::uint32_t>& c
     return items;
 }
 
-// The part of a title with characters outside ASCII that its weights order: the ASCII it begins
-// with, less a lead at the end.
-std::string_view KnownLead(std::string_view title, const Collator::AsciiWeights& weights) {
-    std::size_t ascii = 0;
-    while (ascii < title.size() && static_cast<unsigned char>(title[ascii]) < 128)
-        ++ascii;
-    const std::string_view known = title.substr(0, ascii);
-    std::size_t lead = 0; // the longest: a shorter one may be part of it
-    for (const std::string& candidate : weights.leads) {
-        if (known.ends_with(candidate))
-            lead = std::max(lead, candidate.size());
-    }
-    return known.substr(0, known.size() - lead);
-}
-
-// Orders an ASCII title and another one by the weights of the other's known lead, where those
-// decide; nothing where only the collator can tell.
-std::optional<int> CompareLeads(std::string_view ascii, std::string_view known,
-                                const Collator::AsciiWeights& weights) {
-    auto weight = [&](char c) { return weights.weight[static_cast<unsigned char>(c)]; };
-    std::size_t i = 0;
-    std::size_t k = 0;
-    for (;;) {
-        while (i < ascii.size() && weight(ascii[i]) == 0)
-            ++i;
-        while (k < known.size() && weight(known[k]) == 0)
-            ++k;
-        if (k == known.size())
-            return std::nullopt;
-        if (i == ascii.size())
-            return -1; // all of ascii is a beginning of the other
-        if (weight(ascii[i]) != weight(known[k]))
-            return weight(ascii[i]) < weight(known[k]) ? -1 : 1;
-        ++i, ++k;
-    }
-}
-
-// The first sixteen weights of a known lead, packed as an item's pieces, and how many it has.
-struct LeadPieces {
-    std::uint64_t piece[2] = {0, 0};
-    std::size_t count = 0;
-};
-
-LeadPieces PiecesOf(std::string_view known, const Collator::AsciiWeights& weights) {
-    LeadPieces lead;
-    for (char c : known) {
-        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(c)];
-        if (weight == 0)
-            continue;
-        if (lead.count < 16)
-            lead.piece[lead.count / 8] |= std::uint64_t{weight} << (56 - 8 * (lead.count % 8));
-        ++lead.count;
-    }
-    return lead;
-}
-
-// CompareLeads by an item's pieces, without reading its title.
-std::optional<int> ComparePieces(const Item& item, const LeadPieces& lead) {
-    for (std::size_t half = 0; half < 2; ++half) {
-        const std::uint64_t differ = item.piece[half] ^ lead.piece[half];
-        if (differ == 0)
-            continue;
-        const int shift = 56 - (std::countl_zero(differ) & ~7);
-        if (half * 8 + (56 - shift) / 8 >= lead.count)
-            return std::nullopt;
-        return ((item.piece[half] >> shift) & 0xff) < ((lead.piece[half] >> shift) & 0xff) ? -1 : 1;
-    }
-    return std::nullopt;
-}
-
 // Merges the sorted titles outside ASCII into the sorted ASCII ones, which come a part at a
 // time, each after those of the parts before it.
 class Merging {
@@ -401,9 +320,9 @@ public:
             const std::string_view known = KnownLead(title, weights);
             const LeadPieces lead = PiecesOf(known, weights);
             auto goesFirst = [&](const Item& a) {
-                std::optional<int> c = ComparePieces(a, lead);
+                std::optional<int> c = ComparePieces(a.piece, lead);
                 if (!c)
-                    c = CompareLeads(HeldTitle(lines_[a.title]), known, weights);
+                    c = CompareByAsciiWeights(HeldTitle(lines_[a.title]), title, weights);
                 if (!c)
                     c = collator_.compare(HeldTitle(lines_[a.title]), title);
                 return *c != 0 ? *c < 0 : a.title < item.title;
@@ -442,6 +361,63 @@ private:
 
 } // namespace
 
+std::uint64_t NextWeightPiece(const char* title, const Collator::AsciiWeights& weights,
+                              std::uint32_t& used) {
+    int filled = 0;
+    std::size_t at = used;
+    std::uint64_t piece = 0;
+    for (; title[at] != FieldSeparator && title[at] != HeldLineEnd && filled < 8; ++at) {
+        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(title[at])];
+        if (weight != 0) {
+            piece = piece << 8 | weight;
+            ++filled;
+        }
+    }
+    if (filled > 0 && filled < 8)
+        piece <<= 8 * (8 - filled);
+    used = static_cast<std::uint32_t>(at);
+    return piece;
+}
+
+std::string_view KnownLead(std::string_view title, const Collator::AsciiWeights& weights) {
+    std::size_t ascii = 0;
+    while (ascii < title.size() && static_cast<unsigned char>(title[ascii]) < 128)
+        ++ascii;
+    const std::string_view known = title.substr(0, ascii);
+    std::size_t lead = 0; // the longest: a shorter one may be part of it
+    for (const std::string& candidate : weights.leads) {
+        if (known.ends_with(candidate))
+            lead = std::max(lead, candidate.size());
+    }
+    return known.substr(0, known.size() - lead);
+}
+
+LeadPieces PiecesOf(std::string_view known, const Collator::AsciiWeights& weights) {
+    LeadPieces lead;
+    for (char c : known) {
+        const std::uint8_t weight = weights.weight[static_cast<unsigned char>(c)];
+        if (weight == 0)
+            continue;
+        if (lead.count < 16)
+            lead.piece[lead.count / 8] |= std::uint64_t{weight} << (56 - 8 * (lead.count % 8));
+        ++lead.count;
+    }
+    return lead;
+}
+
+std::optional<int> ComparePieces(const std::uint64_t (&pieces)[2], const LeadPieces& lead) {
+    for (std::size_t half = 0; half < 2; ++half) {
+        const std::uint64_t differ = pieces[half] ^ lead.piece[half];
+        if (differ == 0)
+            continue;
+        const int shift = 56 - (std::countl_zero(differ) & ~7);
+        if (half * 8 + (56 - shift) / 8 >= lead.count)
+            return std::nullopt;
+        return ((pieces[half] >> shift) & 0xff) < ((lead.piece[half] >> shift) & 0xff) ? -1 : 1;
+    }
+    return std::nullopt;
+}
+
 TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator) {
     TitleOrder order;
     order.reserve(lines.size());
@@ -473,33 +449,9 @@ TitleOrder CollationOrder(const HeldLines& lines, const Collator& collator) {
     return order;
 }
 
-namespace {
-
-// What a title's byte is to the ASCII weights: ignored, the end of the title, a weight (from
-// FirstWeight on, in the weights' order) or a byte outside ASCII.
-constexpr std::uint8_t Ignored = 0;
-constexpr std::uint8_t TitleEnd = 1;
-constexpr std::uint8_t FirstWeight = 2;
-constexpr std::uint8_t Beyond = 255;
-
-} // namespace
-
 TitleOrderCheck::TitleOrderCheck(const HeldLines& lines, const Collator& collator)
     : lines_(lines), collator_(collator), weights_(collator.asciiWeights()),
-      seen_((lines.size() + 63) / 64), ordered_(lines.size()) {
-    if (!weights_)
-        return;
-    for (std::size_t byte = 0; byte < 128; ++byte) {
-        const std::uint8_t weight = weights_->weight[byte];
-        codes_[byte] = weight == 0 ? Ignored : static_cast<std::uint8_t>(weight - 1 + FirstWeight);
-    }
-    for (std::size_t byte = 128; byte < 256; ++byte)
-        codes_[byte] = Beyond;
-    codes_[static_cast<unsigned char>(FieldSeparator)] = TitleEnd;
-    codes_[static_cast<unsigned char>(HeldLineEnd)] = TitleEnd;
-    for (const std::string& lead : weights_->leads)
-        longestLead_ = std::max(longestLead_, lead.size());
-}
+      seen_((lines.size() + 63) / 64), ordered_(lines.size()) {}
 
 bool TitleOrderCheck::take(Run& run, const std::uint32_t* places, std::size_t count) {
     const std::size_t lines = lines_.size();
@@ -548,42 +500,5 @@ bool TitleOrderCheck::follows(std::uint32_t last, std::uint32_t place) const {
 // Orders the titles of two lines by the weights of the ASCII they begin with, as the collator
 // does, where those decide; nothing where only the collator can tell.
 std::optional<int> TitleOrderCheck::compareByWeights(const char* a, const char* b) const {
-    auto code = [this](const char* at) { return codes_[static_cast<unsigned char>(*at)]; };
-    const char* p = a;
-    const char* q = b;
-    std::uint8_t x = Ignored;
-    std::uint8_t y = Ignored;
-    for (;; ++p, ++q) {
-        while ((x = code(p)) == Ignored)
-            ++p;
-        while ((y = code(q)) == Ignored)
-            ++q;
-        if (x != y || x == TitleEnd || x == Beyond)
-            break;
-    }
-    if (x == Beyond || y == Beyond)
-        return std::nullopt;
-    if (x == y) // both ended
-        return 0;
-    if ((x != TitleEnd && inLead(a, p)) || (y != TitleEnd && inLead(b, q)))
-        return std::nullopt;
-    return x < y ? -1 : 1;
-}
-
-// Whether the byte at, in the leading ASCII of the title that begins at title, may be part of a
-// lead that combines with the character outside ASCII after it: then its weight may not count.
-bool TitleOrderCheck::inLead(const char* title, const char* at) const {
-    for (const char* end = at + 1; static_cast<std::size_t>(end - at) <= longestLead_; ++end) {
-        const std::uint8_t code = codes_[static_cast<unsigned char>(*end)];
-        if (code == TitleEnd)
-            return false;
-        if (code != Beyond)
-            continue;
-        const std::string_view ascii(title, static_cast<std::size_t>(end - title));
-        return std::any_of(
-            weights_->leads.begin(), weights_->leads.end(), [&](const std::string& lead) {
-                return lead.size() >= static_cast<std::size_t>(end - at) && ascii.ends_with(lead);
-            });
-    }
-    return false;
+    return CompareByAsciiWeights(HeldTitle(a), HeldTitle(b), *weights_);
 }

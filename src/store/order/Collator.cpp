@@ -197,21 +197,61 @@ int Collator::compareQuickly(std::string_view a, std::string_view b) const {
     };
     if (!weights || !ascii(a) || !ascii(b))
         return compare(a, b);
-    a = CollatedPart(a);
-    b = CollatedPart(b);
-    const auto weight = [&](char c) { return weights->weight[static_cast<unsigned char>(c)]; };
+    return *CompareByAsciiWeights(CollatedPart(a), CollatedPart(b), *weights);
+}
+
+namespace {
+
+// Whether the byte at at, in the leading ASCII of text, may be part of a lead that combines with
+// the character outside ASCII after it: then its weight may not count.
+bool InLead(std::string_view text, std::size_t at, const Collator::AsciiWeights& weights) {
+    std::size_t longest = 0;
+    for (const std::string& lead : weights.leads)
+        longest = std::max(longest, lead.size());
+    for (std::size_t end = at + 1; end - at <= longest && end < text.size(); ++end) {
+        if (static_cast<unsigned char>(text[end]) < 128)
+            continue;
+        const std::string_view ascii = text.substr(0, end);
+        return std::any_of(weights.leads.begin(), weights.leads.end(),
+                           [&](const std::string& lead) {
+                               return lead.size() >= end - at && ascii.ends_with(lead);
+                           });
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<int> CompareByAsciiWeights(std::string_view a, std::string_view b,
+                                         const Collator::AsciiWeights& weights) {
+    // What a byte is to the weights: ignored (0), a weight, the end of the text or outside ASCII.
+    constexpr int End = -1;
+    constexpr int Beyond = 256;
+    const auto code = [&](std::string_view text, std::size_t at) {
+        if (at == text.size())
+            return End;
+        const auto byte = static_cast<unsigned char>(text[at]);
+        return byte < 128 ? int{weights.weight[byte]} : Beyond;
+    };
     std::size_t i = 0;
     std::size_t k = 0;
+    int x = 0;
+    int y = 0;
     for (;; ++i, ++k) {
-        while (i < a.size() && weight(a[i]) == 0)
+        while ((x = code(a, i)) == 0)
             ++i;
-        while (k < b.size() && weight(b[k]) == 0)
+        while ((y = code(b, k)) == 0)
             ++k;
-        if (i == a.size() || k == b.size())
-            return (i == a.size() ? 0 : 1) - (k == b.size() ? 0 : 1);
-        if (weight(a[i]) != weight(b[k]))
-            return weight(a[i]) < weight(b[k]) ? -1 : 1;
+        if (x != y || x == End || x == Beyond)
+            break;
     }
+    if (x == Beyond || y == Beyond)
+        return std::nullopt;
+    if (x == y) // both ended
+        return 0;
+    if ((x != End && InLead(a, i, weights)) || (y != End && InLead(b, k, weights)))
+        return std::nullopt;
+    return x < y ? -1 : 1;
 }
 
 std::unique_ptr<Collator> MakeCollator(const char* locale) {

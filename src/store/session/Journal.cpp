@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "JournalPlace.h"
+#include "Syscall.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -31,9 +32,7 @@ bool StillNamed(int fd, const std::string& path) {
 bool ReadAll(int fd, std::string& out, FileOps& ops) {
     char piece[1 << 16];
     for (;;) {
-        const ssize_t got = ops.read(fd, piece, sizeof piece);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = RetryOnInterrupt([&] { return ops.read(fd, piece, sizeof piece); });
         if (got < 0)
             return false;
         if (got == 0)
@@ -166,9 +165,8 @@ bool Journal::writeDurably(std::string_view bytes) {
         return false;
     };
     while (!bytes.empty()) {
-        const ssize_t done = ops_.write(fd_, bytes.data(), bytes.size());
-        if (done < 0 && errno == EINTR)
-            continue;
+        const ssize_t done =
+            RetryOnInterrupt([&] { return ops_.write(fd_, bytes.data(), bytes.size()); });
         if (done < 0)
             return fail(errno);
         bytes.remove_prefix(static_cast<std::size_t>(done));

@@ -7,6 +7,7 @@
 #include "LoadRoom.h"
 #include "Meanwhile.h"
 #include "SavedOrder.h"
+#include "Syscall.h"
 #include "TitleOrder.h"
 
 #include <fcntl.h>
@@ -152,7 +153,7 @@ DatabaseRead ReadDatabase(const std::string& path, const Collator& collator, Fil
     try {
         std::optional<KeptOrder> kept;
         if (!orderFolder.empty())
-            kept.emplace(KeptOrderFile(orderFolder, path));
+            kept.emplace(KeptOrderFile(orderFolder, path), ops);
         // A line takes a byte or more: a count beyond that is no hint.
         Loading loading(kept ? std::min<std::uint64_t>(kept->lines(), found->size + 1) : 0);
         try {
@@ -248,7 +249,7 @@ FileStamp SaveDatabase(NoteStore& store, const std::string& path, FileOps& ops,
     if (keepOrder) {
         try {
             if (const std::optional<TitleOrder> saved = order.get())
-                KeptOrder(KeptOrderFile(orderFolder, path)).keep(*saved);
+                KeptOrder(KeptOrderFile(orderFolder, path), ops).keep(*saved);
         } catch (const std::bad_alloc&) {
             // The file is saved: the next read sorts its titles.
         }
@@ -275,9 +276,8 @@ bool LooksBinary(const std::string& path, FileOps& ops) {
     std::string bytes(Start, '\0');
     std::size_t got = 0;
     while (got < Start) {
-        const ssize_t n = ops.read(fd.get(), bytes.data() + got, Start - got);
-        if (n < 0 && errno == EINTR)
-            continue;
+        const ssize_t n =
+            RetryOnInterrupt([&] { return ops.read(fd.get(), bytes.data() + got, Start - got); });
         if (n <= 0)
             break;
         got += static_cast<std::size_t>(n);

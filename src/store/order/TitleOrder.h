@@ -39,13 +39,10 @@ public:
 private:
     bool follows(std::uint32_t last, std::uint32_t place) const;
     std::optional<int> compareByWeights(const char* a, const char* b) const;
-    bool inLead(const char* title, const char* at) const;
 
     const HeldLines& lines_;
     const Collator& collator_;
     const Collator::AsciiWeights* weights_;
-    std::array<std::uint8_t, 256> codes_{}; // what each byte of a title is to the weights
-    std::size_t longestLead_ = 0;
     std::vector<std::uint64_t> seen_; // a bit for each place
     TitleOrder ordered_;
     std::atomic<std::size_t> taken_ = 0;

@@ -13,11 +13,12 @@
 // The title order of a database kept in a file between loads: a database is mostly loaded again
 // unchanged, and checking an order costs far less than sorting the titles. The file is only a
 // hint: what it holds is checked whole before it is used, so a stale, damaged or foreign file
-// costs the time of a sort, never a wrong order.
+// costs the time of a sort, never a wrong order. The file is read and written through ops, as
+// the database is: a call that fails costs a sort too.
 class KeptOrder {
 public:
     // Opens file when it is there and looks like a kept order.
-    explicit KeptOrder(std::string file);
+    explicit KeptOrder(std::string file, FileOps& ops = SystemFileOps());
     KeptOrder(const KeptOrder&) = delete;
     KeptOrder& operator=(const KeptOrder&) = delete;
 
@@ -38,6 +39,7 @@ private:
     bool checkRun(TitleOrderCheck& check, std::size_t from, std::size_t to) const;
 
     std::string file_;
+    FileOps& ops_;
     FileDescriptor fd_;
     std::uint32_t count_ = 0;
 };

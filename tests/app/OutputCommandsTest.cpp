@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -265,14 +266,15 @@ private slots:
         // A form feed starts a page.
         auto form = start("pages~01/01/2001 - 01:01:01~" + QByteArray(1300, '\f') + "~\r\n");
         const struct {
-            int askFrom;
+            std::optional<int> askFrom; // none: the window's own limit
             QString question;
         } cases[] = {
-            {WorkLimits{}.askFromPages, "The notes fill more than 500 pages. Print them all?"},
+            {std::nullopt, "The notes fill more than 500 pages. Print them all?"},
             {1235, "The notes fill more than 1,234 pages. Print them all?"},
         };
         for (const auto& c : cases) {
-            form->window().setWorkLimits(WorkLimits{.askFromPages = c.askFrom});
+            if (c.askFrom)
+                form->window().setWorkLimits(WorkLimits{.askFromPages = *c.askFrom});
             dialogs = FakeDialogs{};
             dialogs.printFiles = {base->path("printed.pdf")};
             dialogs.choices = {1};

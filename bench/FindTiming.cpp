@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 #include "LinkedDatabase.h"
-#include "TitleFilter.h"
 #include "MainWindow.h"
 #include "SearchDialog.h"
+#include "TitleFilter.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,45 +67,48 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(&form);
     std::printf("notes %d\n", form.store().records().count());
+    QListView* list = &Named<QListView>(BrowsePage(form), "ListBox2");
+    QLineEdit* filterEdit = &Named<QLineEdit>(BrowsePage(form), "FilterEdit");
+    QPlainTextEdit* viewer = &Named<QPlainTextEdit>(BrowsePage(form), "Memo1");
 
-    QTest::keyClick(form.ListBox2, Qt::Key_L, Qt::ControlModifier);
-    auto* filter = form.FilterEdit->findChild<TitleFilter*>();
+    QTest::keyClick(list, Qt::Key_L, Qt::ControlModifier);
+    auto* filter = filterEdit->findChild<TitleFilter*>();
     bool shown = false;
     QObject::connect(filter, &TitleFilter::shown, [&] { shown = true; });
     std::vector<double> keys;
     for (const char* word : Typed) {
-        form.FilterEdit->selectAll();
+        filterEdit->selectAll();
         for (const char* key = word; *key; ++key) {
             const std::string before = filter->needle();
             shown = false;
             QElapsedTimer clock;
             clock.start();
-            QTest::keyClick(form.FilterEdit, *key);
+            QTest::keyClick(filterEdit, *key);
             if (filter->needle() != before) {
                 while (!shown)
                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-                form.ListBox2->viewport()->repaint();
+                list->viewport()->repaint();
             }
             keys.push_back(Milliseconds(clock));
         }
     }
-    std::printf("rows-shown %d\n", form.ListBox2->model()->rowCount());
+    std::printf("rows-shown %d\n", list->model()->rowCount());
     Report("filter", keys);
-    QTest::keyClick(form.FilterEdit, Qt::Key_Escape);
+    QTest::keyClick(filterEdit, Qt::Key_Escape);
 
-    QTimer::singleShot(0, &form.searchDialog(), [&] {
-        form.searchDialog().Edit1->setText(QStringLiteral("garden"));
-        form.searchDialog().SpeedButton1->click();
+    auto& search = Named<SearchDialog>(form, "Form2");
+    QTimer::singleShot(0, &search, [&] {
+        Named<QLineEdit>(search, "Edit1").setText(QStringLiteral("garden"));
+        Named<QToolButton>(search, "SpeedButton1").click();
     });
-    form.ToolbarButton9710->click();
+    ToolbarButton(form, "ToolbarButton9710").click();
     std::vector<double> steps;
     for (int step = 0; step < 40; ++step) {
         QElapsedTimer clock;
         clock.start();
-        QTest::keyClick(form.ListBox2, Qt::Key_F3,
-                        step % 4 == 3 ? Qt::ShiftModifier : Qt::NoModifier);
-        form.ListBox2->viewport()->repaint();
-        form.Memo1->viewport()->repaint();
+        QTest::keyClick(list, Qt::Key_F3, step % 4 == 3 ? Qt::ShiftModifier : Qt::NoModifier);
+        list->viewport()->repaint();
+        viewer->viewport()->repaint();
         steps.push_back(Milliseconds(clock));
     }
     Report("f3", steps);

@@ -2,6 +2,7 @@
 #include "Dialogs.h"
 #include "LinkedDatabase.h"
 #include "MainWindow.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     std::printf("notes %d\n", form.store().records().count());
     const double peakBefore = PeakMegabytes();
     std::printf("peak-rss-before-mb %.1f\n", peakBefore);
-    form.ToolbarButton971->click();
+    ToolbarButton(form, "ToolbarButton971").click();
     std::printf("count-pass-ms %.1f\n", dialogs.countPass);
     std::printf("first-page-ms %.1f\n", dialogs.firstPage);
     std::printf("pages-printed %d\n", dialogs.pages);

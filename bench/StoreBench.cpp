@@ -307,7 +307,8 @@ void BM_SessionRecovery(benchmark::State& state) {
     if (!std::filesystem::exists(database))
         std::filesystem::create_hard_link(Database(count), database);
     const std::string journals = (BenchDir() / "state").string();
-    WriteLeftoverJournal(JournalFile(journals, database, baseDir), database, loaded.store.records());
+    WriteLeftoverJournal(JournalFile(journals, database, baseDir), database,
+                         loaded.store.records());
     NoEditor editor;
     for (auto _ : state) {
         state.PauseTiming();

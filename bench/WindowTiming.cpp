@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
-#include "NoteGenerator.h"
 #include "MainWindow.h"
+#include "NoteGenerator.h"
 #include "SearchDialog.h"
+#include "WindowControls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,8 +97,11 @@ double PeakMegabytes() {
 
 void Report(const char* what, double ms, MainWindow& form) {
     std::printf("%-44s %9.1f ms   %s\n", what, ms,
-                qPrintable(form.StatusPanel[1]->text() + " | " +
-                           form.Memo1->toPlainText().left(30).replace('\n', ' ')));
+                qPrintable(Named<QLabel>(form, "StatusPanel1").text() + " | " +
+                           Named<QPlainTextEdit>(BrowsePage(form), "Memo1")
+                               .toPlainText()
+                               .left(30)
+                               .replace('\n', ' ')));
 }
 
 } // namespace
@@ -127,7 +131,8 @@ int main(int argc, char** argv) {
     Report("start: up to the first note painted", static_cast<double>(timer.nsecsElapsed()) / 1e6,
            form);
 
-    QScrollBar* scroll = form.ListBox2->verticalScrollBar();
+    QListView* list = &Named<QListView>(BrowsePage(form), "ListBox2");
+    QScrollBar* scroll = list->verticalScrollBar();
     double slowest = 0;
     for (int page = 1; page <= 50; ++page)
         slowest = std::max(
@@ -137,38 +142,40 @@ int main(int argc, char** argv) {
            Time(form, [&] { scroll->setValue(scroll->maximum() / 2); }), form);
 
     auto click = [&](int visibleRow) {
-        const int row = form.ListBox2->indexAt(QPoint(5, 5)).row() + visibleRow;
-        const QRect rect = form.ListBox2->visualRect(form.ListBox2->model()->index(row, 0));
-        QTest::mouseClick(form.ListBox2->viewport(), Qt::LeftButton, {}, rect.center());
+        const int row = list->indexAt(QPoint(5, 5)).row() + visibleRow;
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     };
     Report("click a title", Time(form, [&] { click(3); }), form);
     Report("click another title", Time(form, [&] { click(1); }), form);
-    Report("key End: the last title",
-           Time(form, [&] { QTest::keyClick(form.ListBox2, Qt::Key_End); }), form);
-    Report("key Up", Time(form, [&] { QTest::keyClick(form.ListBox2, Qt::Key_Up); }), form);
-    Report("key Home: the first title",
-           Time(form, [&] { QTest::keyClick(form.ListBox2, Qt::Key_Home); }), form);
-    Report("key Page Down", Time(form, [&] { QTest::keyClick(form.ListBox2, Qt::Key_PageDown); }),
+    Report("key End: the last title", Time(form, [&] { QTest::keyClick(list, Qt::Key_End); }),
            form);
+    Report("key Up", Time(form, [&] { QTest::keyClick(list, Qt::Key_Up); }), form);
+    Report("key Home: the first title", Time(form, [&] { QTest::keyClick(list, Qt::Key_Home); }),
+           form);
+    Report("key Page Down", Time(form, [&] { QTest::keyClick(list, Qt::Key_PageDown); }), form);
 
     // The long commands: each freezes the window for as long as it takes.
     std::printf("peak memory before the long commands        %9.1f MB\n", PeakMegabytes());
     dialogs.fileName = folder.filePath("default.jw");
-    Report("open the database again", Time(form, [&] { form.ToolbarButton975->click(); }), form);
+    Report("open the database again",
+           Time(form, [&] { ToolbarButton(form, "ToolbarButton975").click(); }), form);
     dialogs.fileName = folder.filePath("saved.jw");
-    Report("save it under another name", Time(form, [&] { form.ToolbarButton974->click(); }), form);
+    Report("save it under another name",
+           Time(form, [&] { ToolbarButton(form, "ToolbarButton974").click(); }), form);
     Report("search, found nowhere",
            Time(form,
                 [&] {
-                    form.searchDialog().Edit1->setText(QString::fromLatin1(NeedleNowhere));
-                    QTimer::singleShot(0, &form.searchDialog(), &QDialog::accept);
-                    form.ToolbarButton9710->click();
+                    auto& search = Named<SearchDialog>(form, "Form2");
+                    Named<QLineEdit>(search, "Edit1").setText(QString::fromLatin1(NeedleNowhere));
+                    QTimer::singleShot(0, &search, &QDialog::accept);
+                    ToolbarButton(form, "ToolbarButton9710").click();
                 }),
            form);
-    Report("export", Time(form, [&] { form.ToolbarButton9712->click(); }), form);
+    Report("export", Time(form, [&] { ToolbarButton(form, "ToolbarButton9712").click(); }), form);
     dialogs.pdf = folder.filePath("printed.pdf");
     dialogs.stopAfter = argc > 2 ? std::atoi(argv[2]) : 20;
-    const double printed = Time(form, [&] { form.ToolbarButton971->click(); });
+    const double printed = Time(form, [&] { ToolbarButton(form, "ToolbarButton971").click(); });
     Report("print: up to the first page handed over", dialogs.firstPage, form);
     std::printf("print: %d pages, then stopped             %9.1f ms\n", dialogs.stopAfter, printed);
     std::printf("peak memory after printing                  %9.1f MB\n", PeakMegabytes());

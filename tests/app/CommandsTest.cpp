@@ -1,22 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
-#include "FakeDialogs.h"
-#include "FakeShellOpener.h"
-#include "ItemViews.h"
 #include "RecordLine.h"
-#include "MainWindow.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -31,69 +26,35 @@ const QByteArray TwoNotes = "Bravo~02/02/2002 - 02:02:02~second~\r\n"
 } // namespace
 
 // The note and database commands, driven through the real buttons and menu items.
-class CommandsTest : public QObject {
+class CommandsTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
-
-    std::unique_ptr<MainWindow> start(const QByteArray& database) {
+    TestWindow start(const QByteArray& database) {
         base->write("default.jw", database);
-        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->show();
-        return form;
+        return TestWindow(dialogs, shell, {.show = TestWindow::Options::Show::Shown});
     }
-    static QStringList titles(MainWindow& form) {
-        QStringList out;
-        for (int row = 0; row < form.ListBox2->model()->rowCount(); ++row)
-            out << form.ListBox2->model()->index(row, 0).data().toString();
-        return out;
-    }
-    static int selectedRow(MainWindow& form) { return SelectedRow(*form.ListBox2); }
-    static void select(MainWindow& form, int row) { ClickRow(*form.ListBox2, row); }
-    static void write(MainWindow& form, const QString& title, const QString& body) {
-        form.Edit1->setText(title);
-        form.Memo2->setPlainText(body);
-        form.SpeedButton1->click();
-    }
-    static bool inEditMode(MainWindow& form) {
-        return form.PageControl1->currentWidget() == form.TabSheet2;
-    }
-    QStringList warnings() const {
-        QStringList texts;
-        for (const FakeDialogs::Message& m : dialogs.messages) {
-            if (m.kind == MessageKind::Warning)
-                texts << m.text;
-        }
-        return texts;
-    }
-    static QString panel(MainWindow& form, int n) { return form.StatusPanel[n]->text(); }
 
 private slots:
-    void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
-    }
+    void init() { freshStart(); }
     void cleanup() { base.reset(); }
 
     void newNoteGoesToItsSortedPlaceAndTheViewerStays() {
-        auto form = start(TwoNotes);
-        form->New1->trigger();
-        QVERIFY(inEditMode(*form));
-        QCOMPARE(form->SpeedButton1->toolTip(), QString("Save Note"));
-        QVERIFY(form->Edit1->text().isEmpty() && form->Memo2->toPlainText().isEmpty());
-        QVERIFY(!form->ToolbarButton975->isEnabled());
-        write(*form, "  beta ", "one\ntwo");
-        QVERIFY(!inEditMode(*form));
-        QVERIFY(form->ToolbarButton975->isEnabled());
+        TestWindow w = start(TwoNotes);
+        w.menuItem("New1")->trigger();
+        QVERIFY(w.inEditMode());
+        QCOMPARE(w.saveNoteButton()->toolTip(), QString("Save Note"));
+        QVERIFY(w.titleEditor()->text().isEmpty() && w.bodyEditor()->toPlainText().isEmpty());
+        QVERIFY(!w.button("ToolbarButton975")->isEnabled());
+        w.write("  beta ", "one\ntwo");
+        QVERIFY(!w.inEditMode());
+        QVERIFY(w.button("ToolbarButton975")->isEnabled());
         // Blanks sort before letters; the selection stays with the title it was on.
-        QCOMPARE(titles(*form), QStringList({"  beta ", "alpha", "Bravo"}));
-        QCOMPARE(form->Memo1->toPlainText(), QString("first\nline"));
-        QCOMPARE(selectedRow(*form), 1);
-        QCOMPARE(panel(*form, 1), QString("Record: 1 / 2")); // the counter is left as it was
-        const std::string_view line = form->store().records()[2];
+        QCOMPARE(w.titles(), QStringList({"  beta ", "alpha", "Bravo"}));
+        QCOMPARE(w.viewer()->toPlainText(), QString("first\nline"));
+        QCOMPARE(w.selectedRow(), 1);
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 2")); // the counter is left as it was
+        const std::string_view line = w.store().records()[2];
         QCOMPARE(QString::fromStdString(ExtractField(line, 1)), QString("  beta "));
         QCOMPARE(QString::fromStdString(ExtractField(line, 3)), QString("one^two"));
         QVERIFY(dialogs.messages.isEmpty());
@@ -107,145 +68,145 @@ private slots:
         const QString exists = "This note allready exists!!!";
         const QString storable =
             "The title and the body can't hold \"~\", Ctrl-Z or a lone carriage return!!!";
-        QTest::newRow("duplicate by case") << "ALPHA"
-                                           << "x" << exists;
-        QTest::newRow("duplicate by blanks") << " \tBravo  "
-                                             << "x" << exists;
-        QTest::newRow("empty title") << ""
-                                     << "x" << fill;
-        QTest::newRow("blank title") << "   "
-                                     << "x" << fill;
-        QTest::newRow("blank body") << "new"
-                                    << "  \n \n\t" << fill;
-        QTest::newRow("tilde in title") << "a~b"
-                                        << "x" << storable;
-        QTest::newRow("tilde in body") << "new"
-                                       << "x~y" << storable;
-        QTest::newRow("ctrl-z in body") << "new" << QString("x\x1ay") << storable;
+        const struct {
+            const char* tag;
+            QString title;
+            QString body;
+            QString warning;
+        } rows[] = {
+            {"duplicate by case", "ALPHA", "x", exists},
+            {"duplicate by blanks", " \tBravo  ", "x", exists},
+            {"empty title", "", "x", fill},
+            {"blank title", "   ", "x", fill},
+            {"blank body", "new", "  \n \n\t", fill},
+            {"tilde in title", "a~b", "x", storable},
+            {"tilde in body", "new", "x~y", storable},
+            {"ctrl-z in body", "new", "x\x1ay", storable},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.tag) << row.title << row.body << row.warning;
     }
     void badNotesAreRefusedAndStayInEditMode() {
         QFETCH(QString, title);
         QFETCH(QString, body);
         QFETCH(QString, warning);
-        auto form = start(TwoNotes);
-        form->New1->trigger();
-        write(*form, title, body);
-        QCOMPARE(warnings(), QStringList{warning});
-        QVERIFY(inEditMode(*form));
-        QCOMPARE(form->Edit1->text(), title);
-        QCOMPARE(form->store().records().count(), 2);
+        TestWindow w = start(TwoNotes);
+        w.newNote(title, body);
+        QCOMPARE(w.warnings(), QStringList{warning});
+        QVERIFY(w.inEditMode());
+        QCOMPARE(w.titleEditor()->text(), title);
+        QCOMPARE(w.store().records().count(), 2);
     }
 
     void modifyRenamesInPlaceAndMovesTheTimestamp() {
-        auto form = start(TwoNotes + "charlie~03/03/2003 - 03:03:03~third~\r\n");
-        select(*form, 0); // alpha
-        form->ToolbarButton976->click();
-        QVERIFY(inEditMode(*form));
-        QCOMPARE(form->SpeedButton1->toolTip(), QString("Modify Note"));
-        QCOMPARE(form->Edit1->text(), QString("alpha"));
-        QCOMPARE(form->Memo2->toPlainText(), QString("first\nline"));
-        write(*form, "zulu", "changed");
-        QVERIFY(!inEditMode(*form));
-        QCOMPARE(titles(*form), QStringList({"zulu", "Bravo", "charlie"}));
-        QCOMPARE(selectedRow(*form), 0);
-        QCOMPARE(form->Memo1->toPlainText(), QString("changed"));
-        const std::string stamp = ExtractField(form->store().records()[1], 2);
+        TestWindow w = start(TwoNotes + "charlie~03/03/2003 - 03:03:03~third~\r\n");
+        w.clickTitle(0); // alpha
+        w.button("ToolbarButton976")->click();
+        QVERIFY(w.inEditMode());
+        QCOMPARE(w.saveNoteButton()->toolTip(), QString("Modify Note"));
+        QCOMPARE(w.titleEditor()->text(), QString("alpha"));
+        QCOMPARE(w.bodyEditor()->toPlainText(), QString("first\nline"));
+        w.write("zulu", "changed");
+        QVERIFY(!w.inEditMode());
+        QCOMPARE(w.titles(), QStringList({"zulu", "Bravo", "charlie"}));
+        QCOMPARE(w.selectedRow(), 0);
+        QCOMPARE(w.viewer()->toPlainText(), QString("changed"));
+        const std::string stamp = ExtractField(w.store().records()[1], 2);
         QVERIFY(stamp != "01/01/2001 - 01:01:01");
-        QCOMPARE(panel(*form, 2), QString::fromStdString("Created / Modified at: " + stamp));
-        QCOMPARE(form->store().records()[0],
-                 std::string_view("Bravo~02/02/2002 - 02:02:02~second~"));
+        QCOMPARE(w.panelText(2), QString::fromStdString("Created / Modified at: " + stamp));
+        QCOMPARE(w.store().records()[0], std::string_view("Bravo~02/02/2002 - 02:02:02~second~"));
 
         // A modification may take another note's title.
-        select(*form, 2);
-        form->ToolbarButton976->click();
-        write(*form, "Bravo", "now a twin");
-        QCOMPARE(titles(*form), QStringList({"zulu", "Bravo", "Bravo"}));
-        QVERIFY(warnings().isEmpty());
+        w.clickTitle(2);
+        w.button("ToolbarButton976")->click();
+        w.write("Bravo", "now a twin");
+        QCOMPARE(w.titles(), QStringList({"zulu", "Bravo", "Bravo"}));
+        QVERIFY(w.warnings().isEmpty());
     }
 
     void commandsNeedingASelectionDoNothingWithout() {
-        auto form = start("");
-        form->ToolbarButton976->click();
-        form->ToolbarButton9711->click();
-        QVERIFY(!inEditMode(*form));
+        TestWindow w = start("");
+        w.button("ToolbarButton976")->click();
+        w.button("ToolbarButton9711")->click();
+        QVERIFY(!w.inEditMode());
         QVERIFY(dialogs.messages.isEmpty());
     }
 
     void deleteShowsTheFollowerOrNothingAtTheEnd() {
-        auto form = start(TwoNotes + "charlie~03/03/2003 - 03:03:03~third~\r\n");
-        select(*form, 0);
+        TestWindow w = start(TwoNotes + "charlie~03/03/2003 - 03:03:03~third~\r\n");
+        w.clickTitle(0);
         dialogs.answers = {false};
-        form->ToolbarButton9711->click();
+        w.button("ToolbarButton9711")->click();
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].kind, MessageKind::Confirmation);
         QCOMPARE(dialogs.messages[0].text, QString("Delete that note?"));
-        QCOMPARE(titles(*form).size(), 3);
-        QCOMPARE(form->Memo1->toPlainText(), QString("first\nline"));
+        QCOMPARE(w.titles().size(), 3);
+        QCOMPARE(w.viewer()->toPlainText(), QString("first\nline"));
 
-        form->ToolbarButton9711->click(); // Yes
-        QCOMPARE(titles(*form), QStringList({"Bravo", "charlie"}));
-        QCOMPARE(form->store().records().count(), 2);
-        QCOMPARE(selectedRow(*form), 0);
-        QCOMPARE(form->Memo1->toPlainText(), QString("second"));
-        QCOMPARE(panel(*form, 1), QString("Record: 1 / 2"));
+        w.button("ToolbarButton9711")->click(); // Yes
+        QCOMPARE(w.titles(), QStringList({"Bravo", "charlie"}));
+        QCOMPARE(w.store().records().count(), 2);
+        QCOMPARE(w.selectedRow(), 0);
+        QCOMPARE(w.viewer()->toPlainText(), QString("second"));
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 2"));
 
-        select(*form, 1);
-        form->ToolbarButton9711->click();
-        QCOMPARE(titles(*form), QStringList({"Bravo"}));
-        QCOMPARE(selectedRow(*form), -1);
-        QVERIFY(form->Memo1->toPlainText().isEmpty());
-        QCOMPARE(panel(*form, 1), QString("Record: 2 / 2")); // the counter keeps its text
-        QCOMPARE(panel(*form, 2), QString("Created / Modified at: 03/03/2003 - 03:03:03"));
+        w.clickTitle(1);
+        w.button("ToolbarButton9711")->click();
+        QCOMPARE(w.titles(), QStringList({"Bravo"}));
+        QCOMPARE(w.selectedRow(), -1);
+        QVERIFY(w.viewer()->toPlainText().isEmpty());
+        QCOMPARE(w.panelText(1), QString("Record: 2 / 2")); // the counter keeps its text
+        QCOMPARE(w.panelText(2), QString("Created / Modified at: 03/03/2003 - 03:03:03"));
     }
 
     void cancelKeepsTheEditorsTexts() {
-        auto form = start(TwoNotes);
-        form->New1->trigger();
-        form->Edit1->setText("draft");
-        form->Memo2->setPlainText("unsaved");
-        form->SpeedButton2->click();
-        QVERIFY(!inEditMode(*form));
-        QCOMPARE(form->Edit1->text(), QString("draft"));
-        QCOMPARE(form->Memo2->toPlainText(), QString("unsaved"));
-        QCOMPARE(form->store().records().count(), 2);
-        for (QToolButton* b :
-             {form->ToolbarButton973, form->ToolbarButton975, form->ToolbarButton976,
-              form->ToolbarButton974, form->ToolbarButton9711, form->ToolbarButton9710})
+        TestWindow w = start(TwoNotes);
+        w.menuItem("New1")->trigger();
+        w.titleEditor()->setText("draft");
+        w.bodyEditor()->setPlainText("unsaved");
+        w.cancelButton()->click();
+        QVERIFY(!w.inEditMode());
+        QCOMPARE(w.titleEditor()->text(), QString("draft"));
+        QCOMPARE(w.bodyEditor()->toPlainText(), QString("unsaved"));
+        QCOMPARE(w.store().records().count(), 2);
+        for (QToolButton* b : {w.button("ToolbarButton973"), w.button("ToolbarButton975"),
+                               w.button("ToolbarButton976"), w.button("ToolbarButton974"),
+                               w.button("ToolbarButton9711"), w.button("ToolbarButton9710")})
             QVERIFY(b->isEnabled());
     }
 
     void openMovesTheCurrentPath() {
-        auto form = start(TwoNotes);
+        TestWindow w = start(TwoNotes);
         base->write("b.jw", "only~04/04/2004 - 04:04:04~b~\r\n");
         dialogs.fileNames = {base->path("b.jw")};
-        form->ToolbarButton975->click();
+        w.button("ToolbarButton975")->click();
         QCOMPARE(dialogs.fileDialogs.size(), 1);
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Jotwell - Load database"));
         QCOMPARE(dialogs.fileDialogs[0].filter, QString("Jotwell database (*.jw)"));
         QCOMPARE(dialogs.fileDialogs[0].defaultSuffix, QString("jw"));
-        QCOMPARE(titles(*form), QStringList{"only"});
-        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("b.jw"));
-        QCOMPARE(panel(*form, 0), QString("b.jw"));
+        QCOMPARE(w.titles(), QStringList{"only"});
+        QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("b.jw"));
+        QCOMPARE(w.panelText(0), QString("b.jw"));
 
         // A name with no file behind it loads nothing, reports nothing and becomes current.
         dialogs.fileNames = {base->path("none.jw")};
-        form->ToolbarButton975->click();
-        QCOMPARE(titles(*form), QStringList{"only"});
-        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("none.jw"));
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(w.titles(), QStringList{"only"});
+        QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("none.jw"));
         QCOMPARE(dialogs.fileDialogs[1].fileName, base->path("b.jw")); // the last name chosen
 
         dialogs.fileNames = {QString()};
-        form->ToolbarButton975->click();
-        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("none.jw"));
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("none.jw"));
         QVERIFY(dialogs.errors.isEmpty());
     }
 
     void saveKeepsABackupAndFailuresKeepThePath() {
-        auto form = start(TwoNotes);
+        TestWindow w = start(TwoNotes);
         base->write("other.jw", "old content\r\n");
         // Another database is replaced only when the user says so; No writes nothing anywhere.
         dialogs.fileNames = {base->path("other.jw"), base->path("other.jw")};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Jotwell - Save database"));
         QCOMPARE(dialogs.fileDialogs[0].mode, FileDialog::Save);
         QCOMPARE(dialogs.questions.size(), 1);
@@ -253,54 +214,52 @@ private slots:
         QCOMPARE(dialogs.questions[0].defaultButton, 1);
         QCOMPARE(base->read("other.jw"), QByteArray("old content\r\n"));
         QVERIFY(!QFile::exists(base->path("other.jw.bak")));
-        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("default.jw"));
+        QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("default.jw"));
         dialogs.choices = {0};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QCOMPARE(base->read("other.jw"), TwoNotes);
         QCOMPARE(base->read("other.jw.bak"), QByteArray("old content\r\n"));
-        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("other.jw"));
+        QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("other.jw"));
 
         dialogs.fileNames = {QString()};
-        form->ToolbarButton974->click();
-        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("other.jw"));
+        w.button("ToolbarButton974")->click();
+        QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("other.jw"));
 
         base->write("plain", "x");
         dialogs.fileNames = {base->path("plain/below.jw")};
-        form->StatusPanel[0]->setText("before");
-        form->ToolbarButton974->click();
+        w.panel(0)->setText("before");
+        w.button("ToolbarButton974")->click();
         QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
-        QCOMPARE(QString::fromStdString(form->session().currentFile()), base->path("other.jw"));
-        QCOMPARE(panel(*form, 0), QString("before"));
+        QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("other.jw"));
+        QCOMPARE(w.panelText(0), QString("before"));
     }
 
     void newDatabaseEmptiesTheListsOnly() {
-        auto form = start(TwoNotes);
-        const QString counter = panel(*form, 1);
-        const QString stamp = panel(*form, 2);
-        form->NewFile1->trigger();
-        QVERIFY(titles(*form).isEmpty());
-        QCOMPARE(form->store().records().count(), 0);
-        QVERIFY(form->Memo1->toPlainText().isEmpty());
-        QCOMPARE(panel(*form, 0), QString("N/A"));
-        QCOMPARE(panel(*form, 1), counter);
-        QCOMPARE(panel(*form, 2), stamp);
-        QVERIFY(form->session().currentFile().empty());
+        TestWindow w = start(TwoNotes);
+        const QString counter = w.panelText(1);
+        const QString stamp = w.panelText(2);
+        w.menuItem("NewFile1")->trigger();
+        QVERIFY(w.titles().isEmpty());
+        QCOMPARE(w.store().records().count(), 0);
+        QVERIFY(w.viewer()->toPlainText().isEmpty());
+        QCOMPARE(w.panelText(0), QString("N/A"));
+        QCOMPARE(w.panelText(1), counter);
+        QCOMPARE(w.panelText(2), stamp);
+        QVERIFY(w.session().currentFile().empty());
         QCOMPARE(base->read("default.jw"), TwoNotes); // no file is touched
     }
 
     void endToEndTheSavedFileHoldsTheNotes() {
-        auto form = start("keep~01/01/2001 - 01:01:01~as it was~\r\n");
-        form->New1->trigger();
-        write(*form, "new", "a\nb");
-        form->New1->trigger();
-        write(*form, "gone", "soon");
-        select(*form, titles(*form).indexOf("new"));
-        form->ToolbarButton976->click();
-        write(*form, "renamed", "c");
-        select(*form, titles(*form).indexOf("gone"));
-        form->ToolbarButton9711->click();
+        TestWindow w = start("keep~01/01/2001 - 01:01:01~as it was~\r\n");
+        w.newNote("new", "a\nb");
+        w.newNote("gone", "soon");
+        w.clickTitle(w.titles().indexOf("new"));
+        w.button("ToolbarButton976")->click();
+        w.write("renamed", "c");
+        w.clickTitle(w.titles().indexOf("gone"));
+        w.button("ToolbarButton9711")->click();
         dialogs.fileNames = {base->path("saved.jw")};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
 
         const QList<QByteArray> lines = base->read("saved.jw").split('\n');
         QCOMPARE(lines.size(), 3);
@@ -310,16 +269,16 @@ private slots:
         QVERIFY(lines[2].isEmpty());
 
         dialogs.fileNames = {base->path("saved.jw")};
-        form->ToolbarButton975->click();
-        QCOMPARE(titles(*form), QStringList({"keep", "renamed"}));
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(w.titles(), QStringList({"keep", "renamed"}));
         QVERIFY(dialogs.errors.isEmpty());
     }
 
     void exitClosesTheWindow() {
-        auto form = start(TwoNotes);
-        QVERIFY(form->isVisible());
-        form->ToolbarButton972->click();
-        QVERIFY(!form->isVisible());
+        TestWindow w = start(TwoNotes);
+        QVERIFY(w->isVisible());
+        w.button("ToolbarButton972")->click();
+        QVERIFY(!w->isVisible());
     }
 
     void realDialogsAreAnsweredByTheirOwnButtons() {

@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
-#include "FakeDialogs.h"
-#include "FakeShellOpener.h"
-#include "ItemViews.h"
 #include "PdfReader.h"
-#include "MainWindow.h"
-#include "SearchDialog.h"
+#include "TestWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,90 +26,53 @@ const QList<QByteArray> Windows1252Lines = {
     "Plain~03/03/2003 - 03:03:03~ascii only~",
 };
 
-QByteArray FileOf(const QList<QByteArray>& lines) {
-    QByteArray bytes;
-    for (const QByteArray& line : lines)
-        bytes += line + "\r\n";
-    return bytes;
-}
-
 } // namespace
 
 // A database written in Windows-1252, shown, edited, searched, exported, printed and saved in it.
-class EncodingTest : public QObject {
+class EncodingTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestWindow> window;
 
-    void start() {
-        base->write("default.jw", FileOf(Windows1252Lines));
-        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->show();
-    }
-    QStringList titles() const {
-        QStringList out;
-        for (int row = 0; row < form->ListBox2->model()->rowCount(); ++row)
-            out << form->ListBox2->model()->index(row, 0).data().toString();
-        return out;
-    }
     void modify(int row) {
-        ClickRow(*form->ListBox2, row);
-        form->ToolbarButton976->click();
-        QVERIFY(form->inEditMode());
-    }
-    void type(const QString& title, const QString& body) {
-        form->Edit1->setText(title);
-        form->Memo2->setPlainText(body);
-        form->SpeedButton1->click();
-    }
-    QStringList messages() const {
-        QStringList texts;
-        for (const FakeDialogs::Message& message : dialogs.messages)
-            texts << message.text;
-        return texts;
-    }
-    void search(const QString& typed) {
-        QTimer::singleShot(0, &form->searchDialog(), [&] {
-            form->searchDialog().Edit1->setText(typed);
-            form->searchDialog().SpeedButton1->click();
-        });
-        form->ToolbarButton9710->click();
+        window->clickTitle(row);
+        window->button("ToolbarButton976")->click();
+        QVERIFY(window->inEditMode());
     }
 
 private slots:
     void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
-        start();
+        freshStart();
+        base->write("default.jw", DatabaseBytes(Windows1252Lines));
+        window = std::make_unique<TestWindow>(
+            dialogs, shell, TestWindow::Options{.show = TestWindow::Options::Show::Shown});
     }
     void cleanup() {
-        form.reset();
+        window.reset();
         base.reset();
     }
 
     // The notes not edited keep their bytes; the edited one is written in Windows-1252, its
     // no-break space and "€" included.
     void notesAreShownAndAnEditedOneIsSavedInWindows1252() {
-        QCOMPARE(titles(), QStringList({"Café", "Naïve", "Plain"}));
-        QCOMPARE(form->Memo1->toPlainText(), QString("crème brûlée\nprice €"));
-        ClickRow(*form->ListBox2, 1);
-        QCOMPARE(form->Memo1->toPlainText(),
+        TestWindow& w = *window;
+        QCOMPARE(w.titles(), QStringList({"Café", "Naïve", "Plain"}));
+        QCOMPARE(w.viewer()->toPlainText(), QString("crème brûlée\nprice €"));
+        w.clickTitle(1);
+        QCOMPARE(w.viewer()->toPlainText(),
                  QString("kept \u0081\u008D\u008F\u0090\u009D as they are"));
 
         modify(2);
-        QCOMPARE(form->Edit1->text(), QString("Plain"));
-        type("Plain déjà", "prix: 5\u00A0€\nœuvre");
-        QVERIFY(!form->inEditMode());
-        QCOMPARE(titles(), QStringList({"Café", "Naïve", "Plain déjà"}));
+        QCOMPARE(w.titleEditor()->text(), QString("Plain"));
+        w.write("Plain déjà", "prix: 5\u00A0€\nœuvre");
+        QVERIFY(!w.inEditMode());
+        QCOMPARE(w.titles(), QStringList({"Café", "Naïve", "Plain déjà"}));
 
         dialogs.fileNames = {base->path("default.jw")};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QVERIFY(dialogs.errors.isEmpty());
-        QVERIFY(messages().isEmpty());
+        QVERIFY(w.messages().isEmpty());
         const QList<QByteArray> saved = base->read("default.jw").split('\n');
         QCOMPARE(saved.size(), 4);
         QCOMPARE(saved[0], Windows1252Lines[0] + '\r');
@@ -121,7 +80,7 @@ private slots:
         QVERIFY2(saved[2].startsWith("Plain d\xE9j\xE0~") &&
                      saved[2].endsWith("~prix: 5\xA0\x80^\x9Cuvre~\r"),
                  saved[2].constData());
-        QCOMPARE(base->read("default.jw.bak"), FileOf(Windows1252Lines));
+        QCOMPARE(base->read("default.jw.bak"), DatabaseBytes(Windows1252Lines));
     }
 
     // The user stays on the edit page with the texts as typed, told which characters to change;
@@ -145,51 +104,54 @@ private slots:
                                         << R"("日" (U+65E5))";
     }
     void charactersWindows1252LacksAreRefusedByName() {
+        TestWindow& w = *window;
         QFETCH(bool, newNote);
         QFETCH(QString, title);
         QFETCH(QString, body);
         QFETCH(QString, named);
         if (newNote) {
-            form->New1->trigger();
+            w.menuItem("New1")->trigger();
         } else {
             modify(0);
         }
-        type(title, body);
-        QCOMPARE(messages(), QStringList{"This database is written in Windows-1252, which can't "
-                                         "hold " +
-                                         named + ". Change those characters to save the note."});
-        QVERIFY(form->inEditMode());
-        QCOMPARE(form->Edit1->text(), title);
-        QCOMPARE(form->Memo2->toPlainText(), body);
-        QCOMPARE(form->store().records().count(), 3);
-        QCOMPARE(form->store().records()[0], std::string_view(Windows1252Lines[0].constData()));
-        QVERIFY(!form->store().changed());
+        w.write(title, body);
+        QCOMPARE(w.messages(), QStringList{"This database is written in Windows-1252, which can't "
+                                           "hold " +
+                                           named + ". Change those characters to save the note."});
+        QVERIFY(w.inEditMode());
+        QCOMPARE(w.titleEditor()->text(), title);
+        QCOMPARE(w.bodyEditor()->toPlainText(), body);
+        QCOMPARE(w.store().records().count(), 3);
+        QCOMPARE(w.store().records()[0], std::string_view(Windows1252Lines[0].constData()));
+        QVERIFY(!w.store().changed());
 
         dialogs.messages.clear();
-        type("Prices €", "œ");
-        QVERIFY(messages().isEmpty());
-        QVERIFY(!form->inEditMode());
-        QCOMPARE(form->store().records().count(), newNote ? 4 : 3);
-        const std::string_view record = form->store().records()[newNote ? 3 : 0];
+        w.write("Prices €", "œ");
+        QVERIFY(w.messages().isEmpty());
+        QVERIFY(!w.inEditMode());
+        QCOMPARE(w.store().records().count(), newNote ? 4 : 3);
+        const std::string_view record = w.store().records()[newNote ? 3 : 0];
         QVERIFY(record.starts_with("Prices \x80~") && record.ends_with("~\x9C~"));
     }
 
     // Typed text is searched for in the database's bytes; text it can't hold is in no note.
     void searchingFindsTheTypedTextInWindows1252() {
-        search("naïve");
-        QCOMPARE(SelectedRow(*form->ListBox2), 1);
-        QVERIFY(messages().isEmpty());
-        search("brûlée");
-        QCOMPARE(SelectedRow(*form->ListBox2), 0);
-        QCOMPARE(form->Memo1->toPlainText(), QString("crème brûlée\nprice €"));
-        search("łódź");
-        QCOMPARE(messages(), QStringList{"Not found..."});
-        QCOMPARE(SelectedRow(*form->ListBox2), 0);
+        TestWindow& w = *window;
+        w.search("naïve");
+        QCOMPARE(w.selectedRow(), 1);
+        QVERIFY(w.messages().isEmpty());
+        w.search("brûlée");
+        QCOMPARE(w.selectedRow(), 0);
+        QCOMPARE(w.viewer()->toPlainText(), QString("crème brûlée\nprice €"));
+        w.search("łódź");
+        QCOMPARE(w.messages(), QStringList{"Not found..."});
+        QCOMPARE(w.selectedRow(), 0);
     }
 
     // The export keeps the notes' bytes; printing shows their characters.
     void exportKeepsTheBytesAndPrintingShowsTheCharacters() {
-        form->ToolbarButton9712->click();
+        TestWindow& w = *window;
+        w.button("ToolbarButton9712")->click();
         QVERIFY(dialogs.errors.isEmpty());
         QVERIFY(base->read("notes.txt")
                     .startsWith("\r\nCaf\xE9  (01/01/2001 - 01:01:01)\r\n"
@@ -199,7 +161,7 @@ private slots:
 
         const QString pdf = base->path("printed.pdf");
         dialogs.printFiles = {pdf};
-        form->ToolbarButton971->click();
+        w.button("ToolbarButton971")->click();
         QVERIFY(dialogs.errors.isEmpty());
         const QStringList printed = PdfTextLines(pdf);
         QVERIFY2(printed.mid(0, 3) ==
@@ -210,21 +172,21 @@ private slots:
     // A new database, or one in UTF-8, takes every character; the Windows-1252 one read again is
     // Windows-1252 again.
     void aNewDatabaseIsUtf8() {
-        form->NewFile1->trigger();
-        form->New1->trigger();
-        type("日本", "zł");
-        QVERIFY(messages().isEmpty());
+        TestWindow& w = *window;
+        w.menuItem("NewFile1")->trigger();
+        w.newNote("日本", "zł");
+        QVERIFY(w.messages().isEmpty());
         dialogs.fileNames = {base->path("utf8.jw")};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QVERIFY(base->read("utf8.jw").startsWith("\xE6\x97\xA5\xE6\x9C\xAC~"));
         QVERIFY(base->read("utf8.jw").endsWith("~z\xC5\x82~\r\n"));
 
         dialogs.fileNames = {base->path("default.jw"), base->path("utf8.jw")};
-        form->ToolbarButton975->click();
-        QCOMPARE(titles(), QStringList({"Café", "Naïve", "Plain"}));
-        form->ToolbarButton975->click();
-        QCOMPARE(titles(), QStringList{"日本"});
-        QCOMPARE(form->Memo1->toPlainText(), QString("zł"));
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(w.titles(), QStringList({"Café", "Naïve", "Plain"}));
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(w.titles(), QStringList{"日本"});
+        QCOMPARE(w.viewer()->toPlainText(), QString("zł"));
     }
 };
 

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
-#include "FakeDialogs.h"
-#include "FakeShellOpener.h"
 #include "StatusMessage.h"
+#include "TestWindow.h"
 #include "TextFile.h"
-#include "MainWindow.h"
 
 #include <QFile>
 #include <QListView>
@@ -38,43 +36,36 @@ struct CountedReads : FileOps {
 
 // Other programs write the database: each way they do it is followed, with a real event loop
 // and real changes on disk.
-class FileChangesTest : public QObject {
+class FileChangesTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
     CountedReads files;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestWindow> window;
 
-    QStringList titles() const {
-        QStringList out;
-        for (int row = 0; row < form->ListBox2->model()->rowCount(); ++row)
-            out << form->ListBox2->model()->index(row, 0).data().toString();
-        return out;
-    }
-    QString message() const { return StatusMessage::of(*form).text(); }
+    QStringList titles() const { return window->titles(); }
+    QString message() const { return window->statusMessage().text(); }
 
 private slots:
     void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
+        freshStart();
         files = CountedReads{};
         base->write("default.jw", Before);
-        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, files);
-        form->show();
+        window = std::make_unique<TestWindow>(
+            dialogs, shell,
+            TestWindow::Options{.files = &files, .show = TestWindow::Options::Show::Shown});
         files.reads = 0;
     }
     void cleanup() {
         QVERIFY(dialogs.errors.isEmpty());
-        form.reset();
+        window.reset();
         base.reset();
     }
 
     // Nothing unsaved: each change is read again, the selected title kept, no question asked.
     void eachWayOfWritingIsFollowed() {
-        form->store().titles().select(1);
+        TestWindow& w = *window;
+        w.store().titles().select(1);
         const QString path = base->path("default.jw");
         const QString reloaded = "default.jw was changed by another program and has been reloaded.";
         const struct {
@@ -108,11 +99,11 @@ private slots:
              {"bravo", "foxtrot"}},
         };
         for (const auto& way : ways) {
-            StatusMessage::of(*form).clear();
+            w.statusMessage().clear();
             way.write();
             QTRY_COMPARE_WITH_TIMEOUT(titles(), way.titles, 5000);
             QCOMPARE(message(), reloaded);
-            QCOMPARE(form->ListBox2->currentIndex().data().toString(), QString("bravo"));
+            QCOMPARE(w.titleList()->currentIndex().data().toString(), QString("bravo"));
         }
         QVERIFY(dialogs.questions.isEmpty());
     }
@@ -133,9 +124,10 @@ private slots:
 
     // Our own saves are no news.
     void ourOwnSaveIsNotReadAgain() {
-        form->store().AddNote("delta", "text");
+        TestWindow& w = *window;
+        w.store().AddNote("delta", "text");
         dialogs.fileNames = {base->path("default.jw")};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QTest::qWait(700);
         QCOMPARE(files.reads, 0);
         QVERIFY(message().isEmpty());
@@ -143,7 +135,8 @@ private slots:
 
     // Unsaved notes are never replaced by the other program's: the save deals with both.
     void unsavedNotesStay() {
-        form->store().AddNote("delta", "text");
+        TestWindow& w = *window;
+        w.store().AddNote("delta", "text");
         base->write("default.jw", Before + Note("echo"));
         QTRY_COMPARE_WITH_TIMEOUT(
             message(),
@@ -160,13 +153,14 @@ private slots:
 
     // A change while a note is being edited waits until the edit page is left.
     void aChangeWaitsForTheEditPage() {
-        form->ListBox2->setFocus();
-        form->ToolbarButton976->click();
-        QVERIFY(form->inEditMode());
+        TestWindow& w = *window;
+        w.titleList()->setFocus();
+        w.button("ToolbarButton976")->click();
+        QVERIFY(w.inEditMode());
         base->write("default.jw", Note("zulu"));
         QTest::qWait(700);
         QCOMPARE(titles(), QStringList({"alpha", "bravo", "charlie"}));
-        form->SpeedButton2->click();
+        w.cancelButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(titles(), QStringList{"zulu"}, 5000);
     }
 };

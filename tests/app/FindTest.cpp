@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ActiveWindow.h"
 #include "BaseFolder.h"
-#include "FakeDialogs.h"
-#include "FakeShellOpener.h"
-#include "ItemViews.h"
-#include "StatusMessage.h"
-#include "MainWindow.h"
 #include "SearchDialog.h"
+#include "StatusMessage.h"
+#include "TestWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,66 +25,34 @@ const QByteArray FourNotes = "Bravo~02/02/2002 - 02:02:02~common one~\r\n"
                              "charlie~03/03/2003 - 03:03:03~third~\r\n"
                              "delta~04/04/2004 - 04:04:04~Common four, COMMON five~\r\n";
 
-QStringList Shown(MainWindow& form) {
-    QStringList titles;
-    const QAbstractItemModel* model = form.ListBox2->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        titles << model->index(row, 0).data().toString();
-    return titles;
-}
-
 } // namespace
 
 // Finding notes: stepping through a search's matches, the marks in the viewer, and the filter
 // above the title list.
-class FindTest : public QObject {
+class FindTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
-
-    std::unique_ptr<MainWindow> start(const QByteArray& notes = FourNotes) {
+    TestWindow start(const QByteArray& notes = FourNotes) {
         base->write("default.jw", notes);
-        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        ShowActive(*form);
-        return form;
+        return TestWindow(dialogs, shell);
     }
-    static void key(QWidget* target, QKeyCombination key) {
-        QApplication::setActiveWindow(target->window());
-        QTest::keyClick(target, key.key(), key.keyboardModifiers());
-    }
-    static void search(MainWindow& form, const QString& text) {
-        QTimer::singleShot(0, &form.searchDialog(), [&] {
-            form.searchDialog().Edit1->setText(text);
-            form.searchDialog().SpeedButton1->click();
-        });
-        form.ToolbarButton9710->click();
-    }
-    static QString message(MainWindow& form) {
-        StatusMessage& label = StatusMessage::of(form);
+    static QString message(TestWindow& w) {
+        StatusMessage& label = w.statusMessage();
         return label.isVisible() ? label.text() : QString();
     }
-    static QString selected(MainWindow& form) {
-        const int row = SelectedRow(*form.ListBox2);
-        return row < 0 ? QString() : form.ListBox2->model()->index(row, 0).data().toString();
-    }
-    static void typeFilter(MainWindow& form, const QString& text) {
-        QTest::keyClicks(form.FilterEdit, text);
+    static void typeFilter(TestWindow& w, const QString& text) {
+        QTest::keyClicks(w.filterField(), text);
     }
     // Letters that no key of the test's keyboard has, each typed as a key that gives it.
-    static void typeAnyText(MainWindow& form, const QString& text) {
+    static void typeAnyText(TestWindow& w, const QString& text) {
         for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, form.FilterEdit, Qt::Key_unknown, QString(c),
+            QTest::sendKeyEvent(QTest::Click, w.filterField(), Qt::Key_unknown, QString(c),
                                 Qt::NoModifier);
     }
 
 private slots:
-    void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
-    }
+    void init() { freshStart(); }
     void cleanup() {
         QVERIFY(dialogs.errors.isEmpty());
         QTRY_VERIFY(!QApplication::activeModalWidget());
@@ -96,22 +60,22 @@ private slots:
     }
 
     void beforeAnySearchF3OpensTheSearch() {
-        auto form = start();
+        TestWindow w = start();
         bool opened = false;
-        QTimer::singleShot(0, &form->searchDialog(), [&] {
-            opened = QApplication::activeModalWidget() == &form->searchDialog();
-            form->searchDialog().SpeedButton2->click();
+        QTimer::singleShot(0, &w.searchDialog(), [&] {
+            opened = QApplication::activeModalWidget() == &w.searchDialog();
+            w.in<QToolButton>(w.searchDialog(), "SpeedButton2")->click();
         });
-        key(form->ListBox2, Qt::Key_F3);
+        PressKey(w.titleList(), Qt::Key_F3);
         QVERIFY(opened);
-        QCOMPARE(selected(*form), QString("alpha"));
+        QCOMPARE(w.selectedTitle(), QString("alpha"));
     }
 
     // From the last match the search shows, on through the record order and round again.
     void f3AndShiftF3StepInRecordOrderAndWrap() {
-        auto form = start();
-        search(*form, "common");
-        QCOMPARE(selected(*form), QString("delta"));
+        TestWindow w = start();
+        w.search("common");
+        QCOMPARE(w.selectedTitle(), QString("delta"));
         const struct {
             QKeyCombination key;
             QString title;
@@ -125,125 +89,122 @@ private slots:
             {Qt::CTRL | Qt::SHIFT | Qt::Key_G, "alpha", "Match 2 of 3"},
         };
         for (const auto& step : steps) {
-            key(form->ListBox2, step.key);
-            QCOMPARE(selected(*form), step.title);
-            QCOMPARE(message(*form), step.message);
-            QVERIFY2(!form->StatusPanel[1]->isVisible(), "the message takes the panels' place");
-            QCOMPARE(QAccessible::queryAccessibleInterface(&StatusMessage::of(*form))
-                         ->text(QAccessible::Name),
-                     step.message);
+            PressKey(w.titleList(), step.key);
+            QCOMPARE(w.selectedTitle(), step.title);
+            QCOMPARE(message(w), step.message);
+            QVERIFY2(!w.panel(1)->isVisible(), "the message takes the panels' place");
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(&w.statusMessage())->text(QAccessible::Name),
+                step.message);
         }
         // A title chosen by the user ends the message; the next step goes on from there.
-        ClickRow(*form->ListBox2, 2);
-        QCOMPARE(message(*form), QString());
-        QVERIFY(form->StatusPanel[1]->isVisible());
-        key(form->ListBox2, Qt::Key_F3);
-        QCOMPARE(selected(*form), QString("delta"));
-        QCOMPARE(message(*form), QString("Match 3 of 3"));
-        ClickRow(*form->ListBox2, 2);
-        key(form->ListBox2, Qt::SHIFT | Qt::Key_F3);
-        QCOMPARE(selected(*form), QString("alpha"));
+        w.clickTitle(2);
+        QCOMPARE(message(w), QString());
+        QVERIFY(w.panel(1)->isVisible());
+        PressKey(w.titleList(), Qt::Key_F3);
+        QCOMPARE(w.selectedTitle(), QString("delta"));
+        QCOMPARE(message(w), QString("Match 3 of 3"));
+        w.clickTitle(2);
+        PressKey(w.titleList(), Qt::SHIFT | Qt::Key_F3);
+        QCOMPARE(w.selectedTitle(), QString("alpha"));
         QVERIFY(dialogs.messages.isEmpty());
     }
 
     void theViewerMarksEveryMatchOfTheSearch() {
-        auto form = start();
-        search(*form, "common");
-        const QList<QTextEdit::ExtraSelection> marks = form->Memo1->extraSelections();
+        TestWindow w = start();
+        w.search("common");
+        const QList<QTextEdit::ExtraSelection> marks = w.viewer()->extraSelections();
         QCOMPARE(marks.size(), 2);
         QCOMPARE(marks[0].cursor.selectedText(), QString("Common"));
         QCOMPARE(marks[1].cursor.selectedText(), QString("COMMON"));
-        key(form->ListBox2, Qt::Key_F3);
-        QCOMPARE(form->Memo1->extraSelections().size(), 1);
-        search(*form, "n^t");
-        QCOMPARE(selected(*form), QString("alpha"));
-        QCOMPARE(form->Memo1->extraSelections().size(), 1); // a caret is a line break
+        PressKey(w.titleList(), Qt::Key_F3);
+        QCOMPARE(w.viewer()->extraSelections().size(), 1);
+        w.search("n^t");
+        QCOMPARE(w.selectedTitle(), QString("alpha"));
+        QCOMPARE(w.viewer()->extraSelections().size(), 1); // a caret is a line break
     }
 
     void theFilterNarrowsTheListAsItIsTyped() {
-        auto form = start();
-        QVERIFY(!form->FilterEdit->isVisible());
-        QCOMPARE(form->FilterEdit->accessibleName(), QString("Filter"));
-        key(form->ListBox2, Qt::CTRL | Qt::Key_L);
-        QVERIFY(form->FilterEdit->isVisible());
-        QVERIFY(form->FilterEdit->hasFocus());
-        typeFilter(*form, "Com");
-        QTRY_COMPARE(Shown(*form), (QStringList{"alpha", "Bravo", "delta"}));
-        QCOMPARE(form->StatusPanel[1]->text(), QString("Record: 1 / 3 of 4"));
-        typeFilter(*form, "mon f");
-        QTRY_COMPARE(Shown(*form), (QStringList{"delta"}));
-        QCOMPARE(form->StatusPanel[1]->text(), QString("Record: 0 / 1 of 4"));
-        QCOMPARE(form->Memo1->toPlainText(), QString("common\ntwo")); // the note stays on view
+        TestWindow w = start();
+        QVERIFY(!w.filterField()->isVisible());
+        QCOMPARE(w.filterField()->accessibleName(), QString("Filter"));
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
+        QVERIFY(w.filterField()->isVisible());
+        QVERIFY(w.filterField()->hasFocus());
+        typeFilter(w, "Com");
+        QTRY_COMPARE(w.titles(), (QStringList{"alpha", "Bravo", "delta"}));
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 3 of 4"));
+        typeFilter(w, "mon f");
+        QTRY_COMPARE(w.titles(), (QStringList{"delta"}));
+        QCOMPARE(w.panelText(1), QString("Record: 0 / 1 of 4"));
+        QCOMPARE(w.viewer()->toPlainText(), QString("common\ntwo")); // the note stays on view
 
-        key(form->FilterEdit, Qt::Key_Down);
-        QVERIFY(form->ListBox2->hasFocus());
-        QCOMPARE(selected(*form), QString("delta"));
-        QCOMPARE(form->Memo1->toPlainText(), QString("Common four, COMMON five"));
-        QCOMPARE(form->Memo1->extraSelections().size(), 2); // the filter's text is marked
-        QCOMPARE(form->StatusPanel[1]->text(), QString("Record: 1 / 1 of 4"));
+        PressKey(w.filterField(), Qt::Key_Down);
+        QVERIFY(w.titleList()->hasFocus());
+        QCOMPARE(w.selectedTitle(), QString("delta"));
+        QCOMPARE(w.viewer()->toPlainText(), QString("Common four, COMMON five"));
+        QCOMPARE(w.viewer()->extraSelections().size(), 2); // the filter's text is marked
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 1 of 4"));
 
-        key(form->ListBox2, Qt::CTRL | Qt::Key_L);
-        key(form->FilterEdit, Qt::Key_Escape);
-        QVERIFY(!form->FilterEdit->isVisible());
-        QCOMPARE(form->FilterEdit->text(), QString());
-        QCOMPARE(Shown(*form).size(), 4);
-        QCOMPARE(selected(*form), QString("delta"));
-        QCOMPARE(form->StatusPanel[1]->text(), QString("Record: 4 / 4"));
-        QVERIFY(form->Memo1->extraSelections().isEmpty());
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
+        PressKey(w.filterField(), Qt::Key_Escape);
+        QVERIFY(!w.filterField()->isVisible());
+        QCOMPARE(w.filterField()->text(), QString());
+        QCOMPARE(w.titles().size(), 4);
+        QCOMPARE(w.selectedTitle(), QString("delta"));
+        QCOMPARE(w.panelText(1), QString("Record: 4 / 4"));
+        QVERIFY(w.viewer()->extraSelections().isEmpty());
     }
 
     // The commands act on the note chosen in the filtered list, and the filter is applied again.
     void modifyAndDeleteFromAFilteredList() {
-        auto form = start();
-        key(form->ListBox2, Qt::CTRL | Qt::Key_L);
-        typeFilter(*form, "common");
-        QTRY_COMPARE(Shown(*form), (QStringList{"alpha", "Bravo", "delta"}));
-        ClickRow(*form->ListBox2, 1);
-        form->ToolbarButton976->click();
-        QCOMPARE(form->Edit1->text(), QString("Bravo"));
-        form->Memo2->setPlainText("no longer");
-        form->SpeedButton1->click();
-        QTRY_COMPARE(Shown(*form), (QStringList{"alpha", "delta"}));
-        QCOMPARE(form->store().records()[0].substr(0, 5), std::string_view("Bravo"));
-        QCOMPARE(form->store().records()[0].substr(28), std::string_view("no longer~"));
+        TestWindow w = start();
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
+        typeFilter(w, "common");
+        QTRY_COMPARE(w.titles(), (QStringList{"alpha", "Bravo", "delta"}));
+        w.clickTitle(1);
+        w.button("ToolbarButton976")->click();
+        QCOMPARE(w.titleEditor()->text(), QString("Bravo"));
+        w.bodyEditor()->setPlainText("no longer");
+        w.saveNoteButton()->click();
+        QTRY_COMPARE(w.titles(), (QStringList{"alpha", "delta"}));
+        QCOMPARE(w.store().records()[0].substr(0, 5), std::string_view("Bravo"));
+        QCOMPARE(w.store().records()[0].substr(28), std::string_view("no longer~"));
 
-        ClickRow(*form->ListBox2, 1);
-        form->ToolbarButton9711->click(); // answered Yes
-        QCOMPARE(form->store().records().count(), 3);
-        QCOMPARE(form->store().records().last("delta"), -1);
-        QTRY_COMPARE(Shown(*form), (QStringList{"alpha"}));
-        QCOMPARE(selected(*form), QString());
+        w.clickTitle(1);
+        w.button("ToolbarButton9711")->click(); // answered Yes
+        QCOMPARE(w.store().records().count(), 3);
+        QCOMPARE(w.store().records().last("delta"), -1);
+        QTRY_COMPARE(w.titles(), (QStringList{"alpha"}));
+        QCOMPARE(w.selectedTitle(), QString());
 
-        form->New1->trigger();
-        form->Edit1->setText("echo");
-        form->Memo2->setPlainText("common again");
-        form->SpeedButton1->click();
-        QTRY_COMPARE(Shown(*form), (QStringList{"alpha", "echo"}));
+        w.newNote("echo", "common again");
+        QTRY_COMPARE(w.titles(), (QStringList{"alpha", "echo"}));
     }
 
     // Another database replaces the lists under the filter: it filters the new notes.
     void theFilterFollowsTheDatabaseOpened() {
-        auto form = start();
-        key(form->ListBox2, Qt::CTRL | Qt::Key_L);
-        typeFilter(*form, "common");
-        QTRY_COMPARE(Shown(*form), (QStringList{"alpha", "Bravo", "delta"}));
+        TestWindow w = start();
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
+        typeFilter(w, "common");
+        QTRY_COMPARE(w.titles(), (QStringList{"alpha", "Bravo", "delta"}));
         base->write("other.jw", "x~01/01/2001 - 01:01:01~common~\r\n"
                                 "y~01/01/2001 - 01:01:01~rare~\r\n");
         dialogs.fileNames << base->path("other.jw");
-        form->ToolbarButton975->click();
-        QTRY_COMPARE(Shown(*form), (QStringList{"x"}));
-        QCOMPARE(form->StatusPanel[1]->text(), QString("Record: 1 / 1 of 2"));
+        w.button("ToolbarButton975")->click();
+        QTRY_COMPARE(w.titles(), (QStringList{"x"}));
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 1 of 2"));
     }
 
     // A database in Windows-1252 is filtered in its own bytes.
     void theFilterTakesTheTextInTheNotesEncoding() {
-        auto form = start("caf\xe9~01/01/2001 - 01:01:01~cr\xe8me~\r\n"
-                          "plain~01/01/2001 - 01:01:01~water~\r\n");
-        key(form->ListBox2, Qt::CTRL | Qt::Key_L);
-        typeAnyText(*form, QString::fromUtf8("CR\xc3\xa8"));
-        QTRY_COMPARE(Shown(*form), (QStringList{QString::fromUtf8("caf\xc3\xa9")}));
-        typeAnyText(*form, QString::fromUtf8("\xc5\x91")); // not in the encoding
-        QTRY_COMPARE(Shown(*form), QStringList());
+        TestWindow w = start("caf\xe9~01/01/2001 - 01:01:01~cr\xe8me~\r\n"
+                             "plain~01/01/2001 - 01:01:01~water~\r\n");
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
+        typeAnyText(w, QString::fromUtf8("CR\xc3\xa8"));
+        QTRY_COMPARE(w.titles(), (QStringList{QString::fromUtf8("caf\xc3\xa9")}));
+        typeAnyText(w, QString::fromUtf8("\xc5\x91")); // not in the encoding
+        QTRY_COMPARE(w.titles(), QStringList());
     }
 
     // Typed faster than it is searched, the list ends as the filter of the whole text.
@@ -255,17 +216,17 @@ private slots:
                       : i % 3 == 0 ? "mild cheese"
                                    : "water") +
                      "~\r\n";
-        auto form = start(notes);
-        key(form->ListBox2, Qt::CTRL | Qt::Key_L);
+        TestWindow w = start(notes);
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
         for (const QChar c : QString("mil"))
-            QTest::keyClick(form->FilterEdit, c.toLatin1());
-        QTest::keyClick(form->FilterEdit, Qt::Key_Backspace);
+            QTest::keyClick(w.filterField(), c.toLatin1());
+        QTest::keyClick(w.filterField(), Qt::Key_Backspace);
         for (const QChar c : QString("lk and b"))
-            QTest::keyClick(form->FilterEdit, c.toLatin1());
-        QTRY_COMPARE(form->ListBox2->model()->rowCount(), (30000 + 6) / 7);
-        QTRY_COMPARE(form->StatusPanel[1]->text(), QString("Record: 1 / 4286 of 30000"));
+            QTest::keyClick(w.filterField(), c.toLatin1());
+        QTRY_COMPARE(w.titleCount(), (30000 + 6) / 7);
+        QTRY_COMPARE(w.panelText(1), QString("Record: 1 / 4286 of 30000"));
         for (int row : {0, 1000, 4285})
-            QVERIFY(form->ListBox2->model()->index(row, 0).data().toString().startsWith("note "));
+            QVERIFY(w.titleList()->model()->index(row, 0).data().toString().startsWith("note "));
     }
 };
 

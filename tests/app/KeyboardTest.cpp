@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ActiveWindow.h"
+#include "AboutBox.h"
 #include "BaseFolder.h"
-#include "FakeDialogs.h"
-#include "FakeShellOpener.h"
-#include "ItemViews.h"
-#include "MainWindow.h"
 #include "SearchDialog.h"
 #include "SettingsDialog.h"
-#include "AboutBox.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -31,28 +27,20 @@ const QByteArray TwoNotes = "Bravo~02/02/2002 - 02:02:02~second~\r\n"
 } // namespace
 
 // Every command of the main window from the keyboard, through its real keys.
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
     // The modal window a key opened, closed again at once.
     QWidget* opened = nullptr;
 
-    std::unique_ptr<MainWindow> start() {
+    TestWindow start() {
         base->write("default.jw", TwoNotes);
-        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        ShowActive(*form);
-        return form;
+        return TestWindow(dialogs, shell);
     }
 
     // Presses the key in `target`; a modal window it opens is noted and closed.
     void press(QWidget* target, QKeyCombination key) {
-        // As the window manager does after a modal window or a new native window; offscreen
-        // nobody does.
-        QApplication::setActiveWindow(target->window());
         opened = nullptr;
         QTimer closer;
         closer.setSingleShot(true);
@@ -62,196 +50,196 @@ private:
                 opened->close();
         });
         closer.start(0);
-        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        PressKey(target, key);
         closer.stop();
     }
 
-    static int titleCount(MainWindow& form) { return form.ListBox2->model()->rowCount(); }
-
 private slots:
-    void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
-        shell.requests.clear();
-    }
+    void init() { freshStart(); }
     void cleanup() {
         QTRY_VERIFY(!QApplication::activeModalWidget());
         base.reset();
     }
 
     void eachKeyRunsItsCommand() {
-        using Check = std::function<bool(MainWindow&)>;
+        using Check = std::function<bool(TestWindow&)>;
         const struct {
             QKeyCombination key;
             bool onTitleList; // the key belongs to the title list; else the whole window
             Check done;
         } keys[] = {
             {Qt::CTRL | Qt::Key_N, false,
-             [](MainWindow& f) { return f.inEditMode() && f.SpeedButton1->toolTip() == "Save Note"; }},
+             [](TestWindow& f) {
+                 return f.inEditMode() && f.saveNoteButton()->toolTip() == "Save Note";
+             }},
             {Qt::CTRL | Qt::SHIFT | Qt::Key_N, false,
-             [](MainWindow& f) { return titleCount(f) == 0 && f.StatusPanel[0]->text() == "N/A"; }},
+             [](TestWindow& f) { return f.titleCount() == 0 && f.panelText(0) == "N/A"; }},
             {Qt::CTRL | Qt::Key_O, false,
-             [this](MainWindow&) {
+             [this](TestWindow&) {
                  return dialogs.fileDialogs.size() == 1 &&
                         dialogs.fileDialogs[0].mode == FileDialog::Open;
              }},
             {QKeyCombination(Qt::Key_F2), false,
-             [](MainWindow& f) {
-                 return f.inEditMode() && f.SpeedButton1->toolTip() == "Modify Note" &&
-                        f.Edit1->text() == "alpha";
+             [](TestWindow& f) {
+                 return f.inEditMode() && f.saveNoteButton()->toolTip() == "Modify Note" &&
+                        f.titleEditor()->text() == "alpha";
              }},
             {QKeyCombination(Qt::Key_Return), true,
-             [](MainWindow& f) { return f.inEditMode() && f.Edit1->text() == "alpha"; }},
+             [](TestWindow& f) { return f.inEditMode() && f.titleEditor()->text() == "alpha"; }},
             {QKeyCombination(Qt::Key_Enter), true,
-             [](MainWindow& f) { return f.inEditMode() && f.Edit1->text() == "alpha"; }},
+             [](TestWindow& f) { return f.inEditMode() && f.titleEditor()->text() == "alpha"; }},
             {Qt::CTRL | Qt::Key_S, false,
-             [this](MainWindow&) {
+             [this](TestWindow&) {
                  return dialogs.fileDialogs.size() == 1 &&
                         dialogs.fileDialogs[0].mode == FileDialog::Save;
              }},
             {QKeyCombination(Qt::Key_Delete), true,
-             [this](MainWindow& f) {
+             [this](TestWindow& f) {
                  return dialogs.messages.size() == 1 &&
-                        dialogs.messages[0].text == "Delete that note?" && titleCount(f) == 1;
+                        dialogs.messages[0].text == "Delete that note?" && f.titleCount() == 1;
              }},
-            {Qt::CTRL | Qt::Key_F, false, [this](MainWindow& f) { return opened == &f.searchDialog(); }},
-            {Qt::CTRL | Qt::Key_Comma, false, [this](MainWindow& f) { return opened == &f.settingsDialog(); }},
+            {Qt::CTRL | Qt::Key_F, false,
+             [this](TestWindow& f) { return opened == &f.searchDialog(); }},
+            {Qt::CTRL | Qt::Key_Comma, false,
+             [this](TestWindow& f) { return opened == &f.settingsDialog(); }},
             {Qt::CTRL | Qt::Key_T, false,
-             [](MainWindow& f) {
-                 return f.ToolbarButton978->isChecked() &&
-                        f.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+             [](TestWindow& f) {
+                 return f.button("ToolbarButton978")->isChecked() &&
+                        f->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
              }},
             {Qt::CTRL | Qt::Key_E, false,
-             [this](MainWindow& f) {
+             [this](TestWindow& f) {
                  return shell.requests.size() == 1 &&
-                        shell.requests[0].target == QString::fromStdString(f.BaseDir) + "notes.txt";
+                        shell.requests[0].target ==
+                            QString::fromStdString(f.session().baseDir()) + "notes.txt";
              }},
-            {Qt::CTRL | Qt::Key_P, false, [this](MainWindow&) { return dialogs.printDialogs == 1; }},
+            {Qt::CTRL | Qt::Key_P, false,
+             [this](TestWindow&) { return dialogs.printDialogs == 1; }},
             {QKeyCombination(Qt::Key_F1), false,
-             [this](MainWindow& f) { return opened == &f.aboutBox(); }},
-            {Qt::CTRL | Qt::Key_Q, false, [](MainWindow& f) { return !f.isVisible(); }},
+             [this](TestWindow& f) { return opened == &f.aboutBox(); }},
+            {Qt::CTRL | Qt::Key_Q, false, [](TestWindow& f) { return !f->isVisible(); }},
         };
         for (const auto& row : keys) {
             cleanup();
             init();
             const QString name = QKeySequence(row.key).toString();
-            auto form = start();
-            QVERIFY2(!row.done(*form), qPrintable(name));
-            QTRY_VERIFY(form->ListBox2->hasFocus());
-            press(form->ListBox2, row.key);
-            QVERIFY2(row.done(*form), qPrintable(name));
+            TestWindow w = start();
+            QVERIFY2(!row.done(w), qPrintable(name));
+            QTRY_VERIFY(w.titleList()->hasFocus());
+            press(w.titleList(), row.key);
+            QVERIFY2(row.done(w), qPrintable(name));
             QVERIFY2(dialogs.errors.isEmpty(), qPrintable(name));
             // Keys of the title list belong to it alone.
             if (row.onTitleList) {
-                form.reset();
+                w.destroy();
                 cleanup();
                 init();
-                auto other = start();
-                other->Memo1->setFocus();
-                press(other->Memo1, row.key);
-                QVERIFY2(!row.done(*other), qPrintable(name));
+                TestWindow other = start();
+                other.viewer()->setFocus();
+                press(other.viewer(), row.key);
+                QVERIFY2(!row.done(other), qPrintable(name));
             }
         }
     }
 
     // In edit mode the six browse-only commands are off, keys and all; the others still work.
     void browseKeysAreOffInEditMode() {
-        auto form = start();
-        form->New1->trigger();
-        QTest::keyClicks(form->Edit1, "draft");
+        TestWindow w = start();
+        w.menuItem("New1")->trigger();
+        QTest::keyClicks(w.titleEditor(), "draft");
         for (QKeyCombination key :
              {Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::SHIFT | Qt::Key_N, Qt::CTRL | Qt::Key_O,
               QKeyCombination(Qt::Key_F2), Qt::CTRL | Qt::Key_S, Qt::CTRL | Qt::Key_F}) {
-            press(form->Edit1, key);
+            press(w.titleEditor(), key);
             const QString name = QKeySequence(key).toString();
-            QVERIFY2(form->inEditMode(), qPrintable(name));
-            QCOMPARE(form->Edit1->text(), QString("draft"));
+            QVERIFY2(w.inEditMode(), qPrintable(name));
+            QCOMPARE(w.titleEditor()->text(), QString("draft"));
             QVERIFY2(!opened, qPrintable(name));
         }
         QVERIFY(dialogs.fileDialogs.isEmpty());
-        QCOMPARE(titleCount(*form), 2);
-        QVERIFY(!form->New1->isEnabled());
-        QVERIFY(!form->NewFile1->isEnabled());
+        QCOMPARE(w.titleCount(), 2);
+        QVERIFY(!w.menuItem("New1")->isEnabled());
+        QVERIFY(!w.menuItem("NewFile1")->isEnabled());
 
-        press(form->Edit1, Qt::CTRL | Qt::Key_T);
-        QVERIFY(form->ToolbarButton978->isChecked());
-        press(form->Edit1, QKeyCombination(Qt::Key_F1));
-        QCOMPARE(opened, &form->aboutBox());
+        press(w.titleEditor(), Qt::CTRL | Qt::Key_T);
+        QVERIFY(w.button("ToolbarButton978")->isChecked());
+        press(w.titleEditor(), QKeyCombination(Qt::Key_F1));
+        QCOMPARE(opened, &w.aboutBox());
 
         dialogs.choices = {0}; // "Discard the note you are writing?" Yes
-        form->SpeedButton2->click();
-        QVERIFY(form->New1->isEnabled());
-        press(form->ListBox2, Qt::CTRL | Qt::Key_N);
-        QVERIFY(form->inEditMode());
-        QVERIFY(form->Edit1->text().isEmpty());
+        w.cancelButton()->click();
+        QVERIFY(w.menuItem("New1")->isEnabled());
+        press(w.titleList(), Qt::CTRL | Qt::Key_N);
+        QVERIFY(w.inEditMode());
+        QVERIFY(w.titleEditor()->text().isEmpty());
     }
 
     void editPageKeysSaveAndCancel() {
-        auto form = start();
-        press(form->ListBox2, Qt::CTRL | Qt::Key_N);
+        TestWindow w = start();
+        press(w.titleList(), Qt::CTRL | Qt::Key_N);
         // An empty note is refused by the save button's own warning.
-        press(form->Edit1, Qt::CTRL | Qt::Key_Return);
-        QVERIFY(form->inEditMode());
+        press(w.titleEditor(), Qt::CTRL | Qt::Key_Return);
+        QVERIFY(w.inEditMode());
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].text,
                  QString("You must fill the title and the body fields!!!"));
 
-        QTest::keyClicks(form->Edit1, "charlie");
-        form->Memo2->setFocus();
-        QTest::keyClicks(form->Memo2, "third");
-        press(form->Memo2, Qt::CTRL | Qt::Key_Return);
-        QVERIFY(!form->inEditMode());
-        QCOMPARE(titleCount(*form), 3);
-        QVERIFY(form->ListBox2->hasFocus());
+        QTest::keyClicks(w.titleEditor(), "charlie");
+        w.bodyEditor()->setFocus();
+        QTest::keyClicks(w.bodyEditor(), "third");
+        press(w.bodyEditor(), Qt::CTRL | Qt::Key_Return);
+        QVERIFY(!w.inEditMode());
+        QCOMPARE(w.titleCount(), 3);
+        QVERIFY(w.titleList()->hasFocus());
 
-        press(form->ListBox2, QKeyCombination(Qt::Key_F2));
-        QVERIFY(form->inEditMode());
-        QTest::keyClicks(form->Memo2, " changed");
-        press(form->Memo2, QKeyCombination(Qt::Key_Escape));
-        QVERIFY(form->inEditMode()); // asked, and No keeps the note
+        press(w.titleList(), QKeyCombination(Qt::Key_F2));
+        QVERIFY(w.inEditMode());
+        QTest::keyClicks(w.bodyEditor(), " changed");
+        press(w.bodyEditor(), QKeyCombination(Qt::Key_Escape));
+        QVERIFY(w.inEditMode()); // asked, and No keeps the note
         QCOMPARE(dialogs.questions.last().text, QString("Discard the note you are writing?"));
         dialogs.choices = {0};
-        press(form->Memo2, QKeyCombination(Qt::Key_Escape));
-        QVERIFY(!form->inEditMode());
-        QCOMPARE(form->Memo1->toPlainText(), QString("first"));
+        press(w.bodyEditor(), QKeyCombination(Qt::Key_Escape));
+        QVERIFY(!w.inEditMode());
+        QCOMPARE(w.viewer()->toPlainText(), QString("first"));
         QCOMPARE(dialogs.messages.size(), 1);
     }
 
     void aDoubleClickOnATitleModifiesIt() {
-        auto form = start();
-        const QRect second = form->ListBox2->visualRect(form->ListBox2->model()->index(1, 0));
+        TestWindow w = start();
+        const QRect second = w.titleList()->visualRect(w.titleList()->model()->index(1, 0));
         // What the window system sends for a double click: a click, then a second press that is
         // a double click.
-        ClickRow(*form->ListBox2, 1);
-        QVERIFY(!form->inEditMode());
+        w.clickTitle(1);
+        QVERIFY(!w.inEditMode());
         QMouseEvent press(QEvent::MouseButtonDblClick, second.center(),
-                          form->ListBox2->viewport()->mapToGlobal(second.center()), Qt::LeftButton,
+                          w.titleList()->viewport()->mapToGlobal(second.center()), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form->ListBox2->viewport(), &press);
-        QVERIFY(form->inEditMode());
-        QCOMPARE(form->SpeedButton1->toolTip(), QString("Modify Note"));
-        QCOMPARE(form->Edit1->text(), QString("Bravo"));
+        QApplication::sendEvent(w.titleList()->viewport(), &press);
+        QVERIFY(w.inEditMode());
+        QCOMPARE(w.saveNoteButton()->toolTip(), QString("Modify Note"));
+        QCOMPARE(w.titleEditor()->text(), QString("Bravo"));
     }
 
     // The menu shows the keys of its items; the hints keep their texts.
     void theNewMenuShowsItsKeys() {
-        auto form = start();
-        QCOMPARE(form->New1->shortcut(), QKeySequence("Ctrl+N"));
-        QCOMPARE(form->NewFile1->shortcut(), QKeySequence("Ctrl+Shift+N"));
-        QCOMPARE(form->ToolbarButton975->toolTip(), QString("Open a database"));
-        QCOMPARE(form->ToolbarButton978->toolTip(), QString("Allways on top"));
+        TestWindow w = start();
+        QCOMPARE(w.menuItem("New1")->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(w.menuItem("NewFile1")->shortcut(), QKeySequence("Ctrl+Shift+N"));
+        QCOMPARE(w.button("ToolbarButton975")->toolTip(), QString("Open a database"));
+        QCOMPARE(w.button("ToolbarButton978")->toolTip(), QString("Allways on top"));
     }
 
     // Ctrl+F, the text, Return: the search runs as the Search button runs it.
     void searchFromTheKeyboard() {
-        auto form = start();
-        QTimer::singleShot(0, &form->searchDialog(), [&] {
-            QTest::keyClicks(form->searchDialog().Edit1, "second");
-            QTest::keyClick(form->searchDialog().Edit1, Qt::Key_Return);
+        TestWindow w = start();
+        QTimer::singleShot(0, &w.searchDialog(), [&] {
+            QTest::keyClicks(w.in<QLineEdit>(w.searchDialog(), "Edit1"), "second");
+            QTest::keyClick(w.in<QLineEdit>(w.searchDialog(), "Edit1"), Qt::Key_Return);
         });
-        QTest::keyClick(form->ListBox2, Qt::Key_F, Qt::ControlModifier);
-        QCOMPARE(form->Memo1->toPlainText(), QString("second"));
-        QCOMPARE(SelectedRow(*form->ListBox2), 1);
+        QTest::keyClick(w.titleList(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(w.viewer()->toPlainText(), QString("second"));
+        QCOMPARE(w.selectedRow(), 1);
         QVERIFY(dialogs.messages.isEmpty());
     }
 };

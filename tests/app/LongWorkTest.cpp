@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
-#include "FakeDialogs.h"
-#include "FakeShellOpener.h"
-#include "ItemViews.h"
-#include "StatusMessage.h"
-#include "MainWindow.h"
 #include "SearchDialog.h"
+#include "StatusMessage.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,7 +11,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -41,40 +37,39 @@ Q_DECLARE_METATYPE(Busy)
 
 // Long work shows a busy cursor and a message in place of the status panels while it runs;
 // huge notes and files never overwhelm the window.
-class LongWorkTest : public QObject {
+class LongWorkTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestWindow> window;
     QList<Busy> seen;
 
     static QString exported() {
         return "3 notes exported to " + QDir::currentPath() + "/notes.txt.";
     }
 
-    void start(int busyFromNotes) {
+    TestWindow& start(int busyFromNotes) {
         base->write("default.jw", ThreeNotes);
-        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->BusyFromNotes = busyFromNotes;
-        form->show();
-        connect(&StatusMessage::of(*form), &StatusMessage::changed, form.get(),
+        window = std::make_unique<TestWindow>(
+            dialogs, shell, TestWindow::Options{.show = TestWindow::Options::Show::Hidden});
+        TestWindow& w = *window;
+        w->setWorkLimits({.busyFromNotes = busyFromNotes});
+        w->show();
+        connect(&w.statusMessage(), &StatusMessage::changed, &w.window(),
                 [this](const QString& message) {
                     const QCursor* cursor = QApplication::overrideCursor();
                     seen << Busy{message, cursor && cursor->shape() == Qt::WaitCursor};
                 });
+        return w;
     }
 
 private slots:
     void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
+        freshStart();
         seen.clear();
     }
     void cleanup() {
-        form.reset();
+        window.reset();
         base.reset();
     }
 
@@ -88,51 +83,51 @@ private slots:
     }
     void eachLongOperationShowsItselfAndTheTextsComeBack() {
         QFETCH(QString, message);
-        start(0); // any work is long here
-        const QString counter = form->StatusPanel[1]->text();
+        TestWindow& w = start(0); // any work is long here
+        const QString counter = w.panelText(1);
         const QString tag = QTest::currentDataTag();
         if (tag == "open") {
             dialogs.fileNames = {base->path("default.jw")};
-            form->ToolbarButton975->click();
+            w.button("ToolbarButton975")->click();
         } else if (tag == "save") {
             dialogs.fileNames = {base->path("saved.jw")};
-            form->ToolbarButton974->click();
+            w.button("ToolbarButton974")->click();
         } else if (tag == "search") {
-            form->searchDialog().Edit1->setText("bravo");
-            QTimer::singleShot(0, &form->searchDialog(), &QDialog::accept);
-            form->ToolbarButton9710->click();
+            w.in<QLineEdit>(w.searchDialog(), "Edit1")->setText("bravo");
+            QTimer::singleShot(0, &w.searchDialog(), &QDialog::accept);
+            w.button("ToolbarButton9710")->click();
         } else if (tag == "export") {
-            form->ToolbarButton9712->click();
+            w.button("ToolbarButton9712")->click();
         } else {
             dialogs.printFiles = {base->path("printed.pdf")};
-            form->ToolbarButton971->click();
+            w.button("ToolbarButton971")->click();
         }
         QList<Busy> expected{{message, true}, {QString(), false}};
         if (tag == "export") {
             // Then it says, for a while, where the notes went.
             expected << Busy{exported(), false};
             QCOMPARE(seen, expected);
-            StatusMessage::of(*form).clear();
+            w.statusMessage().clear();
             expected << Busy{QString(), false};
         }
         QCOMPARE(seen, expected);
         QVERIFY(!QApplication::overrideCursor());
-        QVERIFY(form->StatusPanel[1]->isVisible());
-        QVERIFY(!form->StatusPanel[1]->text().isEmpty());
+        QVERIFY(w.panel(1)->isVisible());
+        QVERIFY(!w.panelText(1).isEmpty());
         if (tag == "open" || tag == "export" || tag == "print")
-            QCOMPARE(form->StatusPanel[1]->text(), counter);
+            QCOMPARE(w.panelText(1), counter);
         QVERIFY(dialogs.errors.isEmpty());
     }
 
     void shortWorkAndFailuresLeaveNothingBehind() {
-        start(1000);
-        form->ToolbarButton9712->click();
+        TestWindow& w = start(1000);
+        w.button("ToolbarButton9712")->click();
         QCOMPARE(seen, (QList<Busy>{{exported(), false}}));
 
-        form->BusyFromNotes = 0;
+        w->setWorkLimits({.busyFromNotes = 0});
         base->write("plain", "x");
         dialogs.fileNames = {base->path("plain/below.jw")};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QCOMPARE(dialogs.errors.size(), 1);
         QCOMPARE(seen.last(), (Busy{QString(), false}));
         QVERIFY(!QApplication::overrideCursor());
@@ -144,44 +139,45 @@ private slots:
         const QByteArray database = hugeTitle + "~01/01/2001 - 01:01:01~short~\r\n" +
                                     "a note~02/02/2002 - 02:02:02~" + hugeLine + "^second~\r\n";
         base->write("default.jw", database);
-        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->show();
+        window = std::make_unique<TestWindow>(
+            dialogs, shell, TestWindow::Options{.show = TestWindow::Options::Show::Shown});
+        TestWindow& w = *window;
 
-        const QString row = form->ListBox2->model()->index(1, 0).data().toString();
+        const QString row = w.titleList()->model()->index(1, 0).data().toString();
         QCOMPARE(row.size(), 10001);
         QCOMPARE(row, QString(10000, 'T') + QChar(0x2026));
-        QCOMPARE(form->Memo1->toPlainText(), QString(10000, 'b') + QChar(0x2026) + "\nsecond");
+        QCOMPARE(w.viewer()->toPlainText(), QString(10000, 'b') + QChar(0x2026) + "\nsecond");
 
-        ClickRow(*form->ListBox2, 1);
-        form->ToolbarButton976->click(); // a title the title editor would cut
+        w.clickTitle(1);
+        w.button("ToolbarButton976")->click(); // a title the title editor would cut
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].text,
                  QString("This note is too long to be edited here; it stays as it is."));
-        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        QVERIFY(w.inBrowseMode());
 
         dialogs.fileNames = {base->path("default.jw")};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QCOMPARE(base->read("default.jw"), database);
         QVERIFY(dialogs.errors.isEmpty());
     }
 
     void aFileLargerThanTheFreeMemoryIsRefusedBeforeItIsRead() {
-        start(1000);
+        TestWindow& w = start(1000);
         QFile huge(base->path("huge.jw"));
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(qint64(64) << 30)); // sparse: it takes no room on the disk
         huge.close();
         dialogs.fileNames = {base->path("huge.jw")};
         dialogs.choices = {0}; // its zeros don't look like notes: open it anyway
-        form->ToolbarButton975->click();
+        w.button("ToolbarButton975")->click();
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY2(dialogs.errors[0].startsWith("huge.jw is too large to open: it needs about "
                                               "65536 MB of memory, and "), // no note in it
                  qPrintable(dialogs.errors[0]));
         QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0), base->path("huge.jw"));
-        QCOMPARE(form->store().records().count(), 3);
-        QCOMPARE(form->session().currentFile(), base->path("default.jw").toStdString());
-        QCOMPARE(form->StatusPanel[0]->text(), QString("default.jw"));
+        QCOMPARE(w.store().records().count(), 3);
+        QCOMPARE(w.session().currentFile(), base->path("default.jw").toStdString());
+        QCOMPARE(w.panelText(0), QString("default.jw"));
     }
 };
 

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
-#include "FakeDialogs.h"
-#include "FakeShellOpener.h"
-#include "ItemViews.h"
-#include "TextFile.h"
-#include "MainWindow.h"
 #include "SettingsDialog.h"
+#include "TestWindow.h"
+#include "TextFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +13,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -75,55 +71,36 @@ struct FailingReads : FileOps {
 } // namespace
 
 // The paths by which notes were lost or overwritten, each written as it was seen.
-class NoteSafetyTest : public QObject {
+class NoteSafetyTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
     FailingReads files;
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<TestWindow> window;
 
     enum { Save, Discard, Cancel };          // "Save the changes to ...?"
     enum { Elsewhere, WithoutSaving, Stay }; // after a failed save
     enum { Yes, No };
 
-    void start(bool saveOnExit) {
-        form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, files);
+    TestWindow& start(bool saveOnExit) {
+        window = std::make_unique<TestWindow>(
+            dialogs, shell,
+            TestWindow::Options{.files = &files, .show = TestWindow::Options::Show::Hidden});
         Settings settings;
         settings.saveOnExit = saveOnExit;
-        form->settingsDialog().setSettings(settings);
-        form->show();
-    }
-    void addNote(const QString& title) {
-        form->New1->trigger();
-        form->Edit1->setText(title);
-        form->Memo2->setPlainText("text");
-        form->SpeedButton1->click();
-    }
-    QStringList titles() const {
-        QStringList out;
-        for (int row = 0; row < form->ListBox2->model()->rowCount(); ++row)
-            out << form->ListBox2->model()->index(row, 0).data().toString();
-        return out;
-    }
-    QStringList questions() const {
-        QStringList texts;
-        for (const Question& q : dialogs.questions)
-            texts << q.text;
-        return texts;
+        window->settingsDialog().setSettings(settings);
+        (*window)->show();
+        return *window;
     }
     QStringList files_() const { return QDir(base->path()).entryList(QDir::Files); }
 
 private slots:
     void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
+        freshStart();
         files = FailingReads{};
     }
     void cleanup() {
-        form.reset();
+        window.reset();
         base.reset();
     }
 
@@ -149,19 +126,19 @@ private slots:
             files.openError = openError;
             files.failReadNumber = failReadNumber;
             dialogs = FakeDialogs{};
-            start(true);
+            TestWindow& w = start(true);
             if (!atStart) {
                 dialogs.fileNames = {base->path("other.jw")};
-                form->ToolbarButton975->click();
+                w.button("ToolbarButton975")->click();
             }
             QCOMPARE(dialogs.errors, QStringList{error});
             QCOMPARE(dialogs.errorDetails[0].section('\n', 0, 0),
                      base->path(atStart ? "default.jw" : "other.jw"));
-            QVERIFY(form->session().currentFile().empty());
-            QCOMPARE(form->StatusPanel[0]->text(), QString("N/A"));
+            QVERIFY(w.session().currentFile().empty());
+            QCOMPARE(w.panelText(0), QString("N/A"));
 
             dialogs.fileNames = {QString()}; // the save on exit asks for a name: cancelled
-            form->close();
+            w->close();
             QCOMPARE(dialogs.fileDialogs.last().mode, FileDialog::Save);
             QCOMPARE(base->read("default.jw"), atStart ? large : FiftyNotes);
             QCOMPARE(base->read("other.jw"), large);
@@ -173,38 +150,38 @@ private slots:
     void aFailedSaveOnExitOffersAWayOut() {
         base->write("default.jw", FiftyNotes);
         ::chmod(base->path("default.jw").toLocal8Bit().constData(), 0444);
-        start(true);
-        addNote("new");
+        TestWindow& w = start(true);
+        w.newNote("new", "text");
 
         dialogs.choices = {Stay};
-        form->close();
+        w->close();
         QCOMPARE(dialogs.errors, QStringList{"File access denied."});
         QCOMPARE(dialogs.errorDetails,
                  QStringList{base->path("default.jw") + "\nCheck that this is a file, not "
                                                         "read-only, and that you may use it and "
                                                         "its folder."});
-        QCOMPARE(questions(), QStringList{"The notes could not be saved to default.jw."});
-        QVERIFY(form->isVisible());
+        QCOMPARE(w.questions(), QStringList{"The notes could not be saved to default.jw."});
+        QVERIFY(w->isVisible());
 
         // Another name: cancelled, then refused, then close without saving (No, then Yes).
         dialogs = FakeDialogs{};
         dialogs.choices = {Elsewhere, Elsewhere, WithoutSaving, No, WithoutSaving, Yes};
         dialogs.fileNames = {QString(), base->path("default.jw")};
-        form->close();
+        w->close();
         QCOMPARE(dialogs.fileDialogs.size(), 2);
         QCOMPARE(dialogs.errors.size(), 2);
         QCOMPARE(dialogs.questions.size(), 6);
         QCOMPARE(dialogs.questions[1].buttons[WithoutSaving], QString("Close Without Saving"));
-        QVERIFY(!form->isVisible());
+        QVERIFY(!w->isVisible());
         QCOMPARE(base->read("default.jw"), FiftyNotes);
 
         // Saved elsewhere, the window closes.
-        form->show();
+        w->show();
         dialogs = FakeDialogs{};
         dialogs.choices = {Elsewhere};
         dialogs.fileNames = {base->path("copy.jw")};
-        form->close();
-        QVERIFY(!form->isVisible());
+        w->close();
+        QVERIFY(!w->isVisible());
         QVERIFY(base->read("copy.jw").startsWith(FiftyNotes + "new~"));
         QCOMPARE(base->read("default.jw"), FiftyNotes);
     }
@@ -212,172 +189,174 @@ private slots:
     void unsavedChangesAreNeverDroppedUnasked() {
         base->write("default.jw", FiftyNotes);
         base->write("other.jw", "other~~~\r\n");
-        start(false);
-        form->close();
-        QVERIFY(!form->isVisible());
+        TestWindow& w = start(false);
+        w->close();
+        QVERIFY(!w->isVisible());
         QVERIFY2(dialogs.questions.isEmpty(), "nothing changed: nothing asked");
 
-        form->show();
-        addNote("new");
+        w->show();
+        w.newNote("new", "text");
         dialogs.choices = {Cancel, Cancel, Cancel};
-        form->close();
-        form->NewFile1->trigger();
-        form->ToolbarButton975->click();
-        QCOMPARE(questions(), QStringList(3, "Save the changes to default.jw?"));
+        w->close();
+        w.menuItem("NewFile1")->trigger();
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(w.questions(), QStringList(3, "Save the changes to default.jw?"));
         QCOMPARE(dialogs.questions[0].buttons, QStringList({"Save", "Discard", "Cancel"}));
-        QVERIFY(form->isVisible());
+        QVERIFY(w->isVisible());
         QVERIFY(dialogs.fileDialogs.isEmpty());
-        QCOMPARE(form->store().records().count(), 51);
+        QCOMPARE(w.store().records().count(), 51);
 
         dialogs = FakeDialogs{};
         dialogs.choices = {Discard};
         dialogs.fileNames = {base->path("other.jw")};
-        form->ToolbarButton975->click();
-        QCOMPARE(titles(), QStringList{"other"});
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(w.titles(), QStringList{"other"});
         QCOMPARE(base->read("default.jw"), FiftyNotes);
 
-        addNote("added to other");
+        w.newNote("added to other", "text");
         dialogs.choices = {Save};
-        form->NewFile1->trigger();
+        w.menuItem("NewFile1")->trigger();
         QVERIFY(base->read("other.jw").startsWith("other~~~\r\nadded to other~"));
-        QVERIFY(titles().isEmpty());
+        QVERIFY(w.titles().isEmpty());
 
-        addNote("in a new database"); // no file yet: Save asks for a name; cancelled, it stays
+        w.newNote("in a new database",
+                  "text"); // no file yet: Save asks for a name; cancelled, it stays
         dialogs.choices = {Save, Discard};
         dialogs.fileNames = {QString()};
-        form->close();
-        QVERIFY(form->isVisible());
+        w->close();
+        QVERIFY(w->isVisible());
         QCOMPARE(dialogs.questions.last().text, QString("Save the changes to Untitled?"));
-        form->close();
-        QVERIFY(!form->isVisible());
+        w->close();
+        QVERIFY(!w->isVisible());
         QCOMPARE(files_(), QStringList({"default.jw", "other.jw", "other.jw.bak"}));
     }
 
     void twinTitlesEachKeepTheirOwnEntry() {
         base->write("default.jw", "Cherry~~c~\r\nApple~~first~\r\nApple~~second~\r\n");
-        start(false);
-        ClickRow(*form->ListBox2, 0); // showing an Apple selects the last of them
-        form->ToolbarButton976->click();
-        QCOMPARE(form->Memo2->toPlainText(), QString("first")); // the first Apple's record
-        form->Edit1->setText("Zulu");
-        form->SpeedButton1->click();
-        QCOMPARE(titles(), QStringList({"Apple", "Zulu", "Cherry"}));
+        TestWindow& w = start(false);
+        w.clickTitle(0); // showing an Apple selects the last of them
+        w.button("ToolbarButton976")->click();
+        QCOMPARE(w.bodyEditor()->toPlainText(), QString("first")); // the first Apple's record
+        w.titleEditor()->setText("Zulu");
+        w.saveNoteButton()->click();
+        QCOMPARE(w.titles(), QStringList({"Apple", "Zulu", "Cherry"}));
 
         dialogs.answers = {true, true};
-        ClickRow(*form->ListBox2, 1);
-        form->ToolbarButton9711->click();
-        QCOMPARE(titles(), QStringList({"Apple", "Cherry"}));
-        QCOMPARE(form->store().records()[0], std::string_view("Cherry~~c~"));
-        QCOMPARE(form->store().records()[1], std::string_view("Apple~~second~"));
+        w.clickTitle(1);
+        w.button("ToolbarButton9711")->click();
+        QCOMPARE(w.titles(), QStringList({"Apple", "Cherry"}));
+        QCOMPARE(w.store().records()[0], std::string_view("Cherry~~c~"));
+        QCOMPARE(w.store().records()[1], std::string_view("Apple~~second~"));
 
         // An entry whose record can't be found stands for no other record.
-        form->store().titles().add("Ghost");
-        ClickRow(*form->ListBox2, 2);
-        form->ToolbarButton976->click();
-        QCOMPARE(form->PageControl1->currentWidget(), form->TabSheet1);
+        w.store().titles().add("Ghost");
+        w.clickTitle(2);
+        w.button("ToolbarButton976")->click();
+        QVERIFY(w.inBrowseMode());
         const int confirmations = dialogs.messages.size();
-        form->ToolbarButton9711->click();
+        w.button("ToolbarButton9711")->click();
         QCOMPARE(dialogs.messages.size(), confirmations);
-        QCOMPARE(form->store().records().count(), 2);
+        QCOMPARE(w.store().records().count(), 2);
     }
 
     void aBinaryFileIsOpenedOnlyWhenTheUserSaysSo() {
         base->write("default.jw", FiftyNotes);
         base->write("picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-        start(true);
+        TestWindow& w = start(true);
         dialogs.fileNames = {base->path("picture.png"), base->path("picture.png")};
         dialogs.choices = {No, Yes};
-        form->ToolbarButton975->click();
-        QCOMPARE(questions(),
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(w.questions(),
                  QStringList{"picture.png does not look like a Jotwell database. Open it anyway?"});
         QCOMPARE(dialogs.questions[0].defaultButton, int(No));
-        QCOMPARE(form->store().records().count(), 50);
-        QCOMPARE(form->session().currentFile(), base->path("default.jw").toStdString());
+        QCOMPARE(w.store().records().count(), 50);
+        QCOMPARE(w.session().currentFile(), base->path("default.jw").toStdString());
 
-        form->ToolbarButton975->click();
-        QCOMPARE(form->store().records().count(), 1);
-        QCOMPARE(form->session().currentFile(), base->path("picture.png").toStdString());
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(w.store().records().count(), 1);
+        QCOMPARE(w.session().currentFile(), base->path("picture.png").toStdString());
     }
 
     void anotherProgramsChangesAreReplacedOnlyWhenTheUserSaysSo() {
         enum { Merge, Replace, CancelSave };
         base->write("default.jw", FiftyNotes);
-        start(true);
-        addNote("mine");
+        TestWindow& w = start(true);
+        w.newNote("mine", "text");
         const QByteArray theirs = FiftyNotes + "theirs~~~\r\n";
         base->write("default.jw", theirs);
 
         dialogs.choices = {CancelSave};
-        form->close();
-        QCOMPARE(questions(), QStringList{"default.jw has changed on disk since Jotwell last read "
-                                          "or saved it."});
+        w->close();
+        QCOMPARE(w.questions(),
+                 QStringList{"default.jw has changed on disk since Jotwell last read "
+                             "or saved it."});
         QCOMPARE(dialogs.questions[0].buttons, QStringList({"Merge", "Replace", "Cancel"}));
         QCOMPARE(dialogs.questions[0].defaultButton, int(Merge));
-        QVERIFY(form->isVisible());
+        QVERIFY(w->isVisible());
         QCOMPARE(base->read("default.jw"), theirs);
 
         dialogs.fileNames = {base->path("default.jw")}; // the Save command asks too
         dialogs.choices = {Replace};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QVERIFY(base->read("default.jw").startsWith(FiftyNotes + "mine~"));
         QCOMPARE(base->read("default.jw.bak"), theirs);
 
         // Merged: both programs' notes are kept.
-        addNote("mine too");
+        w.newNote("mine too", "text");
         base->write("default.jw", theirs);
         dialogs.fileNames = {base->path("default.jw")};
         dialogs.choices = {Merge};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QVERIFY(base->read("default.jw").startsWith(theirs));
         QVERIFY(base->read("default.jw").contains("\r\nmine too~"));
-        QVERIFY(titles().contains("theirs"));
+        QVERIFY(w.titles().contains("theirs"));
 
         dialogs = FakeDialogs{}; // saved here since: nothing to ask
-        form->close();
-        QVERIFY(!form->isVisible());
+        w->close();
+        QVERIFY(!w->isVisible());
         QVERIFY(dialogs.questions.isEmpty());
     }
 
     // Cancel on the edit page, and every way of closing, ask before a typed note is dropped.
     void aNoteBeingWrittenIsNeverDroppedUnasked() {
         base->write("default.jw", FiftyNotes);
-        start(false);
-        form->New1->trigger();
-        QTest::keyClicks(form->Edit1, "draft");
-        form->SpeedButton2->click(); // "Discard the note you are writing?" No
-        QVERIFY(form->inEditMode());
-        QCOMPARE(questions(), QStringList{"Discard the note you are writing?"});
+        TestWindow& w = start(false);
+        w.menuItem("New1")->trigger();
+        QTest::keyClicks(w.titleEditor(), "draft");
+        w.cancelButton()->click(); // "Discard the note you are writing?" No
+        QVERIFY(w.inEditMode());
+        QCOMPARE(w.questions(), QStringList{"Discard the note you are writing?"});
         QCOMPARE(dialogs.questions[0].defaultButton, int(No));
 
         enum { SaveNote, DiscardNote, CancelClose };
         dialogs.questions.clear();
-        QVERIFY(!form->close()); // Cancel
-        QVERIFY(form->isVisible() && form->inEditMode());
-        QCOMPARE(questions(), QStringList{"The note you are writing is not saved yet."});
+        QVERIFY(!w->close()); // Cancel
+        QVERIFY(w->isVisible() && w.inEditMode());
+        QCOMPARE(w.questions(), QStringList{"The note you are writing is not saved yet."});
         QCOMPARE(dialogs.questions[0].buttons, QStringList({"Save Note", "Discard", "Cancel"}));
 
         dialogs.choices = {SaveNote}; // refused: the body is empty
-        QVERIFY(!form->close());
+        QVERIFY(!w->close());
         QCOMPARE(dialogs.messages.last().text,
                  QString("You must fill the title and the body fields!!!"));
-        QVERIFY(form->inEditMode());
+        QVERIFY(w.inEditMode());
 
-        form->Memo2->setPlainText("body");
+        w.bodyEditor()->setPlainText("body");
         dialogs.questions.clear();
         dialogs.choices = {SaveNote, Discard}; // then "Save the changes to default.jw?"
-        QVERIFY(form->close());
-        QCOMPARE(questions(), QStringList({"The note you are writing is not saved yet.",
-                                           "Save the changes to default.jw?"}));
-        QVERIFY(titles().contains("draft"));
+        QVERIFY(w->close());
+        QCOMPARE(w.questions(), QStringList({"The note you are writing is not saved yet.",
+                                             "Save the changes to default.jw?"}));
+        QVERIFY(w.titles().contains("draft"));
 
         // A note opened and left as it was asks nothing.
-        start(false);
-        form->ListBox2->setFocus();
-        form->ToolbarButton976->click();
-        QVERIFY(form->inEditMode());
+        TestWindow& again = start(false);
+        again.titleList()->setFocus();
+        again.button("ToolbarButton976")->click();
+        QVERIFY(again.inEditMode());
         dialogs.questions.clear();
-        form->SpeedButton2->click();
-        QVERIFY(!form->inEditMode());
+        again.cancelButton()->click();
+        QVERIFY(!again.inEditMode());
         QVERIFY(dialogs.questions.isEmpty());
     }
 
@@ -385,31 +364,31 @@ private slots:
     // window manager or an assistive tool) waits until they are.
     void aCloseDuringALongSaveWaitsForIt() {
         base->write("default.jw", FiftyNotes);
-        start(true);
-        form->BusyFromNotes = 1;
-        addNote("one more");
+        TestWindow& w = start(true);
+        w->setWorkLimits({.busyFromNotes = 1});
+        w.newNote("one more", "text");
         bool openDuringWrites = true;
         files.writing = [&] {
-            QCoreApplication::postEvent(form.get(), new QCloseEvent);
+            QCoreApplication::postEvent(&w.window(), new QCloseEvent);
             QCloseEvent request;
-            QCoreApplication::sendEvent(form.get(), &request);
-            openDuringWrites = openDuringWrites && form->isVisible();
+            QCoreApplication::sendEvent(&w.window(), &request);
+            openDuringWrites = openDuringWrites && w->isVisible();
         };
         dialogs.fileNames = {base->path("default.jw")};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         files.writing = {};
         QVERIFY(openDuringWrites);
         QVERIFY(base->read("default.jw").contains("one more~"));
-        QTRY_VERIFY(!form->isVisible()); // then the close went on
+        QTRY_VERIFY(!w->isVisible()); // then the close went on
     }
 
     // At a first start (no database in the base folder) a save offers the one the next start
     // reads.
     void aFirstSaveOffersTheDefaultDatabase() {
-        start(false);
-        addNote("first");
+        TestWindow& w = start(false);
+        w.newNote("first", "text");
         dialogs.fileNames = {QString()};
-        form->ToolbarButton974->click();
+        w.button("ToolbarButton974")->click();
         QCOMPARE(dialogs.fileDialogs.last().fileName, base->path("default.jw"));
     }
 

@@ -5,7 +5,7 @@
 #include "PdfReader.h"
 #include "RecordLine.h"
 #include "StatusMessage.h"
-#include "MainWindow.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -48,27 +49,27 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<MainWindow> start(const QByteArray& database) {
+    std::unique_ptr<TestWindow> start(const QByteArray& database) {
         base->write("default.jw", database);
-        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->show();
-        return form;
+        TestWindow::Options options;
+        options.show = TestWindow::Options::Show::Shown;
+        return std::make_unique<TestWindow>(dialogs, shell, std::move(options));
     }
     // 40 short notes in a large font: several pages.
-    std::unique_ptr<MainWindow> startLongPrint() {
+    std::unique_ptr<TestWindow> startLongPrint() {
         QByteArray notes;
         for (int i = 0; i < LongPrintNotes; ++i)
             notes += "note " + QByteArray::number(i) + "~01/01/2001 - 01:01:01~a^b^c~\r\n";
         auto form = start(notes);
-        form->Memo1->setFont(QFont("DejaVu Sans", 40));
+        form->viewer()->setFont(QFont("DejaVu Sans", 40));
         return form;
     }
     // Prints the notes to pdf without a question; returns the page total the print told.
-    int printWhole(MainWindow& form, const QString& pdf) {
-        form.AskFromPages = std::numeric_limits<int>::max();
+    int printWhole(TestWindow& form, const QString& pdf) {
+        form->setWorkLimits(WorkLimits{.askFromPages = std::numeric_limits<int>::max()});
         dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
-        form.ToolbarButton971->click();
+        form.button("ToolbarButton971")->click();
         const int pages = dialogs.progress.value(1).maximum;
         if (pages != ReadPdf(pdf).pages || pages < 5)
             qFatal("the long print takes %d pages, its PDF file %d", pages, ReadPdf(pdf).pages);
@@ -76,13 +77,11 @@ private:
     }
     // Adds a note without saving the database, then opens the first record for modification
     // and changes it without saving the change.
-    static QByteArray addNoteAndStartEditing(MainWindow& form) {
-        form.New1->trigger();
-        form.Edit1->setText("Charlie");
-        form.Memo2->setPlainText("unsaved");
-        form.SpeedButton1->click();
-        form.ToolbarButton976->click(); // Charlie is selected
-        form.Memo2->setPlainText("being edited");
+    static QByteArray addNoteAndStartEditing(TestWindow& form) {
+        form.menuItem("New1")->trigger();
+        form.write("Charlie", "unsaved");
+        form.button("ToolbarButton976")->click(); // Charlie is selected
+        form.bodyEditor()->setPlainText("being edited");
         return QByteArray::fromStdString(ExtractField(form.store().records()[2], 2));
     }
 
@@ -97,9 +96,9 @@ private slots:
     void exportWritesTheNotesInMemoryAndOpensTheFile() {
         auto form = start(TwoNotes);
         const QByteArray stamp = addNoteAndStartEditing(*form);
-        const QString viewer = form->Memo1->toPlainText();
-        QVERIFY(form->ToolbarButton9712->isEnabled());
-        form->ToolbarButton9712->click();
+        const QString viewer = form->viewer()->toPlainText();
+        QVERIFY(form->button("ToolbarButton9712")->isEnabled());
+        form->button("ToolbarButton9712")->click();
 
         QCOMPARE(base->read("notes.txt"),
                  FileOf({"", "Bravo  (02/02/2002 - 02:02:02)", "second", "", EndOfNote, "",
@@ -109,16 +108,16 @@ private slots:
         QCOMPARE(shell.requests[0].target, QDir::currentPath() + "/notes.txt");
         QCOMPARE(shell.requests[0].show, ShowCommand::ShowNormal);
         QVERIFY(dialogs.errors.isEmpty() && dialogs.messages.isEmpty());
-        QCOMPARE(form->Memo1->toPlainText(), viewer);
+        QCOMPARE(form->viewer()->toPlainText(), viewer);
         QVERIFY(form->inEditMode());
-        QCOMPARE(StatusMessage::of(*form).text(),
+        QCOMPARE(StatusMessage::of(form->window()).text(),
                  "3 notes exported to " + QDir::currentPath() + "/notes.txt.");
     }
 
     // The file is written, but the desktop has no program for it: the user learns where it is.
     void noProgramToOpenTheExportSaysWhereTheNotesAre() {
         auto form = start(TwoNotes);
-        form->ToolbarButton9712->click();
+        form->button("ToolbarButton9712")->click();
         QCOMPARE(shell.requests.size(), 1);
         QVERIFY(dialogs.messages.isEmpty());
         shell.requests[0].failed();
@@ -132,7 +131,7 @@ private slots:
     void anEmptyDatabaseExportsOneEmptyLineAndStillOpens() {
         auto form = start("");
         base->write("notes.txt", QByteArray(5000, 'x'));
-        form->ToolbarButton9712->click();
+        form->button("ToolbarButton9712")->click();
         QCOMPARE(base->read("notes.txt"), QByteArray("\r\n"));
         QCOMPARE(shell.requests.size(), 1);
     }
@@ -140,7 +139,7 @@ private slots:
     void anExportFileThatCantBeWrittenShowsTheErrorAndOpensNothing() {
         auto form = start(TwoNotes);
         QVERIFY(QDir(base->path()).mkdir("notes.txt"));
-        form->ToolbarButton9712->click();
+        form->button("ToolbarButton9712")->click();
         QCOMPARE(dialogs.errors, QStringList{"File access denied."});
         QVERIFY(shell.requests.isEmpty());
         QCOMPARE(form->store().records().count(), 2);
@@ -149,10 +148,10 @@ private slots:
     void printingPrintsTheNotesInMemoryInTheViewersFont() {
         auto form = start(TwoNotes);
         const QByteArray stamp = addNoteAndStartEditing(*form);
-        form->Memo1->setFont(QFont("DejaVu Serif", 11));
+        form->viewer()->setFont(QFont("DejaVu Serif", 11));
         const QString pdf = base->path("printed.pdf");
         dialogs.printFiles = {pdf};
-        form->ToolbarButton971->click();
+        form->button("ToolbarButton971")->click();
 
         QCOMPARE(dialogs.printDialogs, 1);
         QVERIFY(dialogs.errors.isEmpty());
@@ -177,7 +176,7 @@ private slots:
 
     void aCancelledPrintDialogPrintsNothing() {
         auto form = start("");
-        form->ToolbarButton971->click();
+        form->button("ToolbarButton971")->click();
         QCOMPARE(dialogs.printDialogs, 1);
         QVERIFY(dialogs.progress.isEmpty());
         QVERIFY(dialogs.errors.isEmpty());
@@ -187,8 +186,10 @@ private slots:
     void theRealPrintDialogOffersAPdfFileButNoPageRange() {
         base->write("default.jw", TwoNotes);
         QtDialogs real;
-        MainWindow form(real, MakeLocaleCollator(), shell, SystemFileOps());
-        form.show();
+        TestWindow::Options seam;
+        seam.dialogs = &real;
+        seam.show = TestWindow::Options::Show::Shown;
+        TestWindow form(dialogs, shell, std::move(seam));
         QAbstractPrintDialog::PrintDialogOptions options;
         bool seen = false;
         bool pdf = false;
@@ -202,7 +203,7 @@ private slots:
                 pdf = pdf || printers->findText("Print to File (PDF)") >= 0;
             box->reject();
         });
-        form.ToolbarButton971->click();
+        form.button("ToolbarButton971")->click();
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(seen);
         QVERIFY(pdf);
@@ -223,7 +224,7 @@ private slots:
         dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
         dialogs.cancelAt = {0, 2};
-        form->ToolbarButton971->click();
+        form->button("ToolbarButton971")->click();
         QVERIFY(dialogs.questions.isEmpty());
         QCOMPARE(dialogs.progress[1].maximum, pages);
         QCOMPARE(dialogs.progress[1].values, QList<int>({1, 2}));
@@ -237,12 +238,12 @@ private slots:
         auto form = startLongPrint();
         const int pages = printWhole(*form, base->path("counted.pdf"));
         for (const int askFrom : {pages + 1, pages, 3}) {
-            form->AskFromPages = askFrom;
+            form->window().setWorkLimits(WorkLimits{.askFromPages = askFrom});
             const QString pdf = base->path(QString("printed-%1.pdf").arg(askFrom));
             dialogs = FakeDialogs{};
             dialogs.printFiles = {pdf};
             dialogs.choices = {1}; // No
-            form->ToolbarButton971->click();
+            form->button("ToolbarButton971")->click();
             QCOMPARE(dialogs.progress[0].values.size(), std::min(askFrom, pages + 1) - 2);
             if (askFrom > pages) {
                 QVERIFY(dialogs.questions.isEmpty());
@@ -265,18 +266,19 @@ private slots:
         // A form feed starts a page.
         auto form = start("pages~01/01/2001 - 01:01:01~" + QByteArray(1300, '\f') + "~\r\n");
         const struct {
-            int askFrom;
+            std::optional<int> askFrom; // none: the window's own limit
             QString question;
         } cases[] = {
-            {form->AskFromPages, "The notes fill more than 500 pages. Print them all?"},
+            {std::nullopt, "The notes fill more than 500 pages. Print them all?"},
             {1235, "The notes fill more than 1,234 pages. Print them all?"},
         };
         for (const auto& c : cases) {
-            form->AskFromPages = c.askFrom;
+            if (c.askFrom)
+                form->window().setWorkLimits(WorkLimits{.askFromPages = *c.askFrom});
             dialogs = FakeDialogs{};
             dialogs.printFiles = {base->path("printed.pdf")};
             dialogs.choices = {1};
-            form->ToolbarButton971->click();
+            form->button("ToolbarButton971")->click();
             QCOMPARE(dialogs.questions.size(), 1);
             QCOMPARE(dialogs.questions[0].text, c.question);
         }
@@ -288,12 +290,12 @@ private slots:
         auto form = startLongPrint();
         const QString counted = base->path("counted.pdf");
         const int pages = printWhole(*form, counted);
-        form->AskFromPages = 3;
+        form->window().setWorkLimits(WorkLimits{.askFromPages = 3});
         const QString pdf = base->path("printed.pdf");
         dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
         dialogs.choices = {0}; // Yes
-        form->ToolbarButton971->click();
+        form->button("ToolbarButton971")->click();
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(dialogs.questions.size(), 1);
         QCOMPARE(dialogs.progress.size(), 2);
@@ -321,7 +323,7 @@ private slots:
         dialogs.printFiles = {pdf};
         dialogs.choices = {0};
         dialogs.cancelAt = {0, 10};
-        form->ToolbarButton971->click();
+        form->button("ToolbarButton971")->click();
         const QList<int> values = dialogs.progress[1].values;
         QVERIFY(values.size() > 1 && values.size() < pages);
         QVERIFY(values.last() >= 10);
@@ -333,7 +335,7 @@ private slots:
         dialogs = FakeDialogs{};
         dialogs.printFiles = {pdf};
         dialogs.cancelAt = {1};
-        form->ToolbarButton971->click();
+        form->button("ToolbarButton971")->click();
         QCOMPARE(dialogs.progress.size(), 1);
         QVERIFY(dialogs.questions.isEmpty());
         QVERIFY(!QFile::exists(pdf));
@@ -343,7 +345,7 @@ private slots:
         auto form = start(TwoNotes);
         base->write("plain file", "x");
         dialogs.printFiles = {base->path("plain file/printed.pdf")};
-        form->ToolbarButton971->click();
+        form->button("ToolbarButton971")->click();
         QCOMPARE(dialogs.errors, QStringList{"Printer selected is not valid."});
         QCOMPARE(dialogs.errorDetails, QStringList{base->path("plain file/printed.pdf")});
     }

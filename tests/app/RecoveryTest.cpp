@@ -3,7 +3,7 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "StatusMessage.h"
-#include "MainWindow.h"
+#include "TestWindow.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -34,16 +34,10 @@ private:
 
     enum { Recover, Discard };
 
-    std::unique_ptr<MainWindow> start() {
-        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->show();
-        return form;
-    }
-    static QStringList titles(MainWindow& form) {
-        QStringList out;
-        for (int row = 0; row < form.ListBox2->model()->rowCount(); ++row)
-            out << form.ListBox2->model()->index(row, 0).data().toString();
-        return out;
+    std::unique_ptr<TestWindow> start() {
+        TestWindow::Options options;
+        options.show = TestWindow::Options::Show::Shown;
+        return std::make_unique<TestWindow>(dialogs, shell, std::move(options));
     }
 
 private slots:
@@ -61,13 +55,13 @@ private slots:
     void theWorkAndTheDraftComeBack() {
         {
             auto killed = start();
-            killed->New1->trigger();
-            QTest::keyClicks(killed->Edit1, "charlie");
-            QTest::keyClicks(killed->Memo2, "third");
-            killed->SpeedButton1->click();
-            killed->New1->trigger();
-            QTest::keyClicks(killed->Edit1, "delta");
-            QTest::keyClicks(killed->Memo2, "half");
+            killed->menuItem("New1")->trigger();
+            QTest::keyClicks(killed->titleEditor(), "charlie");
+            QTest::keyClicks(killed->bodyEditor(), "third");
+            killed->saveNoteButton()->click();
+            killed->menuItem("New1")->trigger();
+            QTest::keyClicks(killed->titleEditor(), "delta");
+            QTest::keyClicks(killed->bodyEditor(), "half");
             QTest::qWait(2300); // two seconds after the last key
         }                       // gone without closing, as a kill leaves it
 
@@ -80,7 +74,7 @@ private slots:
                              "them?"));
             QCOMPARE(dialogs.questions[0].detail, QString("1 note added; a note being written"));
             QCOMPARE(dialogs.questions[0].buttons, QStringList({"Recover", "Discard"}));
-            QCOMPARE(titles(*discarded), QStringList({"alpha", "bravo"}));
+            QCOMPARE(discarded->titles(), QStringList({"alpha", "bravo"}));
             QVERIFY(!discarded->inEditMode());
         }
         // Discarded: the next start has nothing to offer.
@@ -92,24 +86,24 @@ private slots:
     void recoverPutsTheDraftBackOnTheEditPage() {
         {
             auto killed = start();
-            killed->New1->trigger();
-            QTest::keyClicks(killed->Edit1, "charlie");
-            QTest::keyClicks(killed->Memo2, "third");
-            killed->SpeedButton1->click();
-            killed->ListBox2->setFocus();
-            killed->ToolbarButton976->click(); // modify alpha
-            killed->Memo2->moveCursor(QTextCursor::End);
-            QTest::keyClicks(killed->Memo2, " and more");
+            killed->menuItem("New1")->trigger();
+            QTest::keyClicks(killed->titleEditor(), "charlie");
+            QTest::keyClicks(killed->bodyEditor(), "third");
+            killed->saveNoteButton()->click();
+            killed->titleList()->setFocus();
+            killed->button("ToolbarButton976")->click(); // modify alpha
+            killed->bodyEditor()->moveCursor(QTextCursor::End);
+            QTest::keyClicks(killed->bodyEditor(), " and more");
             QTest::qWait(2300);
         }
         dialogs.choices = {Recover};
         auto recovered = start();
-        QCOMPARE(titles(*recovered), QStringList({"alpha", "bravo", "charlie"}));
+        QCOMPARE(recovered->titles(), QStringList({"alpha", "bravo", "charlie"}));
         QVERIFY(recovered->inEditMode());
-        QCOMPARE(recovered->Edit1->text(), QString("alpha"));
-        QCOMPARE(recovered->Memo2->toPlainText(), QString("first and more"));
-        QCOMPARE(recovered->SpeedButton1->accessibleName(), QString("Modify Note"));
-        recovered->SpeedButton1->click();
+        QCOMPARE(recovered->titleEditor()->text(), QString("alpha"));
+        QCOMPARE(recovered->bodyEditor()->toPlainText(), QString("first and more"));
+        QCOMPARE(recovered->saveNoteButton()->accessibleName(), QString("Modify Note"));
+        recovered->saveNoteButton()->click();
         const RecordList& records = recovered->store().records();
         QCOMPARE(records.count(), 3);
         QVERIFY(records[0].starts_with("alpha~") && records[0].ends_with("~first and more~"));
@@ -121,16 +115,16 @@ private slots:
     void withoutAJournalTheStatusBarSaysSo() {
         auto first = start();
         auto second = start();
-        QCOMPARE(StatusMessage::of(*second).text(),
+        QCOMPARE(StatusMessage::of(second->window()).text(),
                  QString("Changes are not kept safe until you save: default.jw is open in "
                          "another Jotwell."));
-        QVERIFY(StatusMessage::of(*first).text().isEmpty());
+        QVERIFY(StatusMessage::of(first->window()).text().isEmpty());
         second.reset();
         first.reset();
 
         qputenv("XDG_STATE_HOME", QFile::encodeName(base->path("default.jw")));
         auto unwritable = start();
-        QVERIFY(StatusMessage::of(*unwritable)
+        QVERIFY(StatusMessage::of(unwritable->window())
                     .text()
                     .startsWith("Changes are not kept safe until you save: "));
         QVERIFY(dialogs.questions.isEmpty());

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AboutBox.h"
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "MainWindow.h"
 #include "SearchDialog.h"
 #include "SettingsDialog.h"
-#include "AboutBox.h"
+#include "TestWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -51,10 +51,11 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<MainWindow> start() {
-        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
+    std::unique_ptr<TestWindow> start() {
+        TestWindow::Options options;
+        options.show = TestWindow::Options::Show::Shown;
+        auto form = std::make_unique<TestWindow>(dialogs, shell, std::move(options));
+        if (!QTest::qWaitForWindowExposed(&form->window()))
             qWarning("the window was not exposed");
         return form;
     }
@@ -84,47 +85,48 @@ private slots:
             {2, "Created / Modified at: 01/01/2001 - 01:01:01", "Time stamp"},
         };
         for (const auto& row : panels) {
-            QAccessibleInterface* reader = Reader(form->StatusPanel[row.panel]);
+            QAccessibleInterface* reader = Reader(form->panel(row.panel));
             QVERIFY(reader);
             QCOMPARE(reader->role(), QAccessible::StaticText);
             QCOMPARE(reader->text(QAccessible::Name), row.name);
             QCOMPARE(reader->text(QAccessible::Description), row.description);
         }
 
-        form->NewFile1->trigger();
-        QCOMPARE(Reader(form->StatusPanel[0])->text(QAccessible::Name), QString("N/A"));
+        form->menuItem("NewFile1")->trigger();
+        QCOMPARE(Reader(form->panel(0))->text(QAccessible::Name), QString("N/A"));
     }
 
     // Every control says what it is; the lead quotes this list.
     void everyControlHasItsName() {
         auto form = start();
-        form->New1->trigger(); // the save button takes its name from the command
+        form->menuItem("New1")->trigger(); // the save button takes its name from the command
         const struct {
             QWidget* widget;
             QString name;
             QAccessible::Role role;
         } controls[] = {
-            {form->ToolbarButton973, "New", QAccessible::ButtonMenu},
-            {form->ToolbarButton975, "Open a database", QAccessible::Button},
-            {form->ToolbarButton976, "Modify the selected note", QAccessible::Button},
-            {form->ToolbarButton974, "Save the database", QAccessible::Button},
-            {form->ToolbarButton9711, "Delete the selected note", QAccessible::Button},
-            {form->ToolbarButton9710, "Search", QAccessible::Button},
-            {form->ToolbarButton979, "Settings", QAccessible::Button},
-            {form->ToolbarButton978, "Allways on top", QAccessible::Button},
-            {form->ToolbarButton9712, "Export to notepad", QAccessible::Button},
-            {form->ToolbarButton971, "Print", QAccessible::Button},
-            {form->ToolbarButton977, "About", QAccessible::Button},
-            {form->ToolbarButton972, "Exit", QAccessible::Button},
-            {form->Toolbar971->findChild<QToolButton*>("qt_toolbar_ext_button"), "More buttons",
-             QAccessible::CheckBox},
-            {form->ListBox2, "Note titles", QAccessible::Table},
-            {form->FilterEdit, "Filter", QAccessible::EditableText},
-            {form->Memo1, "Note", QAccessible::EditableText},
-            {form->Edit1, "Title", QAccessible::EditableText},
-            {form->SpeedButton1, "Save Note", QAccessible::Button},
-            {form->SpeedButton2, "Cancel", QAccessible::Button},
-            {form->Memo2, "Note text", QAccessible::EditableText},
+            {form->button("ToolbarButton973"), "New", QAccessible::ButtonMenu},
+            {form->button("ToolbarButton975"), "Open a database", QAccessible::Button},
+            {form->button("ToolbarButton976"), "Modify the selected note", QAccessible::Button},
+            {form->button("ToolbarButton974"), "Save the database", QAccessible::Button},
+            {form->button("ToolbarButton9711"), "Delete the selected note", QAccessible::Button},
+            {form->button("ToolbarButton9710"), "Search", QAccessible::Button},
+            {form->button("ToolbarButton979"), "Settings", QAccessible::Button},
+            {form->button("ToolbarButton978"), "Allways on top", QAccessible::Button},
+            {form->button("ToolbarButton9712"), "Export to notepad", QAccessible::Button},
+            {form->button("ToolbarButton971"), "Print", QAccessible::Button},
+            {form->button("ToolbarButton977"), "About", QAccessible::Button},
+            {form->button("ToolbarButton972"), "Exit", QAccessible::Button},
+            {form->in<QToolBar>(form->window(), "Toolbar971")
+                 ->findChild<QToolButton*>("qt_toolbar_ext_button"),
+             "More buttons", QAccessible::CheckBox},
+            {form->titleList(), "Note titles", QAccessible::Table},
+            {form->filterField(), "Filter", QAccessible::EditableText},
+            {form->viewer(), "Note", QAccessible::EditableText},
+            {form->titleEditor(), "Title", QAccessible::EditableText},
+            {form->saveNoteButton(), "Save Note", QAccessible::Button},
+            {form->cancelButton(), "Cancel", QAccessible::Button},
+            {form->bodyEditor(), "Note text", QAccessible::EditableText},
         };
         for (const auto& row : controls) {
             QAccessibleInterface* reader = Reader(row.widget);
@@ -132,7 +134,7 @@ private slots:
             QCOMPARE(reader->text(QAccessible::Name), row.name);
             QCOMPARE(reader->role(), row.role);
         }
-        QVERIFY(Reader(form->Memo1)->state().readOnly);
+        QVERIFY(Reader(form->viewer())->state().readOnly);
     }
 
     // The title list reads as a table of one column that tells its size at once: a reader that
@@ -146,7 +148,7 @@ private slots:
                      QByteArray::number(i) + "~\r\n";
         base->write("default.jw", notes);
         auto form = start();
-        QAccessibleInterface* list = Reader(form->ListBox2);
+        QAccessibleInterface* list = Reader(form->titleList());
         QCOMPARE(list->role(), QAccessible::Table);
         QAccessibleTableInterface* table = list->tableInterface();
         QVERIFY(table);
@@ -163,21 +165,21 @@ private slots:
         QCOMPARE(last->parent(), list);
         QVERIFY(!list->child(count));
 
-        form->ListBox2->setFocus();
-        QTest::keyClick(form->ListBox2, Qt::Key_End);
+        form->titleList()->setFocus();
+        QTest::keyClick(form->titleList(), Qt::Key_End);
         QCOMPARE(list->focusChild(), last);
         QVERIFY(last->state().focused && last->state().selected);
         QCOMPARE(table->selectedRows(), QList<int>{count - 1});
 
         QVERIFY(table->selectRow(2));
-        QCOMPARE(form->Memo1->toPlainText(), QString("body 2"));
+        QCOMPARE(form->viewer()->toPlainText(), QString("body 2"));
         QVERIFY(list->child(2)->state().selected);
 
         // A note added changes the rows: what a reader was given before is read again.
-        form->New1->trigger();
-        form->Edit1->setText("0 first");
-        form->Memo2->setPlainText("new");
-        form->SpeedButton1->click();
+        form->menuItem("New1")->trigger();
+        form->titleEditor()->setText("0 first");
+        form->bodyEditor()->setPlainText("new");
+        form->saveNoteButton()->click();
         QCOMPARE(table->rowCount(), count + 1);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QString("0 first"));
         QCOMPARE(list->child(count)->text(QAccessible::Name), QString::number(100000 + count - 1));
@@ -188,8 +190,9 @@ private slots:
         auto form = start();
         QStringList unnamed;
         for (QWidget* window :
-             {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&form->searchDialog()),
-              static_cast<QWidget*>(&form->settingsDialog()), static_cast<QWidget*>(&form->aboutBox())}) {
+             {static_cast<QWidget*>(&form->window()), static_cast<QWidget*>(&form->searchDialog()),
+              static_cast<QWidget*>(&form->settingsDialog()),
+              static_cast<QWidget*>(&form->aboutBox())}) {
             int buttons = 0;
             Walk(Reader(window), [&](QAccessibleInterface* reader) {
                 const QAccessible::Role role = reader->role();
@@ -205,9 +208,11 @@ private slots:
             QVERIFY(buttons > 0);
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
-        QCOMPARE(Reader(form->SpeedButton3)->text(QAccessible::Name),
+        QToolButton* picture =
+            form->in<QToolButton>(*form->in<QWidget>(form->window(), "TabSheet2"), "SpeedButton3");
+        QCOMPARE(Reader(picture)->text(QAccessible::Name),
                  QString("Picture for saving a new note"));
-        QVERIFY(Reader(form->SpeedButton3)->state().invisible);
+        QVERIFY(Reader(picture)->state().invisible);
     }
 
     // The about box says what it is, and its three buttons are reached and pressed by keys.
@@ -235,7 +240,7 @@ private slots:
             closedByKeys = !box.isVisible();
             box.close();
         });
-        form->ToolbarButton977->click();
+        form->button("ToolbarButton977")->click();
         QTRY_VERIFY(!qApp->activeModalWidget());
         QVERIFY(openAfterButtons);
         QVERIFY(closedByKeys);
@@ -253,7 +258,7 @@ private slots:
             QTest::keyClick(box.focusWidget(), Qt::Key_Escape);
             box.close();
         });
-        form->ToolbarButton977->click();
+        form->button("ToolbarButton977")->click();
         QTRY_VERIFY(!qApp->activeModalWidget());
         QCOMPARE(focused, QStringList{"Close"});
     }
@@ -261,31 +266,34 @@ private slots:
     // However it is pressed, the on-top button puts the window on top and reads as pressed.
     void onTopFollowsTheButtonHoweverItIsPressed() {
         auto form = start();
-        auto onTop = [&] { return form->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
-        auto pressed = [&] { return Reader(form->ToolbarButton978)->state().pressed; };
+        auto onTop = [&] {
+            return form->window().windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        };
+        auto pressed = [&] { return Reader(form->button("ToolbarButton978"))->state().pressed; };
         auto act = [&](const QString& action) {
-            QAccessibleActionInterface* actions = Reader(form->ToolbarButton978)->actionInterface();
+            QAccessibleActionInterface* actions =
+                Reader(form->button("ToolbarButton978"))->actionInterface();
             QVERIFY(actions);
             QVERIFY(actions->actionNames().contains(action));
             actions->doAction(action);
         };
         QVERIFY(!onTop());
         QVERIFY(!pressed());
-        QVERIFY(Reader(form->ToolbarButton978)->state().checkable);
+        QVERIFY(Reader(form->button("ToolbarButton978"))->state().checkable);
 
         act(QAccessibleActionInterface::toggleAction());
         QVERIFY(onTop());
         QVERIFY(pressed());
-        QVERIFY(Reader(form->ToolbarButton978)->state().checked);
+        QVERIFY(Reader(form->button("ToolbarButton978"))->state().checked);
         act(QAccessibleActionInterface::pressAction());
         QVERIFY(!onTop());
         QVERIFY(!pressed());
 
-        form->ToolbarButton978->click();
+        form->button("ToolbarButton978")->click();
         QVERIFY(onTop());
-        form->ToolbarButton978->toggle();
+        form->button("ToolbarButton978")->toggle();
         QVERIFY(!onTop());
-        QVERIFY(form->isVisible());
+        QVERIFY(form->window().isVisible());
     }
 };
 

@@ -2,9 +2,8 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "ItemViews.h"
-#include "MainWindow.h"
 #include "SearchDialog.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -38,29 +37,29 @@ private:
     FakeDialogs dialogs;
     FakeShellOpener shell;
 
-    std::unique_ptr<MainWindow> start(Dialogs& seam) {
+    std::unique_ptr<TestWindow> start(Dialogs& seam) {
         base->write("default.jw", ThreeNotes);
-        auto form = std::make_unique<MainWindow>(seam, MakeLocaleCollator(), shell, SystemFileOps());
-        form->show();
-        return form;
+        TestWindow::Options options;
+        options.dialogs = &seam;
+        options.show = TestWindow::Options::Show::Shown;
+        return std::make_unique<TestWindow>(dialogs, shell, std::move(options));
     }
-    static int selectedRow(MainWindow& form) { return SelectedRow(*form.ListBox2); }
-    static void select(MainWindow& form, int row) { ClickRow(*form.ListBox2, row); }
 
     // Presses the Search button of the main window. In the dialog, types `typed` over the field
     // (leaves it as it is without), then presses Search or Abort. Returns the field's text as
     // the dialog opened.
-    static QString search(MainWindow& form, std::optional<QString> typed, bool abort = false) {
+    static QString search(TestWindow& form, std::optional<QString> typed, bool abort = false) {
         QString shown = QStringLiteral("(no modal search dialog)");
         QTimer::singleShot(0, &form.searchDialog(), [&] {
             SearchDialog& dialog = form.searchDialog();
+            QLineEdit* field = form.in<QLineEdit>(dialog, "Edit1");
             if (QApplication::activeModalWidget() == &dialog)
-                shown = dialog.Edit1->text();
+                shown = field->text();
             if (typed)
-                dialog.Edit1->setText(*typed);
-            (abort ? dialog.SpeedButton2 : dialog.SpeedButton1)->click();
+                field->setText(*typed);
+            form.in<QToolButton>(dialog, abort ? "SpeedButton2" : "SpeedButton1")->click();
         });
-        form.ToolbarButton9710->click();
+        form.button("ToolbarButton9710")->click();
         return shown;
     }
 
@@ -101,20 +100,20 @@ private slots:
         QFETCH(bool, notFound);
         QFETCH(QString, nextTime);
         auto form = start(dialogs);
-        select(*form, 2);
-        const QString counter = form->StatusPanel[1]->text();
-        const QString stamp = form->StatusPanel[2]->text();
+        form->clickTitle(2);
+        const QString counter = form->panelText(1);
+        const QString stamp = form->panelText(2);
 
         QCOMPARE(search(*form, typed, abort), QString(""));
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
-        QCOMPARE(selectedRow(*form), row);
-        QCOMPARE(form->Memo1->toPlainText(), viewer);
+        QCOMPARE(form->selectedRow(), row);
+        QCOMPARE(form->viewer()->toPlainText(), viewer);
         if (row == 2) { // nothing was shown: the counter and the time stamp stay as well
-            QCOMPARE(form->StatusPanel[1]->text(), counter);
-            QCOMPARE(form->StatusPanel[2]->text(), stamp);
+            QCOMPARE(form->panelText(1), counter);
+            QCOMPARE(form->panelText(2), stamp);
         } else {
-            QCOMPARE(form->StatusPanel[1]->text(), QString("Record: %1 / 3").arg(row + 1));
+            QCOMPARE(form->panelText(1), QString("Record: %1 / 3").arg(row + 1));
         }
         if (notFound) {
             QCOMPARE(dialogs.messages.size(), 1);
@@ -133,10 +132,10 @@ private slots:
     void searchingAgainKeepsTheText() {
         auto form = start(dialogs);
         search(*form, "bravo");
-        select(*form, 2);
+        form->clickTitle(2);
         QCOMPARE(search(*form, std::nullopt), QString("bravo"));
-        QCOMPARE(selectedRow(*form), 1);
-        QCOMPARE(form->Memo1->toPlainText(), QString("common one"));
+        QCOMPARE(form->selectedRow(), 1);
+        QCOMPARE(form->viewer()->toPlainText(), QString("common one"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
@@ -148,7 +147,7 @@ private slots:
         QMessageBox::StandardButtons buttons;
         QTimer::singleShot(0, &form->searchDialog(), [&] {
             // The box comes up once the search dialog has closed.
-            QTimer::singleShot(0, form.get(), [&] {
+            QTimer::singleShot(0, &form->window(), [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 QVERIFY(box);
                 caption = box->windowTitle();
@@ -161,10 +160,10 @@ private slots:
                 buttons = box->standardButtons();
                 box->button(QMessageBox::Ok)->click();
             });
-            form->searchDialog().Edit1->setText("nowhere");
-            form->searchDialog().SpeedButton1->click();
+            form->in<QLineEdit>(form->searchDialog(), "Edit1")->setText("nowhere");
+            form->in<QToolButton>(form->searchDialog(), "SpeedButton1")->click();
         });
-        form->ToolbarButton9710->click();
+        form->button("ToolbarButton9710")->click();
         QCOMPARE(caption, QString("Information"));
         QVERIFY(wideEnough);
         QCOMPARE(text, QString("Not found..."));

@@ -3,8 +3,8 @@
 #include "ColorOnScreen.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "MainWindow.h"
 #include "SettingsDialog.h"
+#include "TestWindow.h"
 #include "WidgetLook.h"
 
 #include <QCheckBox>
@@ -32,23 +32,23 @@ private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
     FakeShellOpener shell;
-    std::unique_ptr<MainWindow> form1;
+    std::unique_ptr<TestWindow> form1;
 
     // Creates the main window and shows it; settings are what the settings dialog holds first.
     void start(const Settings& settings = {}, bool activate = false) {
-        form1 = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        TestWindow::Options options;
+        options.show = TestWindow::Options::Show::Hidden;
+        form1 = std::make_unique<TestWindow>(dialogs, shell, std::move(options));
         form1->settingsDialog().setSettings(settings);
-        form1->show();
+        form1->window().show();
         if (activate) {
-            form1->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+            form1->window().activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form1->window()));
         }
     }
     void addNote(const QString& title) {
-        form1->New1->trigger();
-        form1->Edit1->setText(title);
-        form1->Memo2->setPlainText("text");
-        form1->SpeedButton1->click();
+        form1->menuItem("New1")->trigger();
+        form1->write(title, "text");
     }
     QStringList files() const { return QDir(base->path()).entryList(QDir::Files); }
     static Settings SavingOnExit() {
@@ -75,16 +75,16 @@ private slots:
         const Look editor{static_cast<TColor>(0x80000018u), static_cast<TColor>(0x80000017u),
                           "DejaVu Serif", 13};
         QCOMPARE(form1->settingsDialog().settings(), (Settings{list, editor, true, true}));
-        QCOMPARE(LookOf(*form1->ListBox2), list);
-        QCOMPARE(form1->ListBox2->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(LookOf(*form1->titleList()), list);
+        QCOMPARE(form1->titleList()->palette().color(QPalette::Base), QColor(255, 0, 0));
         for (QWidget* view :
-             {static_cast<QWidget*>(form1->Memo1), static_cast<QWidget*>(form1->Edit1),
-              static_cast<QWidget*>(form1->Memo2)}) {
+             {static_cast<QWidget*>(form1->viewer()), static_cast<QWidget*>(form1->titleEditor()),
+              static_cast<QWidget*>(form1->bodyEditor())}) {
             QCOMPARE(LookOf(*view), editor);
             QCOMPARE(view->palette().color(QPalette::Base), ColorOf(editor.color));
             QCOMPARE(view->font().pointSize(), 13);
         }
-        QTRY_VERIFY(form1->ListBox2->hasFocus());
+        QTRY_VERIFY(form1->titleList()->hasFocus());
         QVERIFY(dialogs.errors.isEmpty());
     }
 
@@ -101,8 +101,9 @@ private slots:
         picked.list.color = 0x00FF00;
         start(picked, true);
         // An empty file reads nothing but applies what the dialog holds.
-        QCOMPARE(LookOf(*form1->ListBox2).color, fileExists ? TColor{0x00FF00} : clWindow);
-        QCOMPARE(form1->ListBox2->palette().color(QPalette::Base) == QColor(0, 255, 0), fileExists);
+        QCOMPARE(LookOf(*form1->titleList()).color, fileExists ? TColor{0x00FF00} : clWindow);
+        QCOMPARE(form1->titleList()->palette().color(QPalette::Base) == QColor(0, 255, 0),
+                 fileExists);
         QCOMPARE(form1->settingsDialog().settings(), picked);
         QVERIFY(dialogs.errors.isEmpty());
     }
@@ -112,8 +113,8 @@ private slots:
         start({}, true);
         QCOMPARE(dialogs.errors, QStringList{"'big' is not a valid integer value."});
         QCOMPARE(form1->settingsDialog().settings().list, (Look{0x0000FF, 0x00FFFF, "Arial", 8}));
-        QCOMPARE(LookOf(*form1->ListBox2), Look{});
-        QVERIFY(form1->ListBox2->palette().color(QPalette::Base) != QColor(255, 0, 0));
+        QCOMPARE(LookOf(*form1->titleList()), Look{});
+        QVERIFY(form1->titleList()->palette().color(QPalette::Base) != QColor(255, 0, 0));
     }
 
     void savesTheCurrentFileWithABackupAndDropsTheNoteBeingEdited() {
@@ -121,14 +122,14 @@ private slots:
         base->write("b.jw", "beta~02/02/2002 - 02:02:02~b~\r\n");
         start(SavingOnExit());
         dialogs.fileNames = {base->path("b.jw")};
-        form1->ToolbarButton975->click();
+        form1->button("ToolbarButton975")->click();
         addNote("gamma");
-        form1->New1->trigger();
-        form1->Edit1->setText("unsaved");
-        form1->Memo2->setPlainText("dropped");
-        form1->ToolbarButton972->click();
+        form1->menuItem("New1")->trigger();
+        form1->titleEditor()->setText("unsaved");
+        form1->bodyEditor()->setPlainText("dropped");
+        form1->button("ToolbarButton972")->click();
 
-        QVERIFY(!form1->isVisible());
+        QVERIFY(!form1->window().isVisible());
         QCOMPARE(dialogs.fileDialogs.size(), 1); // the open dialog only
         const QByteArray saved = base->read("b.jw");
         QVERIFY(saved.startsWith("beta~02/02/2002 - 02:02:02~b~\r\ngamma~"));
@@ -150,22 +151,22 @@ private slots:
             base->write("default.jw", OneNote);
         start(SavingOnExit());
         if (newDatabase)
-            form1->NewFile1->trigger();
+            form1->menuItem("NewFile1")->trigger();
         addNote("new");
         const QStringList before = files();
 
         dialogs.fileNames = {QString()}; // cancelled: the program ends without saving
-        form1->close();
+        form1->window().close();
         QCOMPARE(dialogs.fileDialogs.size(), 1);
         QCOMPARE(dialogs.fileDialogs[0].mode, FileDialog::Save);
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Jotwell - Save database"));
-        QVERIFY(!form1->isVisible());
+        QVERIFY(!form1->window().isVisible());
         QCOMPARE(files(), before);
 
-        form1->show();
+        form1->window().show();
         dialogs.fileNames = {base->path("chosen.jw")};
-        form1->close();
-        QVERIFY(!form1->isVisible());
+        form1->window().close();
+        QVERIFY(!form1->window().isVisible());
         QVERIFY(base->read("chosen.jw").startsWith("new~"));
         QVERIFY(dialogs.errors.isEmpty());
     }
@@ -175,9 +176,9 @@ private slots:
         addNote("kept");
         base->write("plain", "x");
         dialogs.fileNames = {base->path("plain/below.jw")};
-        form1->close();
+        form1->window().close();
         QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
-        QVERIFY(form1->isVisible());
+        QVERIFY(form1->window().isVisible());
         QCOMPARE(form1->store().records().count(), 1);
     }
 
@@ -186,9 +187,9 @@ private slots:
         start();
         addNote("new");
         dialogs.choices = {1}; // "Save the changes to default.jw?": Discard
-        form1->ToolbarButton972->click();
+        form1->button("ToolbarButton972")->click();
         QCOMPARE(dialogs.questions.size(), 1);
-        QVERIFY(!form1->isVisible());
+        QVERIFY(!form1->window().isVisible());
         QCOMPARE(base->read("default.jw"), OneNote);
         QCOMPARE(files(), QStringList{"default.jw"});
         QVERIFY(dialogs.fileDialogs.isEmpty());

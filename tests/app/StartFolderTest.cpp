@@ -3,8 +3,8 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "MainWindow.h"
 #include "SettingsDialog.h"
+#include "TestWindow.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -90,19 +90,18 @@ private slots:
         const auto run = [&](const QString& title) {
             QDir::setCurrent(started.path());
             QCOMPARE(EnterStartFolder(folder), QString());
-            MainWindow form1(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-            SettingsDialog* form3 = &form1.settingsDialog();
-            form1.show();
-            form1.New1->trigger();
-            form1.Edit1->setText(title);
-            form1.Memo2->setPlainText("body");
-            form1.SpeedButton1->click();
-            QTimer::singleShot(0, form3, [form3] {
-                form3->CheckBox2->setChecked(true); // Save database on exit
-                form3->SpeedButton5->click();
+            TestWindow::Options options;
+            options.show = TestWindow::Options::Show::Shown;
+            TestWindow form1(dialogs, shell, std::move(options));
+            SettingsDialog& form3 = form1.settingsDialog();
+            form1.menuItem("New1")->trigger();
+            form1.write(title, "body");
+            QTimer::singleShot(0, &form3, [&form1, &form3] {
+                form1.in<QCheckBox>(form3, "CheckBox2")->setChecked(true); // Save database on exit
+                form1.in<QToolButton>(form3, "SpeedButton5")->click();
             });
-            form1.ToolbarButton979->click();
-            form1.ToolbarButton9712->click();
+            form1.button("ToolbarButton979")->click();
+            form1.button("ToolbarButton9712")->click();
             dialogs.fileNames = {QDir::current().absoluteFilePath("default.jw")};
             QVERIFY(form1.close());
         };

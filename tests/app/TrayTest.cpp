@@ -2,9 +2,9 @@
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "TrayIcon.h"
-#include "MainWindow.h"
 #include "SettingsDialog.h"
+#include "TestWindow.h"
+#include "TrayIcon.h"
 
 #include <QCheckBox>
 
@@ -27,13 +27,18 @@ private:
     FakeShellOpener shell;
 
     // The main window; "Minimize on startup" ticked as asked.
-    std::unique_ptr<MainWindow> start(bool minimizeOnStartup = false) {
-        auto form = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
-        form->settingsDialog().CheckBox1->setChecked(minimizeOnStartup);
-        form->show();
-        if (!QTest::qWaitForWindowExposed(form.get()))
+    std::unique_ptr<TestWindow> start(bool minimizeOnStartup = false) {
+        TestWindow::Options options;
+        options.show = TestWindow::Options::Show::Hidden;
+        auto form = std::make_unique<TestWindow>(dialogs, shell, std::move(options));
+        minimizeOnStartupBox(*form)->setChecked(minimizeOnStartup);
+        form->window().show();
+        if (!QTest::qWaitForWindowExposed(&form->window()))
             qWarning("the window was not exposed");
         return form;
+    }
+    static QCheckBox* minimizeOnStartupBox(TestWindow& form) {
+        return form.in<QCheckBox>(form.settingsDialog(), "CheckBox1");
     }
     static QString run(const QString& program, const QStringList& arguments) {
         QProcess process;
@@ -91,14 +96,14 @@ private slots:
 
     void minimisingHidesInTheTrayAndAClickBringsItBack() {
         auto form = start();
-        auto* icon = form->findChild<QSystemTrayIcon*>();
+        auto* icon = form->window().findChild<QSystemTrayIcon*>();
         QVERIFY(icon);
         QVERIFY(!icon->isVisible());
 
-        QTRY_VERIFY(minimised(*form));
-        QTRY_VERIFY(!form->isVisible());
-        QTRY_VERIFY(shownWindows(*form).isEmpty());
-        QVERIFY(form->CoolTrayIcon1->IconVisible());
+        QTRY_VERIFY(minimised(form->window()));
+        QTRY_VERIFY(!form->window().isVisible());
+        QTRY_VERIFY(shownWindows(form->window()).isEmpty());
+        QVERIFY(form->trayIcon().IconVisible());
         QVERIFY(icon->isVisible());
         QCOMPARE(icon->toolTip(), QString("Jotwell"));
 
@@ -107,100 +112,100 @@ private slots:
         QString iconWindow;
         QTRY_VERIFY(!(iconWindow = trayIconWindow()).isEmpty());
         run("xdotool", {"mousemove", "--window", iconWindow, "8", "8", "click", "1"});
-        QTRY_VERIFY(form->isVisible());
-        QTRY_VERIFY(!shownWindows(*form).isEmpty());
-        QVERIFY(!form->isMinimized());
+        QTRY_VERIFY(form->window().isVisible());
+        QTRY_VERIFY(!shownWindows(form->window()).isEmpty());
+        QVERIFY(!form->window().isMinimized());
         QVERIFY(!icon->isVisible());
-        QVERIFY(!form->CoolTrayIcon1->IconVisible());
+        QVERIFY(!form->trayIcon().IconVisible());
     }
 
     void onTopFollowsTheToggleAndKeepsThePlace() {
         auto form = start();
-        form->move(100, 120);
-        QTRY_COMPARE(form->pos(), QPoint(100, 120));
-        const QRect before = form->frameGeometry();
-        QVERIFY(!keptAbove(*form));
+        form->window().move(100, 120);
+        QTRY_COMPARE(form->window().pos(), QPoint(100, 120));
+        const QRect before = form->window().frameGeometry();
+        QVERIFY(!keptAbove(form->window()));
 
-        form->ToolbarButton978->click();
-        QVERIFY(form->ToolbarButton978->isChecked());
-        QTRY_VERIFY(keptAbove(*form));
-        QTRY_COMPARE(form->frameGeometry(), before);
+        form->button("ToolbarButton978")->click();
+        QVERIFY(form->button("ToolbarButton978")->isChecked());
+        QTRY_VERIFY(keptAbove(form->window()));
+        QTRY_COMPARE(form->window().frameGeometry(), before);
 
-        form->ToolbarButton978->click();
-        QVERIFY(!form->ToolbarButton978->isChecked());
-        QTRY_VERIFY(!keptAbove(*form));
-        QTRY_COMPARE(form->frameGeometry(), before);
-        QVERIFY(form->isVisible());
+        form->button("ToolbarButton978")->click();
+        QVERIFY(!form->button("ToolbarButton978")->isChecked());
+        QTRY_VERIFY(!keptAbove(form->window()));
+        QTRY_COMPARE(form->window().frameGeometry(), before);
+        QVERIFY(form->window().isVisible());
     }
 
     void onTopSurvivesHidingInTheTray() {
         auto form = start();
-        form->ToolbarButton978->click();
-        QTRY_VERIFY(keptAbove(*form));
-        QTRY_VERIFY(minimised(*form));
-        QTRY_VERIFY(!form->isVisible());
-        form->CoolTrayIcon1->RestoreFromTray();
-        QTRY_VERIFY(form->isVisible());
-        QTRY_VERIFY(keptAbove(*form));
-        QVERIFY(form->ToolbarButton978->isChecked());
+        form->button("ToolbarButton978")->click();
+        QTRY_VERIFY(keptAbove(form->window()));
+        QTRY_VERIFY(minimised(form->window()));
+        QTRY_VERIFY(!form->window().isVisible());
+        form->trayIcon().RestoreFromTray();
+        QTRY_VERIFY(form->window().isVisible());
+        QTRY_VERIFY(keptAbove(form->window()));
+        QVERIFY(form->button("ToolbarButton978")->isChecked());
     }
 
     void startUpHideHappensOnceAndNeverAfterARestore() {
         auto form = start(true);
-        QTRY_VERIFY(!form->isVisible());
-        QVERIFY(form->StartHidden);
-        QVERIFY(form->CoolTrayIcon1->IconVisible());
-        QTRY_VERIFY(shownWindows(*form).isEmpty());
+        QTRY_VERIFY(!form->window().isVisible());
+        QVERIFY(form->window().startHidden());
+        QVERIFY(form->trayIcon().IconVisible());
+        QTRY_VERIFY(shownWindows(form->window()).isEmpty());
 
-        emit form->CoolTrayIcon1->OnClick();
-        QTRY_VERIFY(!shownWindows(*form).isEmpty());
-        form->repaint();
+        emit form->trayIcon().OnClick();
+        QTRY_VERIFY(!shownWindows(form->window()).isEmpty());
+        form->window().repaint();
         QTest::qWait(300);
-        QVERIFY(form->isVisible());
-        QVERIFY(!form->CoolTrayIcon1->IconVisible());
+        QVERIFY(form->window().isVisible());
+        QVERIFY(!form->trayIcon().IconVisible());
     }
 
     void aBoxTickedLaterHidesAtTheNextPaint() {
         auto form = start(false);
-        form->repaint();
+        form->window().repaint();
         QTest::qWait(100);
-        QVERIFY(form->isVisible());
-        QVERIFY(!form->StartHidden);
+        QVERIFY(form->window().isVisible());
+        QVERIFY(!form->window().startHidden());
 
-        form->settingsDialog().CheckBox1->setChecked(true);
-        form->update();
-        QTRY_VERIFY(!form->isVisible());
-        QVERIFY(form->StartHidden);
-        QVERIFY(form->CoolTrayIcon1->IconVisible());
+        minimizeOnStartupBox(*form)->setChecked(true);
+        form->window().update();
+        QTRY_VERIFY(!form->window().isVisible());
+        QVERIFY(form->window().startHidden());
+        QVERIFY(form->trayIcon().IconVisible());
     }
 
     // Last: it takes the notification area away and starts a new one.
     void withoutANotificationAreaMinimisingStaysAMinimise() {
         auto form = start();
-        QTRY_VERIFY(minimised(*form));
-        QTRY_VERIFY(form->CoolTrayIcon1->IconVisible());
+        QTRY_VERIFY(minimised(form->window()));
+        QTRY_VERIFY(form->trayIcon().IconVisible());
         QTRY_VERIFY(!trayIconWindow().isEmpty());
 
         run("kill", {qEnvironmentVariable("JOTWELL_TRAYER_PID")});
         QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 15000);
-        emit form->CoolTrayIcon1->OnClick();
-        QTRY_VERIFY(!shownWindows(*form).isEmpty());
+        emit form->trayIcon().OnClick();
+        QTRY_VERIFY(!shownWindows(form->window()).isEmpty());
 
-        QTRY_VERIFY(minimised(*form));
+        QTRY_VERIFY(minimised(form->window()));
         QTest::qWait(300);
-        QVERIFY(form->isVisible());
-        QVERIFY(!form->CoolTrayIcon1->IconVisible());
+        QVERIFY(form->window().isVisible());
+        QVERIFY(!form->trayIcon().IconVisible());
 
         // The start-up hide only minimises.
         auto second = start(true);
-        QTRY_VERIFY(second->isMinimized());
-        QVERIFY(second->StartHidden);
+        QTRY_VERIFY(second->window().isMinimized());
+        QVERIFY(second->window().startHidden());
         QTest::qWait(300);
-        QVERIFY(second->isVisible());
-        QVERIFY(!second->CoolTrayIcon1->IconVisible());
+        QVERIFY(second->window().isVisible());
+        QVERIFY(!second->trayIcon().IconVisible());
 
         // A new notification area takes the icon again while it is meant to be shown.
-        form->CoolTrayIcon1->setIconVisible(true);
+        form->trayIcon().setIconVisible(true);
         QProcess::startDetached("trayer", {"--edge", "top"});
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
         QTRY_VERIFY(!trayIconWindow().isEmpty());

@@ -4,14 +4,15 @@
 #include "ColorOnScreen.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
-#include "MainWindow.h"
 #include "SearchDialog.h"
+#include "TestWindow.h"
 #include "WidgetLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -60,22 +61,25 @@ private:
     std::unique_ptr<BaseFolder> base;
     FakeDialogs dialogs;
     FakeShellOpener shell;
-    std::unique_ptr<MainWindow> form1;
+    std::unique_ptr<TestWindow> form1;
     SettingsDialog* form3 = nullptr; // form1's own
 
     void start() {
-        form1 = std::make_unique<MainWindow>(dialogs, MakeLocaleCollator(), shell, SystemFileOps());
+        TestWindow::Options options;
+        options.show = TestWindow::Options::Show::Hidden;
+        form1 = std::make_unique<TestWindow>(dialogs, shell, std::move(options));
         form3 = &form1->settingsDialog();
-        form1->show();
-        form1->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form1.get()));
+        form1->window().show();
+        form1->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form1->window()));
     }
     // The viewer, the two editors and the search field take the editor look.
     QList<QWidget*> editors() const {
-        return {form1->Memo1, form1->Edit1, form1->Memo2, form1->searchDialog().Edit1};
+        return {form1->viewer(), form1->titleEditor(), form1->bodyEditor(),
+                form1->in<QLineEdit>(form1->searchDialog(), "Edit1")};
     }
     QList<Shown> mainWindowLook() const {
-        QList<Shown> shown{ShownBy(*form1->ListBox2)};
+        QList<Shown> shown{ShownBy(*form1->titleList())};
         for (QWidget* editor : editors())
             shown << ShownBy(*editor);
         return shown;
@@ -94,7 +98,7 @@ private:
                 form3->SpeedButton6->click();
             QVERIFY(shown);
         });
-        form1->ToolbarButton979->click();
+        form1->button("ToolbarButton979")->click();
         return leftOpen;
     }
 
@@ -168,8 +172,8 @@ private slots:
                             "0\r\n1\r\n"));
         const Look list{0x0000FF, 0xFF0000, "DejaVu Sans Mono", 10};
         const Look editor{0x800000, 0xFF0000, "DejaVu Serif", 14};
-        QCOMPARE(LookOf(*form1->ListBox2), list);
-        QCOMPARE(form1->ListBox2->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(LookOf(*form1->titleList()), list);
+        QCOMPARE(form1->titleList()->palette().color(QPalette::Base), QColor(255, 0, 0));
         for (QWidget* view : editors()) {
             QCOMPARE(LookOf(*view), editor);
             QCOMPARE(ShownBy(*view).base, QColor(0, 0, 128));
@@ -242,7 +246,7 @@ private slots:
             dialog.SpeedButton5->click();
         });
         QVERIFY(base->read("jotwell.dat").startsWith("32768\r\n"));
-        QCOMPARE(LookOf(*form1->Memo2).fontName, std::string("DejaVu Serif"));
+        QCOMPARE(LookOf(*form1->bodyEditor()).fontName, std::string("DejaVu Serif"));
     }
 
     void aBoldUnderlinedPickChangesOnlyColourFaceAndSize() {
@@ -257,7 +261,7 @@ private slots:
             dialog.SpeedButton5->click();
         });
         for (QWidget* view :
-             {static_cast<QWidget*>(form3->ListBox1), static_cast<QWidget*>(form1->ListBox2)}) {
+             {static_cast<QWidget*>(form3->ListBox1), static_cast<QWidget*>(form1->titleList())}) {
             QCOMPARE(view->font().family(), QString("DejaVu Serif"));
             QCOMPARE(view->font().pointSize(), 16);
             QVERIFY(!view->font().bold());
@@ -265,7 +269,7 @@ private slots:
             QVERIFY(!view->font().strikeOut());
         }
         // No colour was picked: the picker's colour, the window text, goes on.
-        QCOMPARE(LookOf(*form1->ListBox2).fontColor, clWindowText);
+        QCOMPARE(LookOf(*form1->titleList()).fontColor, clWindowText);
         QVERIFY(base->read("jotwell.dat")
                     .startsWith("-2147483643\r\n-2147483640\r\nDejaVu Serif\r\n16\r\n"));
     }
@@ -296,9 +300,13 @@ private slots:
     }
 
     void aSaveThatFailsShowsTheErrorAndKeepsTheDialogOpen() {
+        // The window's base folder becomes a plain file once the window has taken it.
+        QVERIFY(QDir(base->path()).mkdir("plain"));
+        QDir::setCurrent(base->path("plain"));
         start();
+        QDir::setCurrent(base->path());
+        QVERIFY(QDir(base->path("plain")).removeRecursively());
         base->write("plain", "x");
-        form1->BaseDir = base->path("plain").toStdString() + "/";
         const QList<Shown> before = mainWindowLook();
         dialogs.colors = {QColor(255, 255, 0)};
         const bool leftOpen = inSettings([this](SettingsDialog& dialog) {

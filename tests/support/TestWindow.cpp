@@ -6,18 +6,14 @@
 #include "ItemViews.h"
 #include "SearchDialog.h"
 #include "SettingsDialog.h"
+#include "StatusMessage.h"
 #include "TrayIcon.h"
 
+#include <QApplication>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
-
-template <class Control> Control* TestWindow::Find(const QObject& parent, const char* name) {
-    auto* control = parent.findChild<Control*>(QLatin1String(name));
-    if (!control)
-        qFatal("no control named %s", name);
-    return control;
-}
 
 TestWindow::TestWindow(FakeDialogs& dialogs, FakeShellOpener& shell)
     : TestWindow(dialogs, shell, Options{}) {}
@@ -37,39 +33,23 @@ TestWindow::TestWindow(FakeDialogs& dialogs, FakeShellOpener& shell, Options opt
 TestWindow::~TestWindow() = default;
 
 QToolButton* TestWindow::button(const char* name) const {
-    return Find<QToolButton>(*Find<QToolBar>(*window_, "Toolbar971"), name);
+    return Find<QToolButton>(*toolbar(), name);
 }
 
 QAction* TestWindow::menuItem(const char* name) const {
     return Find<QAction>(*window_, name);
 }
 
-QListView* TestWindow::titleList() const {
-    return Find<QListView>(*Find<QWidget>(*window_, "TabSheet1"), "ListBox2");
+QToolBar* TestWindow::toolbar() const {
+    return Find<QToolBar>(*window_, "Toolbar971");
 }
 
-QLineEdit* TestWindow::filterField() const {
-    return Find<QLineEdit>(*Find<QWidget>(*window_, "TabSheet1"), "FilterEdit");
+QWidget& TestWindow::browsePage() const {
+    return *Find<QWidget>(*window_, "TabSheet1");
 }
 
-QPlainTextEdit* TestWindow::viewer() const {
-    return Find<QPlainTextEdit>(*Find<QWidget>(*window_, "TabSheet1"), "Memo1");
-}
-
-QLineEdit* TestWindow::titleEditor() const {
-    return Find<QLineEdit>(*Find<QWidget>(*window_, "TabSheet2"), "Edit1");
-}
-
-QPlainTextEdit* TestWindow::bodyEditor() const {
-    return Find<QPlainTextEdit>(*Find<QWidget>(*window_, "TabSheet2"), "Memo2");
-}
-
-QToolButton* TestWindow::saveNoteButton() const {
-    return Find<QToolButton>(*Find<QWidget>(*window_, "TabSheet2"), "SpeedButton1");
-}
-
-QToolButton* TestWindow::cancelButton() const {
-    return Find<QToolButton>(*Find<QWidget>(*window_, "TabSheet2"), "SpeedButton2");
+QWidget& TestWindow::editPage() const {
+    return *Find<QWidget>(*window_, "TabSheet2");
 }
 
 QLabel* TestWindow::panel(int n) const {
@@ -77,9 +57,20 @@ QLabel* TestWindow::panel(int n) const {
     return Find<QLabel>(*window_, name.constData());
 }
 
+QWidget* TestWindow::currentPage() const {
+    return Find<QStackedWidget>(*window_, "PageControl1")->currentWidget();
+}
+
 bool TestWindow::inEditMode() const {
-    return Find<QStackedWidget>(*window_, "PageControl1")->currentWidget() ==
-           Find<QWidget>(*window_, "TabSheet2");
+    return currentPage() == &editPage();
+}
+
+bool TestWindow::inBrowseMode() const {
+    return currentPage() == &browsePage();
+}
+
+StatusMessage& TestWindow::statusMessage() const {
+    return StatusMessage::of(*window_);
 }
 
 SearchDialog& TestWindow::searchDialog() const {
@@ -119,10 +110,28 @@ void TestWindow::clickTitle(int row) const {
     ClickRow(*titleList(), row);
 }
 
+int TestWindow::titleCount() const {
+    return titleList()->model()->rowCount();
+}
+
 void TestWindow::write(const QString& title, const QString& body) const {
     titleEditor()->setText(title);
     bodyEditor()->setPlainText(body);
     saveNoteButton()->click();
+}
+
+void TestWindow::newNote(const QString& title, const QString& body) const {
+    menuItem("New1")->trigger();
+    write(title, body);
+}
+
+void TestWindow::search(const QString& text) const {
+    SearchDialog& dialog = searchDialog();
+    QTimer::singleShot(0, &dialog, [this, &dialog, text] {
+        in<QLineEdit>(dialog, "Edit1")->setText(text);
+        in<QToolButton>(dialog, "SpeedButton1")->click();
+    });
+    button("ToolbarButton9710")->click();
 }
 
 QStringList TestWindow::warnings() const {
@@ -134,8 +143,44 @@ QStringList TestWindow::warnings() const {
     return texts;
 }
 
+QStringList TestWindow::messages() const {
+    QStringList texts;
+    for (const FakeDialogs::Message& m : dialogs_.messages)
+        texts << m.text;
+    return texts;
+}
+
+QStringList TestWindow::questions() const {
+    QStringList texts;
+    for (const Question& q : dialogs_.questions)
+        texts << q.text;
+    return texts;
+}
+
 bool TestWindow::close() {
     const bool closed = window_->close();
     window_.reset();
     return closed;
+}
+
+void TestWindow::destroy() {
+    window_.reset();
+}
+
+void WindowTestCase::freshStart() {
+    base = std::make_unique<BaseFolder>();
+    dialogs = FakeDialogs{};
+    shell.requests.clear();
+}
+
+void PressKey(QWidget* target, QKeyCombination key) {
+    QApplication::setActiveWindow(target->window());
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+QByteArray DatabaseBytes(const QList<QByteArray>& records) {
+    QByteArray bytes;
+    for (const QByteArray& record : records)
+        bytes += record + "\r\n";
+    return bytes;
 }

@@ -107,7 +107,7 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         toolbar->addWidget(button);
         if (b.command < 0) {
             newMenu_ = action;
-            action->setMenu(menu);
+            button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
             button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
         } else {

@@ -24,14 +24,10 @@ const QByteArray TwoNotes = "alpha~01/01/2001 - 01:01:01~first~\r\n"
 } // namespace
 
 // What the journal gives back after the program was killed, through the window.
-class RecoveryTest : public QObject {
+class RecoveryTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
-
     enum { Recover, Discard };
 
     std::unique_ptr<TestWindow> start() {
@@ -42,9 +38,8 @@ private:
 
 private slots:
     void init() {
-        base = std::make_unique<BaseFolder>();
+        freshStart();
         base->write("default.jw", TwoNotes);
-        dialogs = FakeDialogs{};
     }
     void cleanup() {
         QVERIFY(dialogs.errors.isEmpty());

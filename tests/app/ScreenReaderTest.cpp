@@ -43,14 +43,10 @@ void Walk(QAccessibleInterface* reader, const std::function<void(QAccessibleInte
 } // namespace
 
 // The main window as a screen reader reads it, through Qt's accessibility interface.
-class ScreenReaderTest : public QObject {
+class ScreenReaderTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
-
     std::unique_ptr<TestWindow> start() {
         TestWindow::Options options;
         options.show = TestWindow::Options::Show::Shown;
@@ -61,10 +57,7 @@ private:
     }
 
 private slots:
-    void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
-    }
+    void init() { freshStart(); }
     void cleanup() {
         QVERIFY(dialogs.errors.isEmpty());
         base.reset();

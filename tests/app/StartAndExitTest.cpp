@@ -25,13 +25,10 @@ const QByteArray OneNote = "alpha~01/01/2001 - 01:01:01~first~\r\n";
 
 // The main window reads the settings file when it is first activated, and saves the database
 // when it closes if the settings ask for it.
-class StartAndExitTest : public QObject {
+class StartAndExitTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
     std::unique_ptr<TestWindow> form1;
 
     // Creates the main window and shows it; settings are what the settings dialog holds first.
@@ -58,10 +55,7 @@ private:
     }
 
 private slots:
-    void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
-    }
+    void init() { freshStart(); }
     void cleanup() {
         form1.reset();
         base.reset();

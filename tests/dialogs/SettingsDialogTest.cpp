@@ -54,13 +54,10 @@ Shown ShownBy(const QWidget& view) {
 } // namespace
 
 // The settings dialog, opened through the main window's Settings command.
-class SettingsDialogTest : public QObject {
+class SettingsDialogTest : public WindowTestCase {
     Q_OBJECT
 
 private:
-    std::unique_ptr<BaseFolder> base;
-    FakeDialogs dialogs;
-    FakeShellOpener shell;
     std::unique_ptr<TestWindow> form1;
     SettingsDialog* form3 = nullptr; // form1's own
 
@@ -103,10 +100,7 @@ private:
     }
 
 private slots:
-    void init() {
-        base = std::make_unique<BaseFolder>();
-        dialogs = FakeDialogs{};
-    }
+    void init() { freshStart(); }
     void cleanup() {
         QTRY_VERIFY(!QApplication::activeModalWidget());
         form1.reset();

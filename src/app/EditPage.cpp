@@ -28,12 +28,12 @@ QToolButton* SpeedButton(QWidget* bar, int width, const QString& icon) {
     return button;
 }
 
-// A command of the page, its keys live while the page is shown, on the button that shows it.
+// A command of the page, on the button that shows it; its keys work in the window while the page
+// is shown.
 QAction* PageCommand(QWidget& page, QToolButton& button, const QString& text,
                      const QList<QKeySequence>& keys) {
     auto* action = new QAction(button.icon(), text, &page);
     action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     page.addAction(action);
     button.setDefaultAction(action);
     return action;

@@ -47,34 +47,34 @@ QToolButton* MakeButton(QWidget* parent, const QString& picture, const QString& 
 } // namespace
 
 AboutBox::AboutBox(ShellOpener& shell, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      Commander1(new TCommander(shell, this)) {
-    Panel1 = SetUpBorderlessBox(*this, QStringLiteral("Form4"), {243, 180});
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), opener_(new TCommander(shell, this)) {
+    panel_ = SetUpBorderlessBox(*this, QStringLiteral("Form4"), {243, 180});
     // The caption is never seen; screen readers say what the box is.
     setAccessibleName(QStringLiteral("About Jotwell"));
 
-    Label3D1 = MakeLabel(Panel1, QStringLiteral("Jotwell"), 8, 33, 27, true);
-    Label3D2 = MakeLabel(Panel1, QStringLiteral("( Tamsel Edition )"), 48, 17, 15, true);
-    Label3D3 =
-        MakeLabel(Panel1, QStringLiteral("Made with care by the Jotwell team"), 80, 17, 13, false);
+    nameLabel_ = MakeLabel(panel_, QStringLiteral("Jotwell"), 8, 33, 27, true);
+    editionLabel_ = MakeLabel(panel_, QStringLiteral("( Tamsel Edition )"), 48, 17, 15, true);
+    creditsLabel_ =
+        MakeLabel(panel_, QStringLiteral("Made with care by the Jotwell team"), 80, 17, 13, false);
 
-    SpeedButton1 = MakeButton(Panel1, QStringLiteral(":/icons/mail.svg"),
-                              QStringLiteral("Write to the maker"), 24);
-    SpeedButton2 = MakeButton(Panel1, QStringLiteral(":/icons/web.svg"),
-                              QStringLiteral("The maker's web page"), 83);
-    SpeedButton3 =
-        MakeButton(Panel1, QStringLiteral(":/icons/close.svg"), QStringLiteral("Close"), 142);
-    NameObjects({{Panel1, "Panel1"},
-                 {Label3D1, "Label3D1"},
-                 {Label3D2, "Label3D2"},
-                 {Label3D3, "Label3D3"},
-                 {SpeedButton1, "SpeedButton1"},
-                 {SpeedButton2, "SpeedButton2"},
-                 {SpeedButton3, "SpeedButton3"},
-                 {Commander1, "Commander1"}});
-    connect(SpeedButton1, &QToolButton::clicked, this, &AboutBox::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &AboutBox::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &AboutBox::SpeedButton3Click);
+    mailButton_ = MakeButton(panel_, QStringLiteral(":/icons/mail.svg"),
+                             QStringLiteral("Write to the maker"), 24);
+    webButton_ = MakeButton(panel_, QStringLiteral(":/icons/web.svg"),
+                            QStringLiteral("The maker's web page"), 83);
+    closeButton_ =
+        MakeButton(panel_, QStringLiteral(":/icons/close.svg"), QStringLiteral("Close"), 142);
+    NameObjects({{panel_, "Panel1"},
+                 {nameLabel_, "Label3D1"},
+                 {editionLabel_, "Label3D2"},
+                 {creditsLabel_, "Label3D3"},
+                 {mailButton_, "SpeedButton1"},
+                 {webButton_, "SpeedButton2"},
+                 {closeButton_, "SpeedButton3"},
+                 {opener_, "Commander1"}});
+    connect(mailButton_, &QToolButton::clicked, this,
+            [this] { reachMaker(QStringLiteral("mailto:") + MakerMailAddress()); });
+    connect(webButton_, &QToolButton::clicked, this, [this] { reachMaker(MakerWebPage()); });
+    connect(closeButton_, &QToolButton::clicked, this, &AboutBox::close);
 }
 
 QString AboutBox::MakerMailAddress() {
@@ -87,20 +87,11 @@ QString AboutBox::MakerWebPage() {
 
 // Each showing starts on the close button: Return or Space then closes the box, as Escape does.
 void AboutBox::showEvent(QShowEvent* event) {
-    SpeedButton3->setFocus();
+    closeButton_->setFocus();
     QDialog::showEvent(event);
 }
 
-void AboutBox::SpeedButton1Click() {
-    Commander1->Command = QStringLiteral("mailto:") + MakerMailAddress();
-    Commander1->Open();
-}
-
-void AboutBox::SpeedButton2Click() {
-    Commander1->Command = MakerWebPage();
-    Commander1->Open();
-}
-
-void AboutBox::SpeedButton3Click() {
-    close();
+void AboutBox::reachMaker(const QString& target) {
+    opener_->Command = target;
+    opener_->Open();
 }

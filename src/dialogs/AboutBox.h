@@ -17,15 +17,6 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(ShellOpener& shell, QWidget* parent = nullptr);
 
-    QFrame* Panel1 = nullptr;
-    TLabel3D* Label3D1 = nullptr;
-    TLabel3D* Label3D2 = nullptr;
-    TLabel3D* Label3D3 = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // mail
-    QToolButton* SpeedButton2 = nullptr; // web page
-    QToolButton* SpeedButton3 = nullptr; // close
-    TCommander* Commander1 = nullptr;
-
     // Set at build time: where the maker is reached.
     static QString MakerMailAddress();
     static QString MakerWebPage();
@@ -34,7 +25,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
+    // Hands the maker's address or page to the desktop's program for it.
+    void reachMaker(const QString& target);
+
+    QFrame* panel_ = nullptr;
+    TLabel3D* nameLabel_ = nullptr;
+    TLabel3D* editionLabel_ = nullptr;
+    TLabel3D* creditsLabel_ = nullptr;
+    QToolButton* mailButton_ = nullptr;
+    QToolButton* webButton_ = nullptr;
+    QToolButton* closeButton_ = nullptr;
+    TCommander* opener_ = nullptr;
 };

@@ -20,26 +20,26 @@ QToolButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 
 SearchDialog::SearchDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    Panel1 = SetUpBorderlessBox(*this, QStringLiteral("Search"), {383, 55});
+    panel_ = SetUpBorderlessBox(*this, QStringLiteral("Search"), {383, 55});
 
-    Edit1 = new QLineEdit(Panel1);
-    Edit1->setGeometry(16, 16, 201, 21);
-    Edit1->setAccessibleName(QStringLiteral("Search text"));
-    Edit1->setFocus();
-    SpeedButton1 =
-        MakeButton(Panel1, QStringLiteral("Search"), QStringLiteral(":/icons/search.svg"), 224);
-    SpeedButton2 =
-        MakeButton(Panel1, QStringLiteral("Abort"), QStringLiteral(":/icons/abort.svg"), 297);
-    NameObjects({{Panel1, "Panel1"},
-                 {Edit1, "Edit1"},
-                 {SpeedButton1, "SpeedButton1"},
-                 {SpeedButton2, "SpeedButton2"}});
-    connect(SpeedButton1, &QToolButton::clicked, this, &SearchDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &SearchDialog::SpeedButton2Click);
+    textField_ = new QLineEdit(panel_);
+    textField_->setGeometry(16, 16, 201, 21);
+    textField_->setAccessibleName(QStringLiteral("Search text"));
+    textField_->setFocus();
+    searchButton_ =
+        MakeButton(panel_, QStringLiteral("Search"), QStringLiteral(":/icons/search.svg"), 224);
+    abortButton_ =
+        MakeButton(panel_, QStringLiteral("Abort"), QStringLiteral(":/icons/abort.svg"), 297);
+    NameObjects({{panel_, "Panel1"},
+                 {textField_, "Edit1"},
+                 {searchButton_, "SpeedButton1"},
+                 {abortButton_, "SpeedButton2"}});
+    connect(searchButton_, &QToolButton::clicked, this, &SearchDialog::search);
+    connect(abortButton_, &QToolButton::clicked, this, &SearchDialog::abortSearch);
 }
 
 QString SearchDialog::text() const {
-    return Edit1->text();
+    return textField_->text();
 }
 
 // Return searches and Escape aborts, as the two buttons do.
@@ -47,21 +47,21 @@ void SearchDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        SpeedButton1->click();
+        searchButton_->click();
         break;
     case Qt::Key_Escape:
-        SpeedButton2->click();
+        abortButton_->click();
         break;
     default:
         QWidget::keyPressEvent(event);
     }
 }
 
-void SearchDialog::SpeedButton1Click() {
+void SearchDialog::search() {
     close();
 }
 
-void SearchDialog::SpeedButton2Click() {
-    Edit1->clear();
+void SearchDialog::abortSearch() {
+    textField_->clear();
     close();
 }

@@ -9,7 +9,7 @@ class QLineEdit;
 class QToolButton;
 
 // The search dialog: a borderless strip with the search text and the Search and Abort buttons.
-// The text stays in Edit1 between searches; the caller reads it after the dialog closes.
+// The text stays in its field between searches; the caller reads it after the dialog closes.
 class SearchDialog : public QDialog {
     Q_OBJECT
 
@@ -18,17 +18,17 @@ public:
 
     // The text searched for, and the field that holds it (it takes the editors' look).
     QString text() const;
-    QLineEdit& textField() { return *Edit1; }
-
-    QFrame* Panel1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // Search
-    QToolButton* SpeedButton2 = nullptr; // Abort
+    QLineEdit& textField() { return *textField_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void SpeedButton1Click();
-    void SpeedButton2Click();
+    void search();
+    void abortSearch();
+
+    QFrame* panel_ = nullptr;
+    QLineEdit* textField_ = nullptr;
+    QToolButton* searchButton_ = nullptr;
+    QToolButton* abortButton_ = nullptr;
 };

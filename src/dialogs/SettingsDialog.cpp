@@ -59,107 +59,112 @@ SettingsDialog::SettingsDialog(Dialogs& dialogs, QWidget* parent)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setBackgroundRole(QPalette::Button);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(rect());
+    panel_ = new QFrame(this);
+    panel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel_->setGeometry(rect());
     createDisplayGroup();
     createStartupGroup();
     createButtons();
 
-    NameObjects({{Panel1, "Panel1"},
-                 {GroupBox1, "GroupBox1"},
-                 {SpeedButton1, "SpeedButton1"},
-                 {SpeedButton2, "SpeedButton2"},
-                 {SpeedButton3, "SpeedButton3"},
-                 {SpeedButton4, "SpeedButton4"},
-                 {Panel2, "Panel2"},
-                 {ListBox1, "ListBox1"},
-                 {Memo1, "Memo1"},
-                 {GroupBox2, "GroupBox2"},
-                 {CheckBox1, "CheckBox1"},
-                 {CheckBox2, "CheckBox2"},
-                 {SpeedButton5, "SpeedButton5"},
-                 {SpeedButton6, "SpeedButton6"}});
+    NameObjects({{panel_, "Panel1"},
+                 {displayGroup_, "GroupBox1"},
+                 {listColorButton_, "SpeedButton1"},
+                 {listFontButton_, "SpeedButton2"},
+                 {editorColorButton_, "SpeedButton3"},
+                 {editorFontButton_, "SpeedButton4"},
+                 {previewPanel_, "Panel2"},
+                 {listPreview_, "ListBox1"},
+                 {editorPreview_, "Memo1"},
+                 {startupGroup_, "GroupBox2"},
+                 {minimizeOnStartup_, "CheckBox1"},
+                 {saveOnExit_, "CheckBox2"},
+                 {saveButton_, "SpeedButton5"},
+                 {abortButton_, "SpeedButton6"}});
 
     // Tab moves on from the preview memo, through the preview list and the tick boxes, then
     // the buttons below them and the pickers above.
-    Memo1->setTabChangesFocus(true);
-    QWidget* order[] = {Memo1,        ListBox1,     CheckBox1,    CheckBox2,    SpeedButton5,
-                        SpeedButton6, SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4};
+    editorPreview_->setTabChangesFocus(true);
+    QWidget* order[] = {editorPreview_,     listPreview_,     minimizeOnStartup_, saveOnExit_,
+                        saveButton_,        abortButton_,     listColorButton_,   listFontButton_,
+                        editorColorButton_, editorFontButton_};
     for (std::size_t n = 0; n + 1 < std::size(order); ++n)
         setTabOrder(order[n], order[n + 1]);
-    Memo1->setFocus();
+    editorPreview_->setFocus();
 
-    FontDialog1.font = QFont(QStringLiteral("MS Sans Serif"), 8);
+    lastFont_.font = QFont(QStringLiteral("MS Sans Serif"), 8);
     setSettings(Settings{});
 
     CentreOnScreen(*this);
 }
 
 void SettingsDialog::createDisplayGroup() {
-    GroupBox1 = new QGroupBox(QStringLiteral("Display settings"), Panel1);
-    GroupBox1->setGeometry(8, 8, 249, 177);
-    SpeedButton1 = MakeButton(GroupBox1, QStringLiteral("List Color"), {8, 24, 113, 22});
-    SpeedButton2 = MakeButton(GroupBox1, QStringLiteral("List Text attributes"), {8, 48, 113, 22});
-    SpeedButton3 = MakeButton(GroupBox1, QStringLiteral("Editor Color"), {128, 24, 113, 22});
-    SpeedButton4 =
-        MakeButton(GroupBox1, QStringLiteral("Editor text attributes"), {128, 48, 113, 22});
-    connect(SpeedButton1, &QToolButton::clicked, this, &SettingsDialog::SpeedButton1Click);
-    connect(SpeedButton2, &QToolButton::clicked, this, &SettingsDialog::SpeedButton2Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, &SettingsDialog::SpeedButton3Click);
-    connect(SpeedButton4, &QToolButton::clicked, this, &SettingsDialog::SpeedButton4Click);
+    displayGroup_ = new QGroupBox(QStringLiteral("Display settings"), panel_);
+    displayGroup_->setGeometry(8, 8, 249, 177);
+    listColorButton_ = MakeButton(displayGroup_, QStringLiteral("List Color"), {8, 24, 113, 22});
+    listFontButton_ =
+        MakeButton(displayGroup_, QStringLiteral("List Text attributes"), {8, 48, 113, 22});
+    editorColorButton_ =
+        MakeButton(displayGroup_, QStringLiteral("Editor Color"), {128, 24, 113, 22});
+    editorFontButton_ =
+        MakeButton(displayGroup_, QStringLiteral("Editor text attributes"), {128, 48, 113, 22});
+    connect(listColorButton_, &QToolButton::clicked, this, &SettingsDialog::pickListColor);
+    connect(listFontButton_, &QToolButton::clicked, this, &SettingsDialog::pickListFont);
+    connect(editorColorButton_, &QToolButton::clicked, this, &SettingsDialog::pickEditorColor);
+    connect(editorFontButton_, &QToolButton::clicked, this, &SettingsDialog::pickEditorFont);
 
-    Panel2 = new QFrame(GroupBox1);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setGeometry(8, 72, 233, 97);
-    ListBox1 = new QListWidget(Panel2);
-    ListBox1->setGeometry(8, 8, 89, 81);
-    ListBox1->setAccessibleName(QStringLiteral("Title list preview"));
+    previewPanel_ = new QFrame(displayGroup_);
+    previewPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    previewPanel_->setGeometry(8, 72, 233, 97);
+    listPreview_ = new QListWidget(previewPanel_);
+    listPreview_->setGeometry(8, 8, 89, 81);
+    listPreview_->setAccessibleName(QStringLiteral("Title list preview"));
     for (int n = 1; n <= 6; ++n)
-        ListBox1->addItem(QStringLiteral("note #%1").arg(n));
-    Memo1 = new QPlainTextEdit(QStringLiteral("This is a sample note"), Panel2);
-    Memo1->setGeometry(104, 8, 121, 81);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setAccessibleName(QStringLiteral("Editor preview"));
+        listPreview_->addItem(QStringLiteral("note #%1").arg(n));
+    editorPreview_ = new QPlainTextEdit(QStringLiteral("This is a sample note"), previewPanel_);
+    editorPreview_->setGeometry(104, 8, 121, 81);
+    editorPreview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editorPreview_->setAccessibleName(QStringLiteral("Editor preview"));
 }
 
 void SettingsDialog::createStartupGroup() {
-    GroupBox2 = new QGroupBox(QStringLiteral("Startup / Shutdown events"), Panel1);
-    GroupBox2->setGeometry(8, 192, 249, 73);
-    CheckBox1 = MakeTickBox(GroupBox2, QStringLiteral("Minimize on startup"), {8, 24, 113, 17});
-    CheckBox2 = MakeTickBox(GroupBox2, QStringLiteral("Save database on exit"), {8, 48, 137, 17});
+    startupGroup_ = new QGroupBox(QStringLiteral("Startup / Shutdown events"), panel_);
+    startupGroup_->setGeometry(8, 192, 249, 73);
+    minimizeOnStartup_ =
+        MakeTickBox(startupGroup_, QStringLiteral("Minimize on startup"), {8, 24, 113, 17});
+    saveOnExit_ =
+        MakeTickBox(startupGroup_, QStringLiteral("Save database on exit"), {8, 48, 137, 17});
 }
 
 void SettingsDialog::createButtons() {
-    SpeedButton5 = MakeButton(Panel1, QStringLiteral("Save"), {24, 272, 105, 22});
-    SpeedButton5->setIcon(QIcon(QStringLiteral(":/icons/diskette.svg")));
-    SpeedButton6 = MakeButton(Panel1, QStringLiteral("Abort"), {136, 272, 105, 22});
-    SpeedButton6->setIcon(QIcon(QStringLiteral(":/icons/abort.svg")));
-    for (QToolButton* button : {SpeedButton5, SpeedButton6}) {
+    saveButton_ = MakeButton(panel_, QStringLiteral("Save"), {24, 272, 105, 22});
+    saveButton_->setIcon(QIcon(QStringLiteral(":/icons/diskette.svg")));
+    abortButton_ = MakeButton(panel_, QStringLiteral("Abort"), {136, 272, 105, 22});
+    abortButton_->setIcon(QIcon(QStringLiteral(":/icons/abort.svg")));
+    for (QToolButton* button : {saveButton_, abortButton_}) {
         button->setAutoRaise(true);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     }
-    connect(SpeedButton5, &QToolButton::clicked, this, &SettingsDialog::SpeedButton5Click);
-    connect(SpeedButton6, &QToolButton::clicked, this, &SettingsDialog::SpeedButton6Click);
+    connect(saveButton_, &QToolButton::clicked, this, &SettingsDialog::save);
+    connect(abortButton_, &QToolButton::clicked, this, &SettingsDialog::reject);
 }
 
 bool SettingsDialog::minimizeOnStartup() const {
-    return CheckBox1->isChecked();
+    return minimizeOnStartup_->isChecked();
 }
 
 bool SettingsDialog::saveOnExit() const {
-    return CheckBox2->isChecked();
+    return saveOnExit_->isChecked();
 }
 
 Settings SettingsDialog::settings() const {
-    return {LookOf(*ListBox1), LookOf(*Memo1), CheckBox1->isChecked(), CheckBox2->isChecked()};
+    return {LookOf(*listPreview_), LookOf(*editorPreview_), minimizeOnStartup(), saveOnExit()};
 }
 
 void SettingsDialog::setSettings(const Settings& settings) {
-    SetLook(*ListBox1, settings.list);
-    SetLook(*Memo1, settings.editor);
-    CheckBox1->setChecked(settings.minimizeOnStartup);
-    CheckBox2->setChecked(settings.saveOnExit);
+    SetLook(*listPreview_, settings.list);
+    SetLook(*editorPreview_, settings.editor);
+    minimizeOnStartup_->setChecked(settings.minimizeOnStartup);
+    saveOnExit_->setChecked(settings.saveOnExit);
 }
 
 bool SettingsDialog::loadSettings(const std::string& directory) {
@@ -176,56 +181,52 @@ bool SettingsDialog::loadSettings(const std::string& directory) {
 
 void SettingsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    FormActivate();
+    selectFirstNote();
 }
 
-void SettingsDialog::FormActivate() {
-    ListBox1->setCurrentRow(0);
+void SettingsDialog::selectFirstNote() {
+    listPreview_->setCurrentRow(0);
 }
 
 void SettingsDialog::pickColor(QWidget& preview) {
-    if (!dialogs_.runColorDialog(this, ColorDialog1))
+    if (!dialogs_.runColorDialog(this, lastColor_))
         return;
     Look look = LookOf(preview);
-    look.color = ExplicitColor(ColorDialog1);
+    look.color = ExplicitColor(lastColor_);
     SetLook(preview, look);
 }
 
 void SettingsDialog::pickFont(QWidget& preview) {
-    FontDialog1.color = ColorOf(fontDialogColor_);
-    if (!dialogs_.runFontDialog(this, FontDialog1))
+    lastFont_.color = ColorOf(fontDialogColor_);
+    if (!dialogs_.runFontDialog(this, lastFont_))
         return;
-    if (FontDialog1.colorPicked)
-        fontDialogColor_ = ExplicitColor(FontDialog1.color);
+    if (lastFont_.colorPicked)
+        fontDialogColor_ = ExplicitColor(lastFont_.color);
     Look look = LookOf(preview);
     look.fontColor = fontDialogColor_;
-    SetFontName(look, FromQt(FontDialog1.font.family()));
-    if (FontDialog1.font.pointSize() > 0)
-        look.fontSize = FontDialog1.font.pointSize();
+    SetFontName(look, FromQt(lastFont_.font.family()));
+    if (lastFont_.font.pointSize() > 0)
+        look.fontSize = lastFont_.font.pointSize();
     SetLook(preview, look);
 }
 
-void SettingsDialog::SpeedButton1Click() {
-    pickColor(*ListBox1);
+void SettingsDialog::pickListColor() {
+    pickColor(*listPreview_);
 }
 
-void SettingsDialog::SpeedButton3Click() {
-    pickColor(*Memo1);
+void SettingsDialog::pickEditorColor() {
+    pickColor(*editorPreview_);
 }
 
-void SettingsDialog::SpeedButton2Click() {
-    pickFont(*ListBox1);
+void SettingsDialog::pickListFont() {
+    pickFont(*listPreview_);
 }
 
-void SettingsDialog::SpeedButton4Click() {
-    pickFont(*Memo1);
+void SettingsDialog::pickEditorFont() {
+    pickFont(*editorPreview_);
 }
 
-void SettingsDialog::SpeedButton5Click() {
-    if (Guard(dialogs_, this, [&] { SaveSettings(Label1, settings()); }))
+void SettingsDialog::save() {
+    if (Guard(dialogs_, this, [&] { SaveSettings(folder_, settings()); }))
         accept();
-}
-
-void SettingsDialog::SpeedButton6Click() {
-    reject();
 }

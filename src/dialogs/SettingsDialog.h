@@ -25,25 +25,8 @@ public:
     explicit SettingsDialog(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The folder of the settings file, with its "/"; the Settings command sets it.
-    std::string Label1;
-
-    QFrame* Panel1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // List Color
-    QToolButton* SpeedButton2 = nullptr; // List Text attributes
-    QToolButton* SpeedButton3 = nullptr; // Editor Color
-    QToolButton* SpeedButton4 = nullptr; // Editor text attributes
-    QFrame* Panel2 = nullptr;
-    QListWidget* ListBox1 = nullptr; // holds the list look
-    QPlainTextEdit* Memo1 = nullptr; // holds the editor look
-    QGroupBox* GroupBox2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;      // Minimize on startup
-    QCheckBox* CheckBox2 = nullptr;      // Save database on exit
-    QToolButton* SpeedButton5 = nullptr; // Save
-    QToolButton* SpeedButton6 = nullptr; // Abort
-
-    // The folder of the settings file, with its "/"; the Settings command sets it.
-    void setFolder(const std::string& folder) { Label1 = folder; }
+    void setFolder(const std::string& folder) { folder_ = folder; }
+    const std::string& folder() const { return folder_; }
     // The two tick boxes.
     bool minimizeOnStartup() const;
     bool saveOnExit() const;
@@ -60,13 +43,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormActivate();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void SpeedButton5Click();
-    void SpeedButton6Click();
+    void selectFirstNote();
+    void pickListColor();
+    void pickListFont();
+    void pickEditorColor();
+    void pickEditorFont();
+    void save();
 
     void createDisplayGroup();
     void createStartupGroup();
@@ -75,8 +57,25 @@ private:
     void pickFont(QWidget& preview);
 
     Dialogs& dialogs_;
+    std::string folder_;
+
+    QFrame* panel_ = nullptr;
+    QGroupBox* displayGroup_ = nullptr;
+    QToolButton* listColorButton_ = nullptr;
+    QToolButton* listFontButton_ = nullptr;
+    QToolButton* editorColorButton_ = nullptr;
+    QToolButton* editorFontButton_ = nullptr;
+    QFrame* previewPanel_ = nullptr;
+    QListWidget* listPreview_ = nullptr;      // holds the list look
+    QPlainTextEdit* editorPreview_ = nullptr; // holds the editor look
+    QGroupBox* startupGroup_ = nullptr;
+    QCheckBox* minimizeOnStartup_ = nullptr;
+    QCheckBox* saveOnExit_ = nullptr;
+    QToolButton* saveButton_ = nullptr;
+    QToolButton* abortButton_ = nullptr;
+
     // The pickers open on what was last confirmed in them.
-    QColor ColorDialog1 = Qt::black;
-    FontDialog FontDialog1;
+    QColor lastColor_ = Qt::black;
+    FontDialog lastFont_;
     TColor fontDialogColor_ = clWindowText;
 };

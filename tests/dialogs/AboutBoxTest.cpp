@@ -2,6 +2,7 @@
 #include "AboutBox.h"
 #include "FakeShellOpener.h"
 #include "Label3D.h"
+#include "NamedChild.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -20,6 +21,14 @@ class AboutBoxTest : public QObject {
 
 private:
     FakeShellOpener shell;
+
+    // The box's controls, by the names it gives them.
+    static QToolButton* button(const AboutBox& box, const char* name) {
+        return NamedChild<QToolButton>(box, name);
+    }
+    static TLabel3D* label(const AboutBox& box, const char* name) {
+        return NamedChild<TLabel3D>(box, name);
+    }
 
     // Shows the box modally and lets `act` work on it; true when `act` closed it.
     static bool runModal(AboutBox& box, const std::function<void()>& act) {
@@ -44,8 +53,11 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QCOMPARE(box.frameGeometry().size(), QSize(243, 180));
-        QCOMPARE(box.Panel1->geometry(), box.rect());
-        QCOMPARE(box.Panel1->frameShadow(), QFrame::Raised);
+        const QFrame* panel = NamedChild<QFrame>(box, "Panel1");
+        QCOMPARE(panel->geometry(), box.rect());
+        QCOMPARE(panel->frameShadow(), QFrame::Raised);
+
+        TLabel3D* credits = label(box, "Label3D3");
 
         const struct {
             TLabel3D* label;
@@ -54,9 +66,9 @@ private slots:
             int pixels;
             bool bold;
         } labels[] = {
-            {box.Label3D1, "Jotwell", {5, 8, 233, 33}, 27, true},
-            {box.Label3D2, "( Tamsel Edition )", {5, 48, 233, 17}, 15, true},
-            {box.Label3D3, box.Label3D3->Caption(), {5, 80, 233, 17}, 13, false},
+            {label(box, "Label3D1"), "Jotwell", {5, 8, 233, 33}, 27, true},
+            {label(box, "Label3D2"), "( Tamsel Edition )", {5, 48, 233, 17}, 15, true},
+            {credits, credits->Caption(), {5, 80, 233, 17}, 13, false},
         };
         for (const auto& row : labels) {
             QCOMPARE(row.label->Caption(), row.caption);
@@ -73,17 +85,18 @@ private slots:
             QVERIFY(!row.label->AutoSize());
             QVERIFY(!row.label->isLink());
         }
-        QVERIFY(!box.Label3D3->Caption().isEmpty());
+        QVERIFY(!credits->Caption().isEmpty());
 
         int left = 24;
-        for (QToolButton* button : {box.SpeedButton1, box.SpeedButton2, box.SpeedButton3}) {
-            QCOMPARE(button->geometry(), QRect(left, 128, 59, 40));
-            QVERIFY(!button->icon().pixmap(32).isNull());
-            QVERIFY(button->autoRaise());
-            QCOMPARE(button->focusPolicy(), Qt::TabFocus);
-            QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
-            QVERIFY(button->toolTip().isEmpty());
-            QVERIFY(!button->accessibleName().isEmpty());
+        for (const char* name : {"SpeedButton1", "SpeedButton2", "SpeedButton3"}) {
+            const QToolButton* shown = button(box, name);
+            QCOMPARE(shown->geometry(), QRect(left, 128, 59, 40));
+            QVERIFY(!shown->icon().pixmap(32).isNull());
+            QVERIFY(shown->autoRaise());
+            QCOMPARE(shown->focusPolicy(), Qt::TabFocus);
+            QCOMPARE(shown->cursor().shape(), Qt::PointingHandCursor);
+            QVERIFY(shown->toolTip().isEmpty());
+            QVERIFY(!shown->accessibleName().isEmpty());
             left += 59;
         }
     }
@@ -103,14 +116,16 @@ private slots:
             // Between the first two labels, where only the box shows.
             const QColor boxColour = shot.pixelColor(120, 44);
             QCOMPARE(boxColour, dark.color(QPalette::Button));
-            for (TLabel3D* label : {box.Label3D1, box.Label3D2, box.Label3D3}) {
-                for (QPoint corner : {label->geometry().topLeft(), label->geometry().bottomRight()})
+            for (const char* name : {"Label3D1", "Label3D2", "Label3D3"}) {
+                const QRect place = label(box, name)->geometry();
+                for (QPoint corner : {place.topLeft(), place.bottomRight()})
                     QCOMPARE(shot.pixelColor(corner), boxColour);
             }
             // The text is drawn in the palette's light text colour, and whole.
+            const TLabel3D* edition = label(box, "Label3D2");
             bool light = false;
-            for (int x = box.Label3D2->x(); x <= box.Label3D2->geometry().right(); ++x)
-                light = light || shot.pixelColor(x, box.Label3D2->y() + 8).lightness() > 200;
+            for (int x = edition->x(); x <= edition->geometry().right(); ++x)
+                light = light || shot.pixelColor(x, edition->y() + 8).lightness() > 200;
             QVERIFY(light);
         }
         QApplication::setPalette(saved);
@@ -119,8 +134,8 @@ private slots:
     void mailTwiceLeavesTheBoxOpen() {
         AboutBox box(shell);
         const bool closed = runModal(box, [&] {
-            box.SpeedButton1->click();
-            box.SpeedButton1->click();
+            button(box, "SpeedButton1")->click();
+            button(box, "SpeedButton1")->click();
         });
         QVERIFY(!closed);
         QCOMPARE(shell.requests.size(), 2);
@@ -134,9 +149,9 @@ private slots:
     void webThenCloseEndsTheModalDisplay() {
         AboutBox box(shell);
         const bool closed = runModal(box, [&] {
-            box.SpeedButton2->click();
+            button(box, "SpeedButton2")->click();
             QVERIFY(box.isVisible());
-            box.SpeedButton3->click();
+            button(box, "SpeedButton3")->click();
         });
         QVERIFY(closed);
         QCOMPARE(shell.requests.size(), 1);

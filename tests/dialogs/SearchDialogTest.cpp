@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SearchDialog.h"
+#include "NamedChild.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -16,6 +17,20 @@ class SearchDialogTest : public QObject {
     Q_OBJECT
 
 private:
+    // The dialog's controls, by the names it gives them.
+    static QFrame* panel(const SearchDialog& dialog) {
+        return NamedChild<QFrame>(dialog, "Panel1");
+    }
+    static QLineEdit* field(const SearchDialog& dialog) {
+        return NamedChild<QLineEdit>(dialog, "Edit1");
+    }
+    static QToolButton* searchButton(const SearchDialog& dialog) {
+        return NamedChild<QToolButton>(dialog, "SpeedButton1");
+    }
+    static QToolButton* abortButton(const SearchDialog& dialog) {
+        return NamedChild<QToolButton>(dialog, "SpeedButton2");
+    }
+
     // What the dialog showed while it was open.
     struct Opened {
         bool modal = false;
@@ -32,7 +47,7 @@ private:
             opened.modal = QApplication::activeModalWidget() == &dialog;
             if (QTest::qWaitForWindowActive(&dialog))
                 opened.focus = QApplication::focusWidget();
-            opened.text = dialog.Edit1->text();
+            opened.text = field(dialog)->text();
             act();
             opened.closedByAct = !dialog.isVisible();
             if (dialog.isVisible())
@@ -50,15 +65,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.size(), QSize(383, 55));
         QCOMPARE(dialog.frameGeometry().size(), QSize(383, 55));
-        QCOMPARE(dialog.Panel1->geometry(), dialog.rect());
-        QCOMPARE(dialog.Panel1->frameShadow(), QFrame::Raised);
-        QCOMPARE(dialog.SpeedButton1->text(), QString("Search"));
-        QCOMPARE(dialog.SpeedButton2->text(), QString("Abort"));
-        QVERIFY(!dialog.SpeedButton1->icon().pixmap(16).isNull());
-        QVERIFY(!dialog.SpeedButton2->icon().pixmap(16).isNull());
+        QCOMPARE(panel(dialog)->geometry(), dialog.rect());
+        QCOMPARE(panel(dialog)->frameShadow(), QFrame::Raised);
+        QCOMPARE(searchButton(dialog)->text(), QString("Search"));
+        QCOMPARE(abortButton(dialog)->text(), QString("Abort"));
+        QVERIFY(!searchButton(dialog)->icon().pixmap(16).isNull());
+        QVERIFY(!abortButton(dialog)->icon().pixmap(16).isNull());
         for (QWidget* child : dialog.findChildren<QWidget*>()) {
             QVERIFY(dialog.rect().contains(child->geometry()));
-            if (child != dialog.Edit1)
+            if (child != field(dialog))
                 QCOMPARE(child->focusPolicy(), Qt::NoFocus);
         }
     }
@@ -84,18 +99,18 @@ private slots:
         QWidget* focusAfterPress = nullptr;
         const Opened opened = open(dialog, [&] {
             for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
-                QTest::keyClick(dialog.Edit1, key);
+                QTest::keyClick(field(dialog), key);
             openAfterTabs = dialog.isVisible();
             focusAfterTabs = QApplication::focusWidget();
-            QTest::mousePress(dialog.SpeedButton1, Qt::LeftButton);
+            QTest::mousePress(searchButton(dialog), Qt::LeftButton);
             focusAfterPress = QApplication::focusWidget();
-            QTest::mouseRelease(dialog.SpeedButton1, Qt::LeftButton);
+            QTest::mouseRelease(searchButton(dialog), Qt::LeftButton);
         });
         QVERIFY(opened.modal);
-        QCOMPARE(opened.focus, dialog.Edit1);
+        QCOMPARE(opened.focus, field(dialog));
         QVERIFY(openAfterTabs);
-        QCOMPARE(focusAfterTabs, dialog.Edit1);
-        QCOMPARE(focusAfterPress, dialog.Edit1); // pressing a button leaves the focus alone
+        QCOMPARE(focusAfterTabs, field(dialog));
+        QCOMPARE(focusAfterPress, field(dialog)); // pressing a button leaves the focus alone
         QVERIFY(opened.closedByAct);
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
@@ -113,11 +128,11 @@ private slots:
         for (const auto& c : cases) {
             SearchDialog dialog;
             const Opened opened = open(dialog, [&] {
-                QTest::keyClicks(dialog.Edit1, " milk ");
-                QTest::keyClick(dialog.Edit1, c.key);
+                QTest::keyClicks(field(dialog), " milk ");
+                QTest::keyClick(field(dialog), c.key);
             });
             QVERIFY2(opened.closedByAct, qPrintable(QKeySequence(c.key).toString()));
-            QCOMPARE(dialog.Edit1->text(), c.left);
+            QCOMPARE(field(dialog)->text(), c.left);
         }
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
@@ -125,17 +140,17 @@ private slots:
     void searchKeepsTheTextAbortEmptiesIt() {
         SearchDialog dialog;
         const Opened first = open(dialog, [&] {
-            QTest::keyClicks(dialog.Edit1, " milk ");
-            dialog.SpeedButton1->click();
+            QTest::keyClicks(field(dialog), " milk ");
+            searchButton(dialog)->click();
         });
         QVERIFY(first.closedByAct);
         QVERIFY(first.text.isEmpty());
-        QCOMPARE(dialog.Edit1->text(), QString(" milk "));
+        QCOMPARE(field(dialog)->text(), QString(" milk "));
 
-        const Opened second = open(dialog, [&] { dialog.SpeedButton2->click(); });
+        const Opened second = open(dialog, [&] { abortButton(dialog)->click(); });
         QVERIFY(second.closedByAct);
         QCOMPARE(second.text, QString(" milk "));
-        QVERIFY(dialog.Edit1->text().isEmpty());
+        QVERIFY(field(dialog)->text().isEmpty());
         // Both buttons close the dialog the same way; the caller reads only the field.
         QCOMPARE(second.result, first.result);
         QTRY_VERIFY(!QApplication::activeModalWidget());

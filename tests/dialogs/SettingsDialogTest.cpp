@@ -4,6 +4,7 @@
 #include "ColorOnScreen.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
+#include "NamedChild.h"
 #include "SearchDialog.h"
 #include "TestWindow.h"
 #include "WidgetLook.h"
@@ -51,6 +52,29 @@ Shown ShownBy(const QWidget& view) {
             view.font().family(), view.font().pointSize(), LookOf(view)};
 }
 
+// The dialog's buttons and tick boxes by their names, and its two previews.
+constexpr const char* ListColor = "SpeedButton1";
+constexpr const char* ListFont = "SpeedButton2";
+constexpr const char* EditorColor = "SpeedButton3";
+constexpr const char* EditorFont = "SpeedButton4";
+constexpr const char* Save = "SpeedButton5";
+constexpr const char* Abort = "SpeedButton6";
+constexpr const char* MinimizeOnStartup = "CheckBox1";
+constexpr const char* SaveOnExit = "CheckBox2";
+
+QToolButton* Button(const SettingsDialog& dialog, const char* name) {
+    return NamedChild<QToolButton>(dialog, name);
+}
+QCheckBox* TickBox(const SettingsDialog& dialog, const char* name) {
+    return NamedChild<QCheckBox>(dialog, name);
+}
+QListWidget* ListPreview(const SettingsDialog& dialog) {
+    return NamedChild<QListWidget>(dialog, "ListBox1");
+}
+QPlainTextEdit* EditorPreview(const SettingsDialog& dialog) {
+    return NamedChild<QPlainTextEdit>(dialog, "Memo1");
+}
+
 } // namespace
 
 // The settings dialog, opened through the main window's Settings command.
@@ -92,7 +116,7 @@ private:
                 steps(*form3);
             leftOpen = form3->isVisible();
             if (leftOpen)
-                form3->SpeedButton6->click();
+                Button(*form3, Abort)->click();
             QVERIFY(shown);
         });
         form1->button("ToolbarButton979")->click();
@@ -111,35 +135,37 @@ private slots:
         start();
         QCOMPARE(form3->windowTitle(), QString("Settings"));
         QCOMPARE(form3->size(), QSize(264, 301));
-        QCOMPARE(form3->GroupBox1->title(), QString("Display settings"));
-        QCOMPARE(form3->GroupBox2->title(), QString("Startup / Shutdown events"));
+        QCOMPARE(NamedChild<QGroupBox>(*form3, "GroupBox1")->title(), QString("Display settings"));
+        QCOMPARE(NamedChild<QGroupBox>(*form3, "GroupBox2")->title(),
+                 QString("Startup / Shutdown events"));
         QStringList buttons;
-        for (QToolButton* b : {form3->SpeedButton1, form3->SpeedButton2, form3->SpeedButton3,
-                               form3->SpeedButton4, form3->SpeedButton5, form3->SpeedButton6}) {
+        for (const char* name : {ListColor, ListFont, EditorColor, EditorFont, Save, Abort}) {
+            const QToolButton* b = Button(*form3, name);
             buttons << b->text();
             QCOMPARE(b->focusPolicy(), Qt::TabFocus);
         }
         QCOMPARE(buttons, QStringList({"List Color", "List Text attributes", "Editor Color",
                                        "Editor text attributes", "Save", "Abort"}));
-        QCOMPARE(form3->CheckBox1->text(), QString("Minimize on startup"));
-        QCOMPARE(form3->CheckBox2->text(), QString("Save database on exit"));
-        QCOMPARE(form3->ListBox1->count(), 6);
-        QCOMPARE(form3->ListBox1->item(5)->text(), QString("note #6"));
-        QCOMPARE(form3->Memo1->toPlainText(), QString("This is a sample note"));
+        QCOMPARE(TickBox(*form3, MinimizeOnStartup)->text(), QString("Minimize on startup"));
+        QCOMPARE(TickBox(*form3, SaveOnExit)->text(), QString("Save database on exit"));
+        QCOMPARE(ListPreview(*form3)->count(), 6);
+        QCOMPARE(ListPreview(*form3)->item(5)->text(), QString("note #6"));
+        QCOMPARE(EditorPreview(*form3)->toPlainText(), QString("This is a sample note"));
 
         inSettings([](SettingsDialog& dialog) {
-            QCOMPARE(dialog.focusWidget(), dialog.Memo1);
-            dialog.SpeedButton6->click();
+            QCOMPARE(dialog.focusWidget(), EditorPreview(dialog));
+            Button(dialog, Abort)->click();
         });
         for (int opening = 0; opening < 2; ++opening) {
             inSettings([](SettingsDialog& dialog) {
-                QCOMPARE(dialog.ListBox1->currentItem()->text(), QString("note #1"));
+                QCOMPARE(ListPreview(dialog)->currentItem()->text(), QString("note #1"));
                 QCOMPARE(dialog.settings(), Settings{});
-                QCOMPARE(ShownBy(*dialog.Memo1).base, ColorOf(clWindow));
-                QCOMPARE(ShownBy(*dialog.ListBox1).text, ColorOf(clWindowText));
-                QCOMPARE(dialog.ListBox1->font().pointSize(), 8);
-                QVERIFY(!dialog.CheckBox1->isChecked() && !dialog.CheckBox2->isChecked());
-                dialog.ListBox1->setCurrentRow(3);
+                QCOMPARE(ShownBy(*EditorPreview(dialog)).base, ColorOf(clWindow));
+                QCOMPARE(ShownBy(*ListPreview(dialog)).text, ColorOf(clWindowText));
+                QCOMPARE(ListPreview(dialog)->font().pointSize(), 8);
+                QVERIFY(!TickBox(dialog, MinimizeOnStartup)->isChecked() &&
+                        !TickBox(dialog, SaveOnExit)->isChecked());
+                ListPreview(dialog)->setCurrentRow(3);
             });
         }
         QVERIFY(!base->exists("jotwell.dat"));
@@ -151,15 +177,15 @@ private slots:
         dialogs.fonts = {FontAnswer("DejaVu Serif", 14, QColor(0, 0, 255)),
                          FontAnswer("DejaVu Sans Mono", 10)};
         const bool leftOpen = inSettings([](SettingsDialog& dialog) {
-            dialog.SpeedButton1->click(); // list colour: red
-            dialog.SpeedButton3->click(); // editor colour: navy
-            dialog.SpeedButton4->click(); // editor font, blue text
-            dialog.SpeedButton2->click(); // list font; the picker still has blue
-            dialog.CheckBox2->setChecked(true);
-            dialog.SpeedButton5->click();
+            Button(dialog, ListColor)->click();   // list colour: red
+            Button(dialog, EditorColor)->click(); // editor colour: navy
+            Button(dialog, EditorFont)->click();  // editor font, blue text
+            Button(dialog, ListFont)->click();    // list font; the picker still has blue
+            TickBox(dialog, SaveOnExit)->setChecked(true);
+            Button(dialog, Save)->click();
         });
         QVERIFY(!leftOpen);
-        QCOMPARE(QString::fromStdString(form3->Label1), base->path() + "/");
+        QCOMPARE(QString::fromStdString(form3->folder()), base->path() + "/");
         QCOMPARE(base->read("jotwell.dat"),
                  QByteArray("255\r\n16711680\r\nDejaVu Sans Mono\r\n10\r\n"
                             "8388608\r\n16711680\r\nDejaVu Serif\r\n14\r\n"
@@ -186,7 +212,7 @@ private slots:
         const bool leftOpen = inSettings([&](SettingsDialog& dialog) {
             dialog.activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), &dialog);
-            QTest::mouseClick(dialog.SpeedButton3, Qt::LeftButton);
+            QTest::mouseClick(Button(dialog, EditorColor), Qt::LeftButton);
             focusAfterClick = QApplication::focusWidget();
             for (int n = 0; n < 10; ++n) {
                 visited << QApplication::focusWidget();
@@ -197,23 +223,23 @@ private slots:
             backFromMemo = QApplication::focusWidget();
             for (int n = 0; n < 5; ++n)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), dialog.SpeedButton5);
-            QTest::keyClick(dialog.SpeedButton5, Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), Button(dialog, Save));
+            QTest::keyClick(Button(dialog, Save), Qt::Key_Space);
         });
-        QCOMPARE(focusAfterClick, form3->Memo1);
-        QCOMPARE(visited,
-                 QList<QWidget*>({form3->Memo1, form3->ListBox1, form3->CheckBox1, form3->CheckBox2,
-                                  form3->SpeedButton5, form3->SpeedButton6, form3->SpeedButton1,
-                                  form3->SpeedButton2, form3->SpeedButton3, form3->SpeedButton4,
-                                  form3->Memo1}));
-        QCOMPARE(backFromMemo, form3->SpeedButton4);
+        QCOMPARE(focusAfterClick, EditorPreview(*form3));
+        QList<QWidget*> tabOrder;
+        for (const char* name : {"Memo1", "ListBox1", MinimizeOnStartup, SaveOnExit, Save, Abort,
+                                 ListColor, ListFont, EditorColor, EditorFont, "Memo1"})
+            tabOrder << NamedChild<QWidget>(*form3, name);
+        QCOMPARE(visited, tabOrder);
+        QCOMPARE(backFromMemo, Button(*form3, EditorFont));
         QVERIFY(!leftOpen);
         QCOMPARE(base->read("jotwell.dat"), StartingFile);
     }
 
     void saveWithoutChangesWritesTheStartingValues() {
         start();
-        QVERIFY(!inSettings([](SettingsDialog& dialog) { dialog.SpeedButton5->click(); }));
+        QVERIFY(!inSettings([](SettingsDialog& dialog) { Button(dialog, Save)->click(); }));
         QCOMPARE(base->read("jotwell.dat"), StartingFile);
     }
 
@@ -223,21 +249,21 @@ private slots:
         dialogs.colors = {QColor(0, 128, 0)};
         dialogs.fonts = {FontAnswer("DejaVu Serif", 20)};
         inSettings([](SettingsDialog& dialog) {
-            dialog.SpeedButton1->click();
-            dialog.SpeedButton4->click();
-            dialog.CheckBox1->setChecked(true);
-            dialog.SpeedButton6->click();
+            Button(dialog, ListColor)->click();
+            Button(dialog, EditorFont)->click();
+            TickBox(dialog, MinimizeOnStartup)->setChecked(true);
+            Button(dialog, Abort)->click();
         });
         QVERIFY(!base->exists("jotwell.dat"));
         QCOMPARE(mainWindowLook(), before);
         QCOMPARE(form3->settings().list.color, TColor{0x008000});
         QCOMPARE(form3->settings().editor.fontName, std::string("DejaVu Serif"));
-        QVERIFY(form3->CheckBox1->isChecked());
+        QVERIFY(TickBox(*form3, MinimizeOnStartup)->isChecked());
 
         // They are what the dialog shows next time, and what a Save then writes.
         inSettings([](SettingsDialog& dialog) {
-            QCOMPARE(ShownBy(*dialog.ListBox1).base, QColor(0, 128, 0));
-            dialog.SpeedButton5->click();
+            QCOMPARE(ShownBy(*ListPreview(dialog)).base, QColor(0, 128, 0));
+            Button(dialog, Save)->click();
         });
         QVERIFY(base->read("jotwell.dat").startsWith("32768\r\n"));
         QCOMPARE(LookOf(*form1->bodyEditor()).fontName, std::string("DejaVu Serif"));
@@ -251,11 +277,11 @@ private slots:
         styled.font.setStrikeOut(true);
         dialogs.fonts = {styled};
         inSettings([](SettingsDialog& dialog) {
-            dialog.SpeedButton2->click();
-            dialog.SpeedButton5->click();
+            Button(dialog, ListFont)->click();
+            Button(dialog, Save)->click();
         });
-        for (QWidget* view :
-             {static_cast<QWidget*>(form3->ListBox1), static_cast<QWidget*>(form1->titleList())}) {
+        for (QWidget* view : {static_cast<QWidget*>(ListPreview(*form3)),
+                              static_cast<QWidget*>(form1->titleList())}) {
             QCOMPARE(view->font().family(), QString("DejaVu Serif"));
             QCOMPARE(view->font().pointSize(), 16);
             QVERIFY(!view->font().bold());
@@ -275,11 +301,11 @@ private slots:
         dialogs.colors = {QColor(1, 2, 3), QColor()};
         dialogs.fonts = {styled, std::nullopt};
         inSettings([](SettingsDialog& dialog) {
-            dialog.SpeedButton1->click(); // confirmed
-            dialog.SpeedButton3->click(); // cancelled
-            dialog.SpeedButton4->click(); // confirmed
-            dialog.SpeedButton2->click(); // cancelled
-            dialog.SpeedButton6->click();
+            Button(dialog, ListColor)->click();   // confirmed
+            Button(dialog, EditorColor)->click(); // cancelled
+            Button(dialog, EditorFont)->click();  // confirmed
+            Button(dialog, ListFont)->click();    // cancelled
+            Button(dialog, Abort)->click();
         });
         QCOMPARE(dialogs.colorDialogs, QList<QColor>({Qt::black, QColor(1, 2, 3)}));
         QCOMPARE(dialogs.fontDialogs.size(), 2);
@@ -304,10 +330,10 @@ private slots:
         const QList<Shown> before = mainWindowLook();
         dialogs.colors = {QColor(255, 255, 0)};
         const bool leftOpen = inSettings([this](SettingsDialog& dialog) {
-            dialog.SpeedButton1->click();
-            dialog.SpeedButton5->click();
+            Button(dialog, ListColor)->click();
+            Button(dialog, Save)->click();
             QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
-            QCOMPARE(ShownBy(*dialog.ListBox1).base, QColor(255, 255, 0));
+            QCOMPARE(ShownBy(*ListPreview(dialog)).base, QColor(255, 255, 0));
         });
         QVERIFY(leftOpen);
         QCOMPARE(mainWindowLook(), before);

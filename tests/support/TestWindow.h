@@ -5,6 +5,7 @@
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "MainWindow.h"
+#include "NamedChild.h"
 
 #include <QAction>
 #include <QKeyCombination>
@@ -115,10 +116,7 @@ private:
 };
 
 template <class Control> Control* TestWindow::Find(const QObject& parent, const char* name) {
-    auto* control = parent.findChild<Control*>(QLatin1String(name));
-    if (!control)
-        qFatal("no control named %s", name);
-    return control;
+    return NamedChild<Control>(parent, name);
 }
 
 // What every widget test class holds: a base folder of its own for each test, current while it

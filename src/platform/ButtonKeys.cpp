@@ -36,26 +36,25 @@ private:
     std::vector<Qt::Key> keys_;
 };
 
-} // namespace
-
-void AddButtonKeys(QAbstractButton& button, QWidget& widget, std::initializer_list<Qt::Key> keys) {
+// Keys that press target (a button or an action) while it is enabled.
+template <class Target, class Press>
+void AddKeys(Target& target, Press press, QWidget& widget, std::initializer_list<Qt::Key> keys) {
     new KeyPresser(
-        [&button] {
-            if (!button.isEnabled())
+        [&target, press] {
+            if (!target.isEnabled())
                 return false;
-            button.click();
+            (target.*press)();
             return true;
         },
         widget, keys);
 }
 
+} // namespace
+
+void AddButtonKeys(QAbstractButton& button, QWidget& widget, std::initializer_list<Qt::Key> keys) {
+    AddKeys(button, &QAbstractButton::click, widget, keys);
+}
+
 void AddActionKeys(QAction& action, QWidget& widget, std::initializer_list<Qt::Key> keys) {
-    new KeyPresser(
-        [&action] {
-            if (!action.isEnabled())
-                return false;
-            action.trigger();
-            return true;
-        },
-        widget, keys);
+    AddKeys(action, &QAction::trigger, widget, keys);
 }

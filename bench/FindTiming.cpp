@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 #include "LinkedDatabase.h"
-#include "MainWindow.h"
 #include "SearchDialog.h"
+#include "TestWindow.h"
 #include "TitleFilter.h"
-#include "WindowControls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -62,14 +61,15 @@ int main(int argc, char** argv) {
         return 1;
 
     QtDialogs dialogs;
-    MainWindow form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
-    form.show();
+    FakeDialogs unused;
+    FakeShellOpener shell;
+    TestWindow form(unused, shell, {.dialogs = &dialogs, .show = TestWindow::Options::Show::Shown});
     QCoreApplication::processEvents();
-    QApplication::setActiveWindow(&form);
+    QApplication::setActiveWindow(&form.window());
     std::printf("notes %d\n", form.store().records().count());
-    QListView* list = &Named<QListView>(BrowsePage(form), "ListBox2");
-    QLineEdit* filterEdit = &Named<QLineEdit>(BrowsePage(form), "FilterEdit");
-    QPlainTextEdit* viewer = &Named<QPlainTextEdit>(BrowsePage(form), "Memo1");
+    QListView* list = form.titleList();
+    QLineEdit* filterEdit = form.filterField();
+    QPlainTextEdit* viewer = form.viewer();
 
     QTest::keyClick(list, Qt::Key_L, Qt::ControlModifier);
     auto* filter = filterEdit->findChild<TitleFilter*>();
@@ -96,12 +96,12 @@ int main(int argc, char** argv) {
     Report("filter", keys);
     QTest::keyClick(filterEdit, Qt::Key_Escape);
 
-    auto& search = Named<SearchDialog>(form, "Form2");
+    SearchDialog& search = form.searchDialog();
     QTimer::singleShot(0, &search, [&] {
-        Named<QLineEdit>(search, "Edit1").setText(QStringLiteral("garden"));
-        Named<QToolButton>(search, "SpeedButton1").click();
+        form.in<QLineEdit>(search, "Edit1")->setText(QStringLiteral("garden"));
+        form.in<QToolButton>(search, "SpeedButton1")->click();
     });
-    ToolbarButton(form, "ToolbarButton9710").click();
+    form.button("ToolbarButton9710")->click();
     std::vector<double> steps;
     for (int step = 0; step < 40; ++step) {
         QElapsedTimer clock;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
 #include "LinkedDatabase.h"
-#include "MainWindow.h"
-#include "WindowControls.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,14 +105,15 @@ int main(int argc, char** argv) {
     PrintDialogs dialogs;
     dialogs.pdf = folder.filePath("printed.pdf");
     dialogs.stopAfter = argc > 2 ? std::atoi(argv[2]) : 200;
-    MainWindow form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
-    form.show();
+    FakeDialogs unused;
+    FakeShellOpener shell;
+    TestWindow form(unused, shell, {.dialogs = &dialogs, .show = TestWindow::Options::Show::Shown});
     QCoreApplication::processEvents();
 
     std::printf("notes %d\n", form.store().records().count());
     const double peakBefore = PeakMegabytes();
     std::printf("peak-rss-before-mb %.1f\n", peakBefore);
-    ToolbarButton(form, "ToolbarButton971").click();
+    form.button("ToolbarButton971")->click();
     std::printf("count-pass-ms %.1f\n", dialogs.countPass);
     std::printf("first-page-ms %.1f\n", dialogs.firstPage);
     std::printf("pages-printed %d\n", dialogs.pages);

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dialogs.h"
-#include "MainWindow.h"
 #include "NoteGenerator.h"
 #include "SearchDialog.h"
-#include "WindowControls.h"
+#include "TestWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,13 +27,13 @@
 namespace {
 
 // Lets the window handle what is pending and paint itself, as it would on screen.
-void Settle(MainWindow& form) {
+void Settle(TestWindow& w) {
     QCoreApplication::processEvents();
-    form.grab();
+    w->grab();
 }
 
 // Milliseconds that step takes until the window has settled.
-template <class Step> double Time(MainWindow& form, Step step) {
+template <class Step> double Time(TestWindow& form, Step step) {
     QElapsedTimer timer;
     timer.start();
     step();
@@ -95,13 +94,10 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void Report(const char* what, double ms, MainWindow& form) {
+void Report(const char* what, double ms, TestWindow& form) {
     std::printf("%-44s %9.1f ms   %s\n", what, ms,
-                qPrintable(Named<QLabel>(form, "StatusPanel1").text() + " | " +
-                           Named<QPlainTextEdit>(BrowsePage(form), "Memo1")
-                               .toPlainText()
-                               .left(30)
-                               .replace('\n', ' ')));
+                qPrintable(form.panelText(1) + " | " +
+                           form.viewer()->toPlainText().left(30).replace('\n', ' ')));
 }
 
 } // namespace
@@ -123,15 +119,18 @@ int main(int argc, char** argv) {
     ScriptedDialogs dialogs;
     QElapsedTimer timer;
     timer.start();
-    MainWindow form(dialogs, MakeLocaleCollator(), SystemShellOpener(), SystemFileOps());
+    FakeDialogs unused;
+    FakeShellOpener shell;
+    TestWindow form(unused, shell,
+                    {.dialogs = &dialogs, .show = TestWindow::Options::Show::Hidden});
     const double created = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-    form.show();
+    form->show();
     Settle(form);
     Report("start: create (loads the database)", created, form);
     Report("start: up to the first note painted", static_cast<double>(timer.nsecsElapsed()) / 1e6,
            form);
 
-    QListView* list = &Named<QListView>(BrowsePage(form), "ListBox2");
+    QListView* list = form.titleList();
     QScrollBar* scroll = list->verticalScrollBar();
     double slowest = 0;
     for (int page = 1; page <= 50; ++page)
@@ -158,24 +157,25 @@ int main(int argc, char** argv) {
     // The long commands: each freezes the window for as long as it takes.
     std::printf("peak memory before the long commands        %9.1f MB\n", PeakMegabytes());
     dialogs.fileName = folder.filePath("default.jw");
-    Report("open the database again",
-           Time(form, [&] { ToolbarButton(form, "ToolbarButton975").click(); }), form);
+    Report("open the database again", Time(form, [&] { form.button("ToolbarButton975")->click(); }),
+           form);
     dialogs.fileName = folder.filePath("saved.jw");
     Report("save it under another name",
-           Time(form, [&] { ToolbarButton(form, "ToolbarButton974").click(); }), form);
-    Report("search, found nowhere",
-           Time(form,
-                [&] {
-                    auto& search = Named<SearchDialog>(form, "Form2");
-                    Named<QLineEdit>(search, "Edit1").setText(QString::fromLatin1(NeedleNowhere));
-                    QTimer::singleShot(0, &search, &QDialog::accept);
-                    ToolbarButton(form, "ToolbarButton9710").click();
-                }),
-           form);
-    Report("export", Time(form, [&] { ToolbarButton(form, "ToolbarButton9712").click(); }), form);
+           Time(form, [&] { form.button("ToolbarButton974")->click(); }), form);
+    Report(
+        "search, found nowhere",
+        Time(form,
+             [&] {
+                 SearchDialog& search = form.searchDialog();
+                 form.in<QLineEdit>(search, "Edit1")->setText(QString::fromLatin1(NeedleNowhere));
+                 QTimer::singleShot(0, &search, &QDialog::accept);
+                 form.button("ToolbarButton9710")->click();
+             }),
+        form);
+    Report("export", Time(form, [&] { form.button("ToolbarButton9712")->click(); }), form);
     dialogs.pdf = folder.filePath("printed.pdf");
     dialogs.stopAfter = argc > 2 ? std::atoi(argv[2]) : 20;
-    const double printed = Time(form, [&] { ToolbarButton(form, "ToolbarButton971").click(); });
+    const double printed = Time(form, [&] { form.button("ToolbarButton971")->click(); });
     Report("print: up to the first page handed over", dialogs.firstPage, form);
     std::printf("print: %d pages, then stopped             %9.1f ms\n", dialogs.stopAfter, printed);
     std::printf("peak memory after printing                  %9.1f MB\n", PeakMegabytes());

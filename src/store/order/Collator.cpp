@@ -149,6 +149,8 @@ private:
         asciiWeights_.leads.erase(
             std::unique(asciiWeights_.leads.begin(), asciiWeights_.leads.end()),
             asciiWeights_.leads.end());
+        for (const std::string& lead : asciiWeights_.leads)
+            asciiWeights_.longestLead = std::max(asciiWeights_.longestLead, lead.size());
 
         UCollator* primary = ucol_clone(collator_, &status);
         if (U_FAILURE(status))
@@ -205,10 +207,7 @@ namespace {
 // Whether the byte at at, in the leading ASCII of text, may be part of a lead that combines with
 // the character outside ASCII after it: then its weight may not count.
 bool InLead(std::string_view text, std::size_t at, const Collator::AsciiWeights& weights) {
-    std::size_t longest = 0;
-    for (const std::string& lead : weights.leads)
-        longest = std::max(longest, lead.size());
-    for (std::size_t end = at + 1; end - at <= longest && end < text.size(); ++end) {
+    for (std::size_t end = at + 1; end - at <= weights.longestLead && end < text.size(); ++end) {
         if (static_cast<unsigned char>(text[end]) < 128)
             continue;
         const std::string_view ascii = text.substr(0, end);

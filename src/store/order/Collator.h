@@ -20,6 +20,7 @@ public:
     struct AsciiWeights {
         std::array<std::uint8_t, 128> weight{};
         std::vector<std::string> leads;
+        std::size_t longestLead = 0;
     };
 
     virtual ~Collator() = default;

@@ -56,3 +56,14 @@ bool ReadStateFile(int fd, std::string& out, FileOps& ops) {
     out.resize(start + done);
     return true;
 }
+
+bool WriteFully(FileOps& ops, int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t done =
+            RetryOnInterrupt([&] { return ops.write(fd, bytes.data(), bytes.size()); });
+        if (done < 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 // The files of the state folder (journals, histories, kept orders) are read at every start, so
 // whatever took their names is outside input: a link, a pipe, a device or another user's file is
@@ -18,3 +19,6 @@ int OpenStateFile(const std::string& path, int flags, FileOps& ops, mode_t mode 
 // Appends the whole of the open file fd to out, reading no more than the size it had when asked:
 // a file that grows while it is read is not followed. False with errno on a failure.
 bool ReadStateFile(int fd, std::string& out, FileOps& ops);
+
+// Writes the whole of bytes at fd; false with errno on a failure.
+bool WriteFully(FileOps& ops, int fd, std::string_view bytes);

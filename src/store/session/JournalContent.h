@@ -56,6 +56,8 @@ struct JournalContent {
     // clear drops every note before it. The titles follow, and the first is shown. Costs one look
     // at each record, then about what the changes themselves cost.
     ReplayedLines replay(NoteStore& store) const;
+    // The changes that a replay makes: those after the last clear, but for damage.
+    std::vector<const JournalChange*> changesReplayed() const;
 };
 
 // What a journal's bytes hold; none when they don't begin with a whole header.

@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "ConflictedCopies.h"
 #include "Errors.h"
+#include "LineChanges.h"
 #include "NoteMerge.h"
 
 #include <sys/stat.h>
@@ -50,6 +51,11 @@ NotesSession::NotesSession(NoteStore& store, SessionPrompts& prompts, NoteEditor
           [this](const std::string& reason) {
               prompts_.status("Changes are not kept safe until you save: " + reason);
           },
+          files),
+      history_(
+          [this](const std::string& reason) {
+              prompts_.status("Deleted notes and earlier versions are not kept: " + reason);
+          },
           files) {
     store_.setObserver(this);
 }
@@ -78,7 +84,12 @@ bool NotesSession::confirm(const std::string& text) {
 
 void NotesSession::start(const std::string& baseDir, std::unique_ptr<ReadAhead> ahead) {
     baseDir_ = baseDir;
-    load(baseDir_ + "default.jw", std::move(ahead));
+    const std::string path = baseDir_ + "default.jw";
+    if (!ahead) {
+        load(path);
+        return;
+    }
+    load(path, [&] { return ahead->take(path); });
 }
 
 void NotesSession::open() {
@@ -97,24 +108,25 @@ void NotesSession::open() {
 }
 
 // Loads with busy feedback when the file holds many notes.
-bool NotesSession::loadShowingWork(const std::string& path, const std::string& doing) {
+bool NotesSession::loadShowingWork(const std::string& path, const std::string& doing,
+                                   const ReadFirst& readFirst) {
     const std::optional<FileStamp> file = StampOf(path);
     const auto busy =
         prompts_.busy(doing + " " + FileNameOf(path) + "...", file ? file->size / BytesPerNote : 0);
-    return load(path);
+    return load(path, readFirst);
 }
 
 // Loads path as the current database. After a failure part-way what was read is not the whole
 // file, so there is no current file: nothing saves the part over the original unasked. Work
 // left unsaved by a program that ended is offered back.
-bool NotesSession::load(const std::string& path, std::unique_ptr<ReadAhead> ahead) {
+bool NotesSession::load(const std::string& path, const ReadFirst& readFirst) {
     bool refused = false; // before anything was read: the lists still match the current file
     const bool loaded = guarded([&] {
         const Unobserved quiet(store_, *this);
         try {
             std::optional<DatabaseRead> read;
-            if (ahead)
-                read = ahead->take(path);
+            if (readFirst)
+                read = readFirst();
             stamp_ = read ? ShowDatabase(store_, std::move(*read))
                           : LoadDatabase(store_, path, files_, journalFolder_);
         } catch (const TooLargeError&) {
@@ -151,10 +163,12 @@ void NotesSession::setCurrentFile(const std::string& path) {
 void NotesSession::takeJournal(bool offerLeftover) {
     changes_.clear();
     dropped_ = false;
+    history_.follow({});
     if (journalFolder_.empty())
         return;
     switch (journal_.take(JournalFile(journalFolder_, currentFile_, baseDir_))) {
     case Journal::Taken::Yes:
+        history_.follow(HistoryFileOf(journalFolder_, currentFile_, baseDir_));
         break;
     case Journal::Taken::HeldElsewhere:
         prompts_.status("Changes are not kept safe until you save: " + name() +
@@ -185,6 +199,8 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
         count(line, -1);
     for (const std::string_view line : replayed.arrived)
         count(line, +1);
+    for (const JournalChange* change : work.changesReplayed())
+        history_.record(HistoryCause::Recovery, change->before, change->after);
     store_.markChanged();
     if (work.draft)
         editor_.restoreDraft(*work.draft);
@@ -248,10 +264,12 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
     const bool saved = guarded([&] {
         const auto busy =
             prompts_.busy("Saving " + FileNameOf(path) + "...", store_.records().count());
+        history_.sync();
         stamp_ = SaveDatabase(store_, path, files_, journalFolder_);
     });
     if (!saved)
         return SaveOutcome::Failed;
+    history_.keepWithin(historyLimits_, store_.records());
     const bool moved = path != currentFile_;
     setCurrentFile(path);
     partRead_.reset();
@@ -292,6 +310,7 @@ bool NotesSession::merge(const std::string& path) {
                 base.push_back(line);
         }
         const MergedNotes merged = MergeNotes(base, store_.records(), theirs.records);
+        recordChanges(HistoryCause::Merge, store_.records(), merged.lines);
         show(std::vector<std::string_view>(merged.lines.begin(), merged.lines.end()));
         stamp_ = theirs.stamp;
         changes_.clear();
@@ -318,8 +337,10 @@ void NotesSession::mergeDatabase() {
         const std::vector<std::string_view> lines(merged.lines.begin(), merged.lines.end());
         const std::vector<std::string_view> came(lines.begin() + store_.records().count(),
                                                  lines.end());
-        for (const std::string_view line : came)
+        for (const std::string_view line : came) {
             count(line, +1);
+            history_.record(HistoryCause::Merge, {}, line);
+        }
         journal_.notesAdded(came);
         show(lines);
         if (!came.empty())
@@ -382,6 +403,7 @@ void NotesSession::sessionEnding(bool saveOnExit) {
     if (saveOnExit && store_.changed() && IsRegularFile(currentFile_) &&
         StampOf(currentFile_) == stamp_) {
         try {
+            history_.sync();
             stamp_ = SaveDatabase(store_, currentFile_, files_, journalFolder_);
             changes_.clear();
         } catch (const std::exception&) {
@@ -426,7 +448,14 @@ void NotesSession::reload() {
     const int position = store_.titles().selected();
     const std::string title = position < 0 ? "" : std::string(store_.titles()[position]);
     const std::string path = currentFile_;
-    if (!loadShowingWork(path, "Reading"))
+    const bool loaded = loadShowingWork(path, "Reading", [&] {
+        DatabaseRead read =
+            ReadDatabase(path, store_.titles().collator(), files_, {}, journalFolder_);
+        if (!read.failure)
+            recordChanges(HistoryCause::Reload, store_.records(), read.records);
+        return read;
+    });
+    if (!loaded)
         return;
     if (position >= 0) {
         const std::vector<int> same = store_.titles().positionsOf(title);
@@ -510,17 +539,33 @@ void NotesSession::count(std::string_view line, int change) {
 void NotesSession::noteAdded(std::string_view line) {
     count(line, +1);
     journal_.noteAdded(line);
+    history_.record(cause_, {}, line);
 }
 
 void NotesSession::noteReplaced(std::string_view before, std::string_view after) {
     count(before, -1);
     count(after, +1);
     journal_.noteReplaced(before, after);
+    history_.record(cause_, before, after);
 }
 
 void NotesSession::noteDeleted(std::string_view line) {
     count(line, -1);
     journal_.noteDeleted(line);
+    history_.record(cause_, line, {});
+}
+
+void NotesSession::recordChanges(HistoryCause cause, LineSource before, LineSource after) {
+    for (const LineChange& change : ChangesBetween(before, after))
+        history_.record(cause, change.before, change.after);
+}
+
+HistoryLog NotesSession::readHistory() const {
+    return history_.file().empty() ? HistoryLog() : ReadHistory(history_.file(), files_);
+}
+
+void NotesSession::forgetHistory() {
+    history_.forget();
 }
 
 // Only a load clears the notes, and the session loads them unobserved.

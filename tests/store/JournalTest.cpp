@@ -300,6 +300,12 @@ TEST(JournalContent, SummaryCountsWhatItHolds) {
         {{Delete("c")}, true, "1 note deleted; a note being written"},
         {{Add("a"), Add("b"), Clear(), Add("c")}, false, "all notes removed, 1 note added"},
         {{Delete("a"), Clear()}, true, "all notes removed; a note being written"},
+        // A change that would put a CR in a note is damage that replay leaves out.
+        {{Add("a\rb"), Add("c"), Modify("d", "e\r"), Modify("g\r", "h"), Delete("f\r")},
+         false,
+         "1 note added"},
+        {{Add("a\r")}, false, ""},
+        {{Delete("a\r")}, true, "a note being written"},
     };
     for (const Case& c : cases) {
         JournalContent content;

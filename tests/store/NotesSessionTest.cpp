@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NotesSession.h"
 
+#include "AtomicFile.h"
 #include "FakeViews.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,25 +25,18 @@ const std::string TwoNotes = "alpha~01/01/2001 - 01:01:01~first~\r\n"
                              "bravo~02/02/2002 - 02:02:02~second~\r\n";
 const std::string Other = "other~03/03/2003 - 03:03:03~theirs~\r\n";
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteAll(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // Answers the questions and file dialogs from lists, first first; records what was asked.
 struct ScriptedPrompts : SessionPrompts {
     std::deque<std::string> answers;   // a button's text; none left answers the cancel button
     std::deque<std::string> fileNames; // an empty name cancels; none left cancels
     std::vector<std::string> asked;
+    std::vector<std::string> details;
     std::vector<std::string> suggestions;
     std::vector<std::string> failures;
 
     int ask(const SessionQuestion& question) override {
         asked.push_back(question.text);
+        details.push_back(question.detail);
         if (answers.empty())
             return question.cancelButton;
         const std::string answer = answers.front();
@@ -472,6 +467,88 @@ TEST_F(Session, RecoverReplaysTheWorkAndTheDraft) {
     Instance after(dir);
     EXPECT_TRUE(after.prompts.asked.empty());
     EXPECT_EQ(after.lines(), confirmed);
+}
+
+// Whatever has taken the journal's name is outside input: only a journal that is a regular file
+// of this user, and names this database, is offered back; anything else is left as it is, and
+// the notes go on without a journal. None of them holds the start up.
+TEST_F(Session, ThingsAtTheJournalsNameAreOfferedOnlyWhenTheyAreThisDatabasesJournal) {
+    WriteAll(dir / "default.jw", TwoNotes);
+    const std::string journal =
+        JournalFile((dir / "state").string(), path("default.jw"), dir.string() + "/");
+    const std::optional<FileStamp> stamp = StampOf(path("default.jw"));
+    ASSERT_TRUE(stamp);
+    FileStamp before = *stamp;
+    before.modifiedNs -= 1000;
+    // A journal of database and stamp, holding a note added.
+    const auto journalOf = [](const std::string& database, const std::optional<FileStamp>& of) {
+        std::string bytes(JournalFirstLine);
+        AppendEntry(bytes, EntryKind::Start, {database, StampField(of)});
+        AppendEntry(bytes, EntryKind::Add, {Other.substr(0, Other.size() - 2)});
+        return bytes;
+    };
+    const std::string unsaved = "Changes are not kept safe until you save: ";
+    const std::string changedSince = "1 note added\ndefault.jw has changed since; Recover applies "
+                                     "the changes to it as it is now.";
+    const struct {
+        const char* what;
+        std::function<void()> make; // puts it at the journal's name
+        bool offered;               // and recovered; else left as it is
+        std::string detail;         // under the question
+        std::string status;
+    } cases[] = {
+        {"this database's journal",
+         [&] { WriteAll(journal, journalOf(path("default.jw"), stamp)); }, true, "1 note added",
+         ""},
+        {"this database's journal, reached another way",
+         [&] { WriteAll(journal, journalOf(path("state/../default.jw"), stamp)); }, true,
+         "1 note added", ""},
+        {"this database's journal, the file changed since",
+         [&] { WriteAll(journal, journalOf(path("default.jw"), before)); }, true, changedSince, ""},
+        {"another database's journal",
+         [&] { WriteAll(journal, journalOf(path("other.jw"), stamp)); }, false, "",
+         unsaved + journal + " holds unsaved changes to " + path("other.jw") +
+             ", and is left as it is."},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }, false, "",
+         unsaved + "Not a regular file (" + journal + ")"},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", journal); }, false, "",
+         unsaved + "A link where a file was expected (" + journal + ")"},
+        {"a link to this database's journal",
+         [&] {
+             WriteAll(dir / "elsewhere.journal", journalOf(path("default.jw"), stamp));
+             fs::create_symlink(dir / "elsewhere.journal", journal);
+         },
+         false, "", unsaved + "A link where a file was expected (" + journal + ")"},
+        {"this database's journal, another user's",
+         [&] {
+             WriteAll(journal, journalOf(path("default.jw"), stamp));
+             GiveAway(journal);
+         },
+         false, "", unsaved + "File access denied (" + journal + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what).ends_with("another user's") && ::geteuid() != 0)
+            GTEST_SKIP() << "only root may give a file away";
+        fs::remove_all(dir / "state");
+        fs::create_directories(dir / "state");
+        c.make();
+        const std::string found = Described(journal);
+        Instance next(dir, {"Recover"});
+        EXPECT_EQ(next.prompts.asked,
+                  c.offered ? std::vector<std::string>{Recover} : std::vector<std::string>{});
+        EXPECT_EQ(next.prompts.details,
+                  c.offered ? std::vector<std::string>{c.detail} : std::vector<std::string>{});
+        EXPECT_EQ(next.prompts.statuses, c.status.empty() ? std::vector<std::string>{}
+                                                          : std::vector<std::string>{c.status});
+        EXPECT_EQ(next.store.records().count(), c.offered ? 3 : 2);
+        next.store.AddNote("delta", "fourth");
+        if (c.offered) {
+            EXPECT_NE(ReadAll(journal).find("delta~"), std::string::npos) << "it goes on keeping";
+        } else {
+            EXPECT_EQ(Described(journal), found) << "left as it was, and nothing kept in it";
+        }
+    }
 }
 
 // A journal that can't be written says so once; the notes work on.

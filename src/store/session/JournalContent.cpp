@@ -9,12 +9,28 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace {
+
+// No note holds a CR: a change with one in a line is damage that the checksum missed.
+bool Replayable(const JournalChange& change) {
+    return change.before.find(HeldLineEnd) == std::string::npos &&
+           change.after.find(HeldLineEnd) == std::string::npos;
+}
+
+} // namespace
+
+bool JournalContent::holdsWork() const {
+    return draft || std::any_of(changes.begin(), changes.end(), Replayable);
+}
+
 std::string JournalContent::summary() const {
     std::size_t added = 0;
     std::size_t modified = 0;
     std::size_t deleted = 0;
     bool cleared = false;
     for (const JournalChange& change : changes) {
+        if (!Replayable(change))
+            continue;
         switch (change.kind) {
         case JournalChange::Kind::Add:
             ++added;
@@ -61,8 +77,7 @@ std::vector<const JournalChange*> JournalContent::changesReplayed() const {
     }
     std::vector<const JournalChange*> replayed;
     for (std::size_t i = from; i < changes.size(); ++i) {
-        // No note holds a CR: damage that the checksum missed.
-        if (changes[i].after.find(HeldLineEnd) == std::string::npos)
+        if (Replayable(changes[i]))
             replayed.push_back(&changes[i]);
     }
     return replayed;

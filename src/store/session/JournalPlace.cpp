@@ -92,6 +92,12 @@ std::string HistoryFileOf(const std::string& folder, const std::string& database
     return StateFileFor(folder, database, baseFolder, ".history");
 }
 
+bool SameDatabase(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty())
+        return a.empty() && b.empty();
+    return Canonical(a) == Canonical(b);
+}
+
 std::string KeptOrderFile(const std::string& folder, const std::string& database) {
     return FileFor(folder, database, ".order");
 }

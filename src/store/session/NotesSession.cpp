@@ -159,39 +159,55 @@ void NotesSession::setCurrentFile(const std::string& path) {
 }
 
 // Takes the journal of the current notes; work that a program which ended left in it is offered
-// back.
+// back. Work of another database (its journal's name shared by chance or made so) is neither
+// offered nor emptied: it stays as it is, and these notes keep no journal.
 void NotesSession::takeJournal(bool offerLeftover) {
     changes_.clear();
     dropped_ = false;
     history_.follow({});
     if (journalFolder_.empty())
         return;
-    switch (journal_.take(JournalFile(journalFolder_, currentFile_, baseDir_))) {
+    const std::string unkept = "Changes are not kept safe until you save: ";
+    const std::string file = JournalFile(journalFolder_, currentFile_, baseDir_);
+    switch (journal_.take(file)) {
     case Journal::Taken::Yes:
         history_.follow(HistoryFileOf(journalFolder_, currentFile_, baseDir_));
         break;
     case Journal::Taken::HeldElsewhere:
-        prompts_.status("Changes are not kept safe until you save: " + name() +
-                        " is open in another Jotwell.");
+        prompts_.status(unkept + name() + " is open in another Jotwell.");
         return;
     case Journal::Taken::Failed: // told by the journal
         return;
     }
-    if (offerLeftover && journal_.leftover() && offerRecovery(*journal_.leftover())) {
-        journal_.resume();
-        return;
+    if (const std::optional<JournalContent>& work = journal_.leftover()) {
+        if (!SameDatabase(work->database, currentFile_)) {
+            prompts_.status(unkept + file + " holds unsaved changes to " +
+                            (work->database.empty() ? "untitled notes" : work->database) +
+                            ", and is left as it is.");
+            journal_.letGo();
+            return;
+        }
+        if (offerLeftover && offerRecovery(*work)) {
+            journal_.resume();
+            return;
+        }
     }
     journal_.startOver(currentFile_, stamp_);
 }
 
+// Asks whether to recover work; a file changed since the work was done is said to have.
 bool NotesSession::offerRecovery(const JournalContent& work) {
     enum { Recover, Discard };
+    std::string detail = work.summary();
+    if (work.stamp != stamp_)
+        detail +=
+            "\n" + name() + " has changed since; Recover applies the changes to it as it is now.";
     const int answer =
         prompts_.ask({"Jotwell was closed without saving changes to " + name() + ". Recover them?",
                       {"Recover", "Discard"},
                       Recover,
                       Discard,
-                      work.summary()});
+                      detail});
     if (answer != Recover)
         return false;
     const ReplayedLines replayed = work.replay(store_);

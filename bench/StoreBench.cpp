@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database.h"
 #include "ExportNotes.h"
+#include "HistoryFile.h"
 #include "Journal.h"
 #include "JournalPlace.h"
 #include "NoteGenerator.h"
@@ -191,6 +192,40 @@ void BM_JournaledModify(benchmark::State& state) {
         journaled.store.ReplaceNote(index, title, JournaledBody + std::to_string(serial++ % 2));
     if (!journaled.failure.empty())
         state.SkipWithError(journaled.failure.c_str());
+}
+
+// The same with the history on, as the session keeps both: each change goes to the journal,
+// durably, and is appended to the history, which a save makes durable.
+struct Recorded : Journaled, NoteObserver {
+    HistoryFile history{[this](const std::string& reason) { failure = reason; }};
+    explicit Recorded(int count) : Journaled(count) {
+        const std::string file = (BenchDir() / "state" / "recorded.history").string();
+        std::filesystem::remove(file);
+        history.follow(file);
+        store.setObserver(this);
+    }
+    void noteAdded(std::string_view line) override {
+        journal.noteAdded(line);
+        history.record(HistoryCause::Edit, {}, line);
+    }
+    void noteReplaced(std::string_view before, std::string_view after) override {
+        journal.noteReplaced(before, after);
+        history.record(HistoryCause::Edit, before, after);
+    }
+    void noteDeleted(std::string_view line) override {
+        journal.noteDeleted(line);
+        history.record(HistoryCause::Edit, line, {});
+    }
+    void notesCleared() override { journal.notesCleared(); }
+};
+
+void BM_RecordedAdd(benchmark::State& state) {
+    Recorded recorded(static_cast<int>(state.range(0)));
+    int serial = 0;
+    for (auto _ : state)
+        recorded.store.AddNote("Journaled note " + std::to_string(serial++), JournaledBody);
+    if (!recorded.failure.empty())
+        state.SkipWithError(recorded.failure.c_str());
 }
 
 // What a journaled add or modify writes, written and made durable by hand.
@@ -422,6 +457,7 @@ BENCHMARK(BM_LoadNoteIntoEditor)->Apply(Sizes);
 BENCHMARK(BM_ExportNotes)->Apply(Sizes);
 BENCHMARK(BM_JournaledAdd)->Apply(Sizes);
 BENCHMARK(BM_JournaledModify)->Apply(Sizes);
+BENCHMARK(BM_RecordedAdd)->Apply(Sizes);
 BENCHMARK(BM_SyncedAdd)->Apply(Sizes);
 BENCHMARK(BM_SyncedModify)->Apply(Sizes);
 BENCHMARK(BM_JournalRecovery)->Apply(Sizes);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database.h"
 #include "FakeViews.h"
+#include "HeardChanges.h"
 #include "JournalContent.h"
 #include "NoteStore.h"
 #include "RecordLine.h"
@@ -302,17 +303,7 @@ TEST_F(Undo, RandomCommandsUndosAndRedos) {
 // Undos and redos are changes of the notes as the commands are: the observer hears of each as
 // whole lines, and the notes are unsaved again.
 TEST_F(Undo, TheObserverHearsOfEachUndoAndRedo) {
-    struct Heard : NoteObserver {
-        std::vector<std::string> told;
-        void noteAdded(std::string_view line) override { told.push_back("+" + std::string(line)); }
-        void noteReplaced(std::string_view before, std::string_view after) override {
-            told.push_back(std::string(before) + ">" + std::string(after));
-        }
-        void noteDeleted(std::string_view line) override {
-            told.push_back("-" + std::string(line));
-        }
-        void notesCleared() override { told.push_back("clear"); }
-    } heard;
+    HeardChanges heard;
     load(Loaded);
     store.setObserver(&heard);
     for (const Op& op : {Op{Op::Delete, 1}, Op{Op::Modify, 0, "zulu"}, Op{Op::Add, 0, "delta"}})

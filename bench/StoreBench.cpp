@@ -462,7 +462,8 @@ BENCHMARK(BM_SyncedAdd)->Apply(Sizes);
 BENCHMARK(BM_SyncedModify)->Apply(Sizes);
 BENCHMARK(BM_JournalRecovery)->Apply(Sizes);
 BENCHMARK(BM_SessionRecovery)->Apply(Sizes);
-BENCHMARK(BM_UndoDeleteP95)->Apply(Counts)->UseManualTime();
+// A few batches: at a million notes each deletion that sets up an undo takes longer than it.
+BENCHMARK(BM_UndoDeleteP95)->Apply(Counts)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv) {
     ::setenv("XDG_STATE_HOME", (BenchDir() / "state-home").c_str(), 1);

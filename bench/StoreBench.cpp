@@ -17,11 +17,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -432,14 +435,47 @@ void BM_ReloadDatabase(benchmark::State& state) {
     state.counters["notes"] = loaded.store.records().count();
 }
 
+// An undo of a deletion as the user makes one: a note deleted (not timed), then brought back at
+// its place. Each iteration times a batch of them, spread over the notes, and reports the 95th
+// percentile of the batch.
+void BM_UndoDeleteP95(benchmark::State& state) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    NoteStore& store = loaded.store;
+    std::mt19937 random(1);
+    std::vector<double> seconds(100);
+    for (auto _ : state) {
+        for (double& taken : seconds) {
+            const int position = static_cast<int>(random() % store.titles().count());
+            store.titles().select(position);
+            store.DeleteNote(store.recordAt(position, NoteStore::RecordOf::Edited), position);
+            const auto start = std::chrono::steady_clock::now();
+            if (!store.Undo()) {
+                state.SkipWithError("nothing was undone");
+                return;
+            }
+            taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        const auto p95 = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() * 95 / 100);
+        std::nth_element(seconds.begin(), p95, seconds.end());
+        state.SetIterationTime(*p95);
+    }
+    state.counters["notes"] = store.records().count();
+}
+
 // The numbers of notes measured: JOTWELL_BENCH_NOTES, numbers split by commas, or 10 k, 100 k
-// and 1 M.
-void Sizes(benchmark::internal::Benchmark* bench) {
+// and 1 M; in milliseconds.
+void Counts(benchmark::internal::Benchmark* bench) {
     const char* asked = std::getenv("JOTWELL_BENCH_NOTES");
     std::istringstream sizes(asked ? asked : "10000,100000,1000000");
     for (std::string size; std::getline(sizes, size, ',');)
         bench->Arg(std::stoll(size));
-    bench->Unit(benchmark::kMillisecond)->UseRealTime();
+    bench->Unit(benchmark::kMillisecond);
+}
+
+// The same, each measured by the clock on the wall.
+void Sizes(benchmark::internal::Benchmark* bench) {
+    Counts(bench);
+    bench->UseRealTime();
 }
 
 } // namespace
@@ -462,6 +498,8 @@ BENCHMARK(BM_SyncedAdd)->Apply(Sizes);
 BENCHMARK(BM_SyncedModify)->Apply(Sizes);
 BENCHMARK(BM_JournalRecovery)->Apply(Sizes);
 BENCHMARK(BM_SessionRecovery)->Apply(Sizes);
+// A few batches: at a million notes each deletion that sets up an undo takes longer than it.
+BENCHMARK(BM_UndoDeleteP95)->Apply(Counts)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv) {
     ::setenv("XDG_STATE_HOME", (BenchDir() / "state-home").c_str(), 1);

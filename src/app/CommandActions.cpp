@@ -48,6 +48,25 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         action->setObjectName(QLatin1String(item.name));
         actions_[item.command] = action;
     }
+    // Undo and redo have keys but no button.
+    const struct {
+        Command command;
+        const char* text;
+        QList<QKeySequence> keys;
+        const char* name;
+    } steps[] = {
+        {Undo, "Undo the last note command", {Qt::CTRL | Qt::Key_Z}, "Undo1"},
+        {Redo,
+         "Redo the note command undone",
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+         "Redo1"},
+    };
+    for (const auto& step : steps) {
+        auto* action = new QAction(QLatin1String(step.text), &window);
+        action->setShortcuts(step.keys);
+        action->setObjectName(QLatin1String(step.name));
+        actions_[step.command] = action;
+    }
 
     const struct {
         int command; // -1: the New button, which only opens its menu
@@ -125,6 +144,7 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
     if (auto* more = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More buttons"));
     NameObjects({{toolbar, "Toolbar971"}, {menu, "PopupMenu1"}});
+    enableSteps();
 }
 
 void CommandActions::setEditing(bool editing) {
@@ -132,6 +152,20 @@ void CommandActions::setEditing(bool editing) {
          {newMenu_, actions_[NewNote], actions_[NewDatabase], actions_[MergeDatabase],
           actions_[Open], actions_[Modify], actions_[Save], actions_[Delete], actions_[Search]})
         action->setEnabled(!editing);
+    editing_ = editing;
+    enableSteps();
+}
+
+void CommandActions::setUndoable(bool undo, bool redo) {
+    undoable_ = undo;
+    redoable_ = redo;
+    enableSteps();
+}
+
+// On the edit page the editors' own undo takes the keys.
+void CommandActions::enableSteps() {
+    actions_[Undo]->setEnabled(!editing_ && undoable_);
+    actions_[Redo]->setEnabled(!editing_ && redoable_);
 }
 
 void CommandActions::addTitleListKeys(QWidget& list) {

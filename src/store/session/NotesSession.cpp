@@ -392,11 +392,8 @@ void NotesSession::newDatabase() {
         return;
     {
         const Unobserved quiet(store_, *this);
-        store_.titles().clear();
         store_.views().setViewerText({});
-        store_.records().clear();
-        store_.markUnchanged();
-        store_.setEncoding(TextEncoding::Utf8);
+        store_.ClearNotes();
     }
     setCurrentFile({});
     partRead_.reset();

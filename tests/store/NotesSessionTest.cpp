@@ -3,6 +3,7 @@
 
 #include "AtomicFile.h"
 #include "FakeViews.h"
+#include "RecordLine.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -766,4 +767,38 @@ TEST_F(Session, EveryWholesaleChangeForgetsTheSteps) {
         EXPECT_FALSE(store.Undo());
         EXPECT_FALSE(store.Redo());
     }
+}
+
+// Notes brought back from the history are changes like any other, recorded as restores; an
+// undo is recorded as one. Nothing is brought back over another note's title.
+TEST_F(Session, NotesComeBackFromTheHistoryWhole) {
+    const std::string alpha = "alpha~01/01/2001 - 01:01:01~first~";
+    const std::string bravo = "bravo~02/02/2002 - 02:02:02~second~";
+    start(TwoNotes);
+    store.DeleteNote(1, store.titles().positionsOf("bravo").front());
+    EXPECT_TRUE(session.restoreNote(bravo));
+    EXPECT_EQ(store.records()[1], bravo);
+    EXPECT_EQ(store.titles()[store.titles().selected()], "bravo");
+    EXPECT_FALSE(session.restoreNote(bravo)); // its title is there
+
+    store.ReplaceNote(0, "alpha", "changed");
+    const std::string changed(store.records()[0]);
+    EXPECT_FALSE(session.restoreVersion(alpha, bravo));   // no note has that line
+    EXPECT_FALSE(session.restoreVersion(changed, bravo)); // bravo's title is taken
+    EXPECT_TRUE(session.restoreVersion(changed, alpha));
+    EXPECT_EQ(store.records()[0], alpha);
+
+    EXPECT_FALSE(session.restoreCopy(changed, "BRAVO"));
+    EXPECT_TRUE(session.restoreCopy(changed, "alpha (copy)"));
+    const std::string copy(store.records()[2]);
+    EXPECT_EQ(copy, "alpha (copy)~" + std::string(FieldView(changed, 2)) + "~changed~");
+    ASSERT_TRUE(store.Undo());
+    EXPECT_EQ(store.records().count(), 2);
+
+    const std::vector<std::string> lines = HistoryLines(session);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "restore >" + bravo);
+    EXPECT_EQ(lines[3], "restore " + changed + ">" + alpha);
+    EXPECT_EQ(lines[4], "restore >" + copy);
+    EXPECT_EQ(lines[5], "undo " + copy + ">");
 }

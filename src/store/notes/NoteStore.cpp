@@ -26,15 +26,22 @@ void NoteStore::setEncoding(TextEncoding encoding) {
 }
 
 void NoteStore::AddNote(std::string_view title, std::string_view body) {
-    NoteStep step{records_.count(), std::nullopt, MakeRecordLine(title, MakeTimestamp(), body)};
+    AddLine(MakeRecordLine(title, MakeTimestamp(), body));
+}
+
+void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view body) {
+    ReplaceLine(index, MakeRecordLine(title, MakeTimestamp(), body));
+}
+
+void NoteStore::AddLine(std::string_view line) {
+    NoteStep step{records_.count(), std::nullopt, std::string(line)};
     change(step.record, step.before, step.after);
     remember(std::move(step));
 }
 
-void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view body) {
+void NoteStore::ReplaceLine(int index, std::string_view line) {
     // The list gives a replaced line's memory back at once: the step keeps a copy.
-    NoteStep step{index, std::string(records_[index]),
-                  MakeRecordLine(title, MakeTimestamp(), body)};
+    NoteStep step{index, std::string(records_[index]), std::string(line)};
     change(index, step.before, step.after);
     remember(std::move(step));
 }
@@ -103,12 +110,15 @@ std::optional<std::string> NoteStore::takeStep(bool undo) {
     const std::optional<std::string>& from = undo ? step->after : step->before;
     const std::optional<std::string>& to = undo ? step->before : step->after;
     const int gone = to ? -1 : entryOf(FieldView(*from, 1));
+    takingStep_ = true;
     try {
         change(step->record, from, to, gone);
     } catch (...) {
+        takingStep_ = false;
         forgetSteps(); // the notes may no longer be those the steps were made on
         throw;
     }
+    takingStep_ = false;
     tellSteps();
     if (to) {
         ShowNote(FieldView(*to, 1));

@@ -33,6 +33,10 @@ public:
     void AddNote(std::string_view title, std::string_view body);
     void ReplaceNote(int index, std::string_view title, std::string_view body);
     void DeleteNote(int index, int position);
+    // A record line added whole, as New adds a note, and a record's line replaced whole, as
+    // Modify replaces it: notes brought back with their own time stamps.
+    void AddLine(std::string_view line);
+    void ReplaceLine(int index, std::string_view line);
     // Undoes the last of the three commands above, or does again the last one undone, as a change
     // of the notes like the command's own: the observer hears of it, and the note is shown (when
     // it is gone, the entry that took its place). What was done, in words in the notes' bytes;
@@ -41,6 +45,8 @@ public:
     std::optional<std::string> Undo();
     std::optional<std::string> Redo();
     bool canUndo() const { return stepsHold() && steps_.canUndo(); }
+    // Whether the change the observer hears of now is an undo or a redo.
+    bool takingStep() const { return takingStep_; }
     bool canRedo() const { return stepsHold() && steps_.canRedo(); }
     bool IsDuplicateTitle(std::string_view title) const;
     void ShowNote(std::string_view title);
@@ -88,4 +94,5 @@ private:
     UndoSteps steps_;
     // The title list's resets when the steps were recorded.
     std::uint64_t stepsEra_ = 0;
+    bool takingStep_ = false;
 };

@@ -6,6 +6,7 @@
 #include "Errors.h"
 #include "LineChanges.h"
 #include "NoteMerge.h"
+#include "RecordLine.h"
 
 #include <sys/stat.h>
 
@@ -285,7 +286,6 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
     });
     if (!saved)
         return SaveOutcome::Failed;
-    history_.keepWithin(historyLimits_, store_.records());
     const bool moved = path != currentFile_;
     setCurrentFile(path);
     partRead_.reset();
@@ -296,6 +296,8 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
         changes_.clear();
         journal_.startOver(currentFile_, stamp_);
     }
+    // Once the journal no longer holds what was saved: a crash meanwhile offers nothing again.
+    history_.keepWithin(historyLimits_, store_.records());
     return SaveOutcome::Saved;
 }
 
@@ -552,20 +554,68 @@ void NotesSession::count(std::string_view line, int change) {
 void NotesSession::noteAdded(std::string_view line) {
     count(line, +1);
     journal_.noteAdded(line);
-    history_.record(cause_, {}, line);
+    history_.record(cause(), {}, line);
 }
 
 void NotesSession::noteReplaced(std::string_view before, std::string_view after) {
     count(before, -1);
     count(after, +1);
     journal_.noteReplaced(before, after);
-    history_.record(cause_, before, after);
+    history_.record(cause(), before, after);
 }
 
 void NotesSession::noteDeleted(std::string_view line) {
     count(line, -1);
     journal_.noteDeleted(line);
-    history_.record(cause_, line, {});
+    history_.record(cause(), line, {});
+}
+
+HistoryCause NotesSession::cause() const {
+    return store_.takingStep() ? HistoryCause::Undo : cause_;
+}
+
+// Makes the change as a restore.
+template <class Change> void NotesSession::restoring(Change&& change) {
+    cause_ = HistoryCause::Restore;
+    try {
+        change();
+    } catch (...) {
+        cause_ = HistoryCause::Edit;
+        throw;
+    }
+    cause_ = HistoryCause::Edit;
+}
+
+bool NotesSession::restoreNote(std::string_view line) {
+    const std::string_view title = FieldView(line, 1);
+    if (store_.IsDuplicateTitle(title))
+        return false;
+    restoring([&] { store_.AddLine(line); });
+    store_.ShowNote(title);
+    return true;
+}
+
+bool NotesSession::restoreVersion(std::string_view current, std::string_view version) {
+    const std::string_view title = FieldView(version, 1);
+    const std::vector<int> records = store_.records().recordsOf(FieldView(current, 1));
+    const auto held = std::find_if(records.begin(), records.end(),
+                                   [&](int record) { return store_.records()[record] == current; });
+    if (held == records.end() || (NormaliseTitle(title) != NormaliseTitle(FieldView(current, 1)) &&
+                                  store_.IsDuplicateTitle(title)))
+        return false;
+    restoring([&] { store_.ReplaceLine(*held, version); });
+    store_.ShowNote(title);
+    return true;
+}
+
+bool NotesSession::restoreCopy(std::string_view version, std::string_view title) {
+    if (store_.IsDuplicateTitle(title))
+        return false;
+    const std::string line =
+        MakeRecordLine(title, FieldView(version, 2), DecodeBody(FieldView(version, 3)));
+    restoring([&] { store_.AddLine(line); });
+    store_.ShowNote(title);
+    return true;
 }
 
 void NotesSession::recordChanges(HistoryCause cause, LineSource before, LineSource after) {

@@ -103,6 +103,16 @@ public:
     // the rest for the next start.
     void sessionEnding(bool saveOnExit);
 
+    // Notes brought back from the history, each an ordinary change of the notes, recorded as a
+    // restore and shown. A deleted note added back as it was, its line whole; false when a note
+    // of its title is there.
+    bool restoreNote(std::string_view line);
+    // The note whose line is now current replaced by version, its line whole; false when no note
+    // has that line any more, or the version's title is another note's.
+    bool restoreVersion(std::string_view current, std::string_view version);
+    // A new note of title with the version's time stamp and body; false when the title is taken.
+    bool restoreCopy(std::string_view version, std::string_view title);
+
     // How much history the database keeps.
     void setHistoryLimits(const HistoryLimits& limits) { historyLimits_ = limits; }
     // The history of the notes, read now; throws InOutError when it can't be read. Empty when
@@ -136,6 +146,8 @@ private:
     void notesCleared() override;
     void count(std::string_view line, int change);
     void recordChanges(HistoryCause cause, LineSource before, LineSource after);
+    HistoryCause cause() const;
+    template <class Change> void restoring(Change&& change);
     SaveOutcome saveTo(const std::string& path, bool chosen);
     SaveOutcome saveThroughDialog();
     SaveOutcome saveCurrent();
@@ -171,7 +183,7 @@ private:
     Journal journal_;
     HistoryFile history_;
     HistoryLimits historyLimits_;
-    // Why the notes change now, for the history.
+    // Why the notes change now, for the history, but for an undo or a redo.
     HistoryCause cause_ = HistoryCause::Edit;
     // The sync tools' copies of the current file offered already.
     std::vector<std::string> copiesOffered_;

@@ -229,7 +229,7 @@ private slots:
         dialogs.fileNames = {base->path("plain/below.jw")};
         w.panel(0)->setText("before");
         w.button("ToolbarButton974")->click();
-        QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
+        QCOMPARE(dialogs.errors, QStringList{"A file where a folder was expected."});
         QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("other.jw"));
         QCOMPARE(w.panelText(0), QString("before"));
     }

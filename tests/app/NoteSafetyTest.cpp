@@ -109,7 +109,7 @@ private slots:
         QTest::addColumn<int>("failReadNumber");
         QTest::addColumn<QString>("error");
         QTest::newRow("unreadable") << EACCES << 0 << "File access denied.";
-        QTest::newRow("read error half-way") << 0 << 2 << "I/O error 5.";
+        QTest::newRow("read error half-way") << 0 << 2 << "Disk error.";
     }
     void aFailedLoadIsNeverSavedOverItsFile() {
         QFETCH(int, openError);

@@ -171,7 +171,7 @@ private slots:
         base->write("plain", "x");
         dialogs.fileNames = {base->path("plain/below.jw")};
         form1->window().close();
-        QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
+        QCOMPARE(dialogs.errors, QStringList{"A file where a folder was expected."});
         QVERIFY(form1->window().isVisible());
         QCOMPARE(form1->store().records().count(), 1);
     }

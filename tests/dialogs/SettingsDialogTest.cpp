@@ -332,7 +332,7 @@ private slots:
         const bool leftOpen = inSettings([this](SettingsDialog& dialog) {
             Button(dialog, ListColor)->click();
             Button(dialog, Save)->click();
-            QCOMPARE(dialogs.errors, QStringList{"I/O error 20."});
+            QCOMPARE(dialogs.errors, QStringList{"A file where a folder was expected."});
             QCOMPARE(ShownBy(*ListPreview(dialog)).base, QColor(255, 255, 0));
         });
         QVERIFY(leftOpen);

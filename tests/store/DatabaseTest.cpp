@@ -273,7 +273,7 @@ TEST_F(Database, SaveToAPathThatCannotExistFails) {
         SaveDatabase(store, path("file") + "/below.jw");
         ADD_FAILURE() << "no error";
     } catch (const InOutError& error) {
-        EXPECT_STREQ(error.what(), "I/O error 20"); // ENOTDIR has no message of its own
+        EXPECT_STREQ(error.what(), "A file where a folder was expected");
     }
     try {
         SaveDatabase(store, path(std::string(300, 'n').c_str()));
@@ -421,11 +421,11 @@ TEST_F(Database, FailedRenamesAndFlushesOfTheSaveLoseNothing) {
         const char* backup; // what the backup holds after
     } cases[] = {
         {"the backup's rename fails", 1, 0, false, nullptr, "older"},
-        {"the database's rename fails", 2, 0, false, "I/O error 5", "old"},
+        {"the database's rename fails", 2, 0, false, "Disk error", "old"},
         {"the new file does not reach the disk", 0, 1, false, "Disk full", "older"},
         {"the backup copy does not reach the disk", 0, 2, true, nullptr, "older"},
         {"the copied backup's rename fails", 1, 0, true, nullptr, "older"},
-        {"after a copied backup, the database's rename fails", 2, 0, true, "I/O error 5", "old"},
+        {"after a copied backup, the database's rename fails", 2, 0, true, "Disk error", "old"},
     };
     for (const Case& c : cases) {
         // After a failed rename the two names may lead to one file: start from two.

@@ -300,6 +300,12 @@ TEST(JournalContent, SummaryCountsWhatItHolds) {
         {{Delete("c")}, true, "1 note deleted; a note being written"},
         {{Add("a"), Add("b"), Clear(), Add("c")}, false, "all notes removed, 1 note added"},
         {{Delete("a"), Clear()}, true, "all notes removed; a note being written"},
+        // A change that would put a CR in a note is damage that replay leaves out.
+        {{Add("a\rb"), Add("c"), Modify("d", "e\r"), Modify("g\r", "h"), Delete("f\r")},
+         false,
+         "1 note added"},
+        {{Add("a\r")}, false, ""},
+        {{Delete("a\r")}, true, "a note being written"},
     };
     for (const Case& c : cases) {
         JournalContent content;
@@ -554,7 +560,7 @@ TEST_F(JournalFiles, AFailureIsToldOnceAndWhatWasKeptStaysWhole) {
     } cases[] = {
         // The header is the first write and sync; then one of each per entry.
         {"the disk fills", 3, 0, ENOSPC, "Disk full"},
-        {"the disk fails", 0, 3, EIO, "I/O error 5"},
+        {"the disk fails", 0, 3, EIO, "Disk error"},
         {"the header can't be written", 1, 0, EROFS, "File access denied"},
     };
     for (const Case& c : cases) {
@@ -602,19 +608,21 @@ TEST_F(JournalFiles, AJournalThatCannotBeHadIsToldAndTheNotesGoOn) {
     const std::string underAFile = (dir / "file" / "jotwell" / "db.journal").string();
     Journal journal(report);
     EXPECT_EQ(journal.take(underAFile), Journal::Taken::Failed);
-    EXPECT_EQ(reports, Lines{"I/O error 20"});
+    EXPECT_EQ(reports, Lines{"A file where a folder was expected (" + (dir / "file").string() +
+                             "/jotwell)"});
 
     FailingOps ops;
     ops.failOpenWith = EACCES;
     Journal refused(report, ops);
     EXPECT_EQ(refused.take(file), Journal::Taken::Failed);
-    EXPECT_EQ(reports.back(), "File access denied");
+    EXPECT_EQ(reports.back(), "File access denied (" + file + ")");
 
+    std::ofstream(file) << JournalFirstLine;
     FailingOps unreadable;
-    unreadable.failReadNumber = 1;
+    unreadable.failPreadNumber = 1;
     Journal broken(report, unreadable);
     EXPECT_EQ(broken.take(file), Journal::Taken::Failed);
-    EXPECT_EQ(reports.back(), "I/O error 5");
+    EXPECT_EQ(reports.back(), "Disk error (" + file + ")");
 
     refused.startOver("/db.jw", {});
     store.setObserver(&refused);

@@ -429,6 +429,50 @@ TEST_F(KeptOrderLoad, AnOrderThatIsNotTheSortsCostsASortAndIsWrittenAgain) {
     }
 }
 
+// Whatever else has taken the kept order's name (a link, even to a right order, a pipe, another
+// user's order) is neither read nor replaced: the load sorts and leaves it as it is.
+TEST_F(KeptOrderLoad, OnlyARegularFileOfThisUserIsAKeptOrder) {
+    WriteAll(database, Joined(ManyNotes()));
+    const std::vector<std::string> expected = sorted();
+    load(folder);
+    const std::string right = ReadAll(orderFile);
+    const std::string elsewhere = scratch.path("elsewhere.order");
+    const struct {
+        const char* what;
+        std::function<void()> make; // puts it at the order's name
+        bool used;
+    } cases[] = {
+        {"the order kept", [&] { WriteAll(orderFile, right); }, true},
+        {"a link to the order kept",
+         [&] {
+             WriteAll(elsewhere, right);
+             fs::create_symlink(elsewhere, orderFile);
+         },
+         false},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", orderFile); }, false},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(orderFile.c_str(), 0600), 0); }, false},
+        {"the order kept, another user's",
+         [&] {
+             WriteAll(orderFile, right);
+             GiveAway(orderFile);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what).ends_with("another user's") && ::geteuid() != 0)
+            GTEST_SKIP() << "only root may give a file away";
+        fs::remove(orderFile);
+        c.make();
+        const std::string found = Described(orderFile);
+        EXPECT_EQ(KeptOrder(orderFile).lines() != 0, c.used);
+        EXPECT_EQ(load(folder), expected);
+        EXPECT_EQ(Described(orderFile), found) << "used as it stands, or left as it is";
+        EXPECT_EQ(scratch.names("state/jotwell"), std::vector<std::string>{FileNameOf(orderFile)})
+            << "no temporary file is left";
+    }
+}
+
 TEST_F(KeptOrderLoad, NoOrderIsKeptWhereItCantBeOrIsNotWorthIt) {
     WriteAll(database, Joined(ManyNotes()));
     const std::vector<std::string> expected = sorted();

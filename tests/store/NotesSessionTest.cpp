@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NotesSession.h"
 
+#include "AtomicFile.h"
 #include "FakeViews.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,25 +25,18 @@ const std::string TwoNotes = "alpha~01/01/2001 - 01:01:01~first~\r\n"
                              "bravo~02/02/2002 - 02:02:02~second~\r\n";
 const std::string Other = "other~03/03/2003 - 03:03:03~theirs~\r\n";
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteAll(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // Answers the questions and file dialogs from lists, first first; records what was asked.
 struct ScriptedPrompts : SessionPrompts {
     std::deque<std::string> answers;   // a button's text; none left answers the cancel button
     std::deque<std::string> fileNames; // an empty name cancels; none left cancels
     std::vector<std::string> asked;
+    std::vector<std::string> details;
     std::vector<std::string> suggestions;
     std::vector<std::string> failures;
 
     int ask(const SessionQuestion& question) override {
         asked.push_back(question.text);
+        details.push_back(question.detail);
         if (answers.empty())
             return question.cancelButton;
         const std::string answer = answers.front();
@@ -474,6 +469,88 @@ TEST_F(Session, RecoverReplaysTheWorkAndTheDraft) {
     EXPECT_EQ(after.lines(), confirmed);
 }
 
+// Whatever has taken the journal's name is outside input: only a journal that is a regular file
+// of this user, and names this database, is offered back; anything else is left as it is, and
+// the notes go on without a journal. None of them holds the start up.
+TEST_F(Session, ThingsAtTheJournalsNameAreOfferedOnlyWhenTheyAreThisDatabasesJournal) {
+    WriteAll(dir / "default.jw", TwoNotes);
+    const std::string journal =
+        JournalFile((dir / "state").string(), path("default.jw"), dir.string() + "/");
+    const std::optional<FileStamp> stamp = StampOf(path("default.jw"));
+    ASSERT_TRUE(stamp);
+    FileStamp before = *stamp;
+    before.modifiedNs -= 1000;
+    // A journal of database and stamp, holding a note added.
+    const auto journalOf = [](const std::string& database, const std::optional<FileStamp>& of) {
+        std::string bytes(JournalFirstLine);
+        AppendEntry(bytes, EntryKind::Start, {database, StampField(of)});
+        AppendEntry(bytes, EntryKind::Add, {Other.substr(0, Other.size() - 2)});
+        return bytes;
+    };
+    const std::string unsaved = "Changes are not kept safe until you save: ";
+    const std::string changedSince = "1 note added\ndefault.jw has changed since; Recover applies "
+                                     "the changes to it as it is now.";
+    const struct {
+        const char* what;
+        std::function<void()> make; // puts it at the journal's name
+        bool offered;               // and recovered; else left as it is
+        std::string detail;         // under the question
+        std::string status;
+    } cases[] = {
+        {"this database's journal",
+         [&] { WriteAll(journal, journalOf(path("default.jw"), stamp)); }, true, "1 note added",
+         ""},
+        {"this database's journal, reached another way",
+         [&] { WriteAll(journal, journalOf(path("state/../default.jw"), stamp)); }, true,
+         "1 note added", ""},
+        {"this database's journal, the file changed since",
+         [&] { WriteAll(journal, journalOf(path("default.jw"), before)); }, true, changedSince, ""},
+        {"another database's journal",
+         [&] { WriteAll(journal, journalOf(path("other.jw"), stamp)); }, false, "",
+         unsaved + journal + " holds unsaved changes to " + path("other.jw") +
+             ", and is left as it is."},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0); }, false, "",
+         unsaved + "Not a regular file (" + journal + ")"},
+        {"a link to /dev/zero", [&] { fs::create_symlink("/dev/zero", journal); }, false, "",
+         unsaved + "A link where a file was expected (" + journal + ")"},
+        {"a link to this database's journal",
+         [&] {
+             WriteAll(dir / "elsewhere.journal", journalOf(path("default.jw"), stamp));
+             fs::create_symlink(dir / "elsewhere.journal", journal);
+         },
+         false, "", unsaved + "A link where a file was expected (" + journal + ")"},
+        {"this database's journal, another user's",
+         [&] {
+             WriteAll(journal, journalOf(path("default.jw"), stamp));
+             GiveAway(journal);
+         },
+         false, "", unsaved + "File access denied (" + journal + ")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what).ends_with("another user's") && ::geteuid() != 0)
+            GTEST_SKIP() << "only root may give a file away";
+        fs::remove_all(dir / "state");
+        fs::create_directories(dir / "state");
+        c.make();
+        const std::string found = Described(journal);
+        Instance next(dir, {"Recover"});
+        EXPECT_EQ(next.prompts.asked,
+                  c.offered ? std::vector<std::string>{Recover} : std::vector<std::string>{});
+        EXPECT_EQ(next.prompts.details,
+                  c.offered ? std::vector<std::string>{c.detail} : std::vector<std::string>{});
+        EXPECT_EQ(next.prompts.statuses, c.status.empty() ? std::vector<std::string>{}
+                                                          : std::vector<std::string>{c.status});
+        EXPECT_EQ(next.store.records().count(), c.offered ? 3 : 2);
+        next.store.AddNote("delta", "fourth");
+        if (c.offered) {
+            EXPECT_NE(ReadAll(journal).find("delta~"), std::string::npos) << "it goes on keeping";
+        } else {
+            EXPECT_EQ(Described(journal), found) << "left as it was, and nothing kept in it";
+        }
+    }
+}
+
 // A journal that can't be written says so once; the notes work on.
 TEST_F(Session, AJournalThatCantBeWrittenIsToldOnce) {
     WriteAll(dir / "state", "a file where the folder should be");
@@ -541,4 +618,214 @@ TEST_F(Session, ConflictedCopiesAreOfferedAndMerged) {
     EXPECT_TRUE(fs::exists(dir / copy));
     session.fileChanged();                  // offered once only
     EXPECT_EQ(prompts.statuses.size(), 2u); // the merge's own message
+}
+
+namespace {
+
+// The history's changes as "CAUSE before>after", oldest first.
+std::vector<std::string> HistoryLines(const NotesSession& session) {
+    std::vector<std::string> lines;
+    for (const HistoryChange& change : session.readHistory().changes())
+        lines.push_back(std::string(NameOf(change.cause)) + " " + std::string(change.before) + ">" +
+                        std::string(change.after));
+    return lines;
+}
+
+} // namespace
+
+// Every change reaches the history, whatever made it: the commands, another program's change
+// read again or merged at a save, and work recovered after a crash.
+TEST_F(Session, TheHistoryKeepsEveryChangeWhateverMadeIt) {
+    const std::string alpha = "alpha~01/01/2001 - 01:01:01~first~";
+    const std::string bravo = "bravo~02/02/2002 - 02:02:02~second~";
+    start(TwoNotes);
+    store.DeleteNote(1, store.titles().positionsOf("bravo").front());
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    EXPECT_EQ(HistoryLines(session), std::vector<std::string>{"edit " + bravo + ">"});
+
+    const std::string theirs = "alpha~04/04/2004 - 04:04:04~theirs~";
+    WriteAll(dir / "default.jw", theirs + "\r\n");
+    session.fileChanged(); // read again: nothing here was unsaved
+    EXPECT_EQ(HistoryLines(session).back(), "reload " + alpha + ">" + theirs);
+
+    store.AddNote("charlie", "third");
+    const std::string charlie(store.records()[1]);
+    WriteAll(dir / "default.jw", theirs + "\r\n" + Other);
+    prompts.answers = {"Merge"};
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    const std::string other = Other.substr(0, Other.size() - 2);
+    EXPECT_EQ(HistoryLines(session),
+              (std::vector<std::string>{"edit " + bravo + ">", "reload " + alpha + ">" + theirs,
+                                        "edit >" + charlie, "merge >" + other}));
+    const HistoryLog history = session.readHistory();
+    const std::vector<NoteVersion> versions = VersionsOf(history, theirs);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[0].line, alpha); // as first loaded
+    ASSERT_EQ(DeletedNotes(history, store.records()).size(), 1u);
+    EXPECT_EQ(DeletedNotes(history, store.records())[0].line, bravo);
+
+    session.forgetHistory();
+    EXPECT_TRUE(HistoryLines(session).empty());
+}
+
+TEST_F(Session, RecoveredWorkReachesTheHistory) {
+    WriteAll(dir / "default.jw", TwoNotes);
+    {
+        Instance crashed(dir);
+        crashed.store.AddNote("charlie", "third");
+        // Killed before the history reached the disk: the journal has the change.
+        fs::remove(HistoryFileOf((dir / "state").string(), path("default.jw"), {}));
+    }
+    Instance recovered(dir, {"Recover"});
+    EXPECT_EQ(recovered.prompts.asked, std::vector<std::string>{Recover});
+    EXPECT_EQ(recovered.lines(), confirmed);
+    EXPECT_TRUE(recovered.store.changed());
+    ASSERT_EQ(recovered.editor.restored.size(), 1u);
+    EXPECT_EQ(recovered.editor.restored[0].title, "delta");
+    EXPECT_EQ(ReadAll(dir / "default.jw"), TwoNotes);
+    // Still unsaved: the journal keeps it until it is saved.
+    recovered.prompts.fileNames = {path("default.jw")};
+    recovered.session.save();
+    EXPECT_TRUE(recovered.prompts.failures.empty());
+    Instance after(dir);
+    EXPECT_TRUE(after.prompts.asked.empty());
+    EXPECT_EQ(after.lines(), confirmed);
+}
+
+// A journal that can't be written says so once; the notes work on.
+TEST_F(Session, AJournalThatCantBeWrittenIsToldOnce) {
+    WriteAll(dir / "state", "a file where the folder should be");
+    start(TwoNotes);
+    store.AddNote("charlie", "third");
+    store.AddNote("delta", "fourth");
+    ASSERT_EQ(prompts.statuses.size(), 1u);
+    EXPECT_EQ(prompts.statuses[0].rfind("Changes are not kept safe until you save: ", 0), 0u);
+    EXPECT_EQ(store.records().count(), 4);
+}
+
+// Logging out asks nothing: the notes are saved when the settings say so, else kept in the
+// journal for the next start.
+TEST_F(Session, TheEndOfTheDesktopSessionAsksNothing) {
+    for (const bool saveOnExit : {false, true}) {
+        SCOPED_TRACE(saveOnExit);
+        WriteAll(dir / "default.jw", TwoNotes);
+        {
+            Instance ending(dir);
+            ending.store.AddNote("charlie", "third");
+            ending.session.sessionEnding(saveOnExit);
+            EXPECT_TRUE(ending.prompts.asked.empty());
+        }
+        EXPECT_EQ(ReadAll(dir / "default.jw") != TwoNotes, saveOnExit);
+        Instance next(dir, {"Recover"});
+        EXPECT_EQ(next.prompts.asked.size(), saveOnExit ? 0u : 1u);
+        EXPECT_EQ(next.store.records().count(), 3);
+        next.prompts.answers = {"Discard"}; // "Save the changes to default.jw?"
+        EXPECT_TRUE(next.session.mayClose(false));
+    }
+}
+
+// The file changed elsewhere while notes were unsaved: the save merges them note by note.
+TEST_F(Session, SaveMergesWithTheFileAsChangedElsewhere) {
+    start(TwoNotes);
+    store.AddNote("charlie", "third");
+    store.DeleteNote(0, store.titles().positionsOf("alpha").front());
+    const std::string ours = std::string(store.records()[store.records().count() - 1]) + "\r\n";
+    WriteAll(dir / "default.jw", TwoNotes + Other); // they added a note
+    prompts.answers = {"Merge"};
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    EXPECT_EQ(prompts.asked, std::vector<std::string>{
+                                 "default.jw has changed on disk since Jotwell last read or saved "
+                                 "it."});
+    EXPECT_EQ(ReadAll(dir / "default.jw"),
+              "bravo~02/02/2002 - 02:02:02~second~\r\n" + Other + ours);
+    EXPECT_EQ(store.records().count(), 3);
+    EXPECT_FALSE(store.changed());
+}
+
+// A copy that a sync tool set aside is offered, once, and merged in on demand.
+TEST_F(Session, ConflictedCopiesAreOfferedAndMerged) {
+    const std::string copy = "default.sync-conflict-20261216-101010-ABCDEFG.jw";
+    WriteAll(dir / copy, TwoNotes + Other);
+    start(TwoNotes);
+    ASSERT_EQ(prompts.statuses.size(), 1u);
+    EXPECT_NE(prompts.statuses[0].find(copy), std::string::npos);
+    prompts.fileNames = {path(copy)};
+    session.mergeDatabase();
+    EXPECT_EQ(prompts.suggestions.back(), path(copy));
+    EXPECT_EQ(store.records().count(), 3);
+    EXPECT_EQ(std::string(store.records()[2]) + "\r\n", Other);
+    EXPECT_TRUE(store.changed());
+    EXPECT_TRUE(fs::exists(dir / copy));
+    session.fileChanged();                  // offered once only
+    EXPECT_EQ(prompts.statuses.size(), 2u); // the merge's own message
+}
+
+namespace {
+
+// The history's changes as "CAUSE before>after", oldest first.
+std::vector<std::string> HistoryLines(const NotesSession& session) {
+    std::vector<std::string> lines;
+    for (const HistoryChange& change : session.readHistory().changes())
+        lines.push_back(std::string(NameOf(change.cause)) + " " + std::string(change.before) + ">" +
+                        std::string(change.after));
+    return lines;
+}
+
+} // namespace
+
+// Every change reaches the history, whatever made it: the commands, another program's change
+// read again or merged at a save, and work recovered after a crash.
+TEST_F(Session, TheHistoryKeepsEveryChangeWhateverMadeIt) {
+    const std::string alpha = "alpha~01/01/2001 - 01:01:01~first~";
+    const std::string bravo = "bravo~02/02/2002 - 02:02:02~second~";
+    start(TwoNotes);
+    store.DeleteNote(1, store.titles().positionsOf("bravo").front());
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    EXPECT_EQ(HistoryLines(session), std::vector<std::string>{"edit " + bravo + ">"});
+
+    const std::string theirs = "alpha~04/04/2004 - 04:04:04~theirs~";
+    WriteAll(dir / "default.jw", theirs + "\r\n");
+    session.fileChanged(); // read again: nothing here was unsaved
+    EXPECT_EQ(HistoryLines(session).back(), "reload " + alpha + ">" + theirs);
+
+    store.AddNote("charlie", "third");
+    const std::string charlie(store.records()[1]);
+    WriteAll(dir / "default.jw", theirs + "\r\n" + Other);
+    prompts.answers = {"Merge"};
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    const std::string other = Other.substr(0, Other.size() - 2);
+    EXPECT_EQ(HistoryLines(session),
+              (std::vector<std::string>{"edit " + bravo + ">", "reload " + alpha + ">" + theirs,
+                                        "edit >" + charlie, "merge >" + other}));
+    const HistoryLog history = session.readHistory();
+    const std::vector<NoteVersion> versions = VersionsOf(history, theirs);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(versions[0].line, alpha); // as first loaded
+    ASSERT_EQ(DeletedNotes(history, store.records()).size(), 1u);
+    EXPECT_EQ(DeletedNotes(history, store.records())[0].line, bravo);
+
+    session.forgetHistory();
+    EXPECT_TRUE(HistoryLines(session).empty());
+}
+
+TEST_F(Session, RecoveredWorkReachesTheHistory) {
+    WriteAll(dir / "default.jw", TwoNotes);
+    {
+        Instance crashed(dir);
+        crashed.store.AddNote("charlie", "third");
+        // Killed before anything was synced: the history may or may not have it.
+        fs::remove_all(
+            dir / "state" /
+            fs::path(HistoryFileOf((dir / "state").string(), path("default.jw"), dir.string()))
+                .filename());
+    }
+    Instance recovered(dir, {"Recover"});
+    const std::vector<std::string> lines = HistoryLines(recovered.session);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "recovery >" + std::string(recovered.store.records()[2]));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,30 @@ inline pid_t EndedProcess() {
 
 inline void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// What stands at path, to tell that it was left as it was: a pipe, a link and where it leads
+// (with what the file there holds), or a file and what it holds; with its owner.
+inline std::string Described(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return "nothing";
+    const std::string owner = " of user " + std::to_string(info.st_uid);
+    if (S_ISFIFO(info.st_mode))
+        return "a pipe" + owner;
+    if (S_ISLNK(info.st_mode)) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path);
+        return "a link" + owner + " to " + target.string() +
+               (std::filesystem::is_regular_file(target) ? " holding " + ReadAll(target) : "");
+    }
+    if (S_ISREG(info.st_mode))
+        return "a file" + owner + " holding " + ReadAll(path);
+    return "something else";
+}
+
+// Makes path another user's (nobody's); only root may.
+inline void GiveAway(const std::filesystem::path& path) {
+    ASSERT_EQ(::lchown(path.c_str(), 65534, 65534), 0) << path;
 }
 
 // A fresh folder for the running test, removed after it.

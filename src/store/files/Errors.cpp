@@ -2,6 +2,7 @@
 #include "Errors.h"
 
 #include <cerrno>
+#include <cstring>
 
 std::string InOutMessage(int systemError) {
     switch (systemError) {
@@ -21,8 +22,33 @@ std::string InOutMessage(int systemError) {
     case ENAMETOOLONG:
     case EINVAL:
         return "Invalid filename";
-    default:
-        return "I/O error " + std::to_string(systemError);
+    case ELOOP:
+        return "A link where a file was expected";
+    case ENODEV:
+    case ENXIO:
+        return "Not a regular file";
+    case ENOTDIR:
+        return "A file where a folder was expected";
+    case EIO:
+        return "Disk error";
+    case EBUSY:
+        return "File in use";
+    case ETXTBSY:
+        return "File in use by a running program";
+    case EFBIG:
+    case EOVERFLOW:
+        return "File too large";
+    case EEXIST:
+        return "File already exists";
+    case ENOMEM:
+        return "Not enough memory";
+    case ENOLCK:
+        return "No lock available for the file";
+    default: {
+        // The system's own words, in English as the messages above are.
+        const char* words = ::strerrordesc_np(systemError);
+        return words ? words : "Unknown system error " + std::to_string(systemError);
+    }
     }
 }
 
@@ -32,15 +58,20 @@ InOutError::InOutError(int systemError)
 std::string InOutError::advice() const {
     switch (systemError_) {
     case ENOENT:
+    case ENOTDIR:
         return "Check that the file and its folder exist.";
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
+    case ELOOP:
+    case ENODEV:
+    case ENXIO:
         return "Check that this is a file, not read-only, and that you may use it and its "
                "folder.";
     case EMFILE:
     case ENFILE:
+    case ENOMEM:
         return "Close some programs, then try again.";
     case ENOSPC:
     case EDQUOT:

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -19,6 +21,16 @@ constexpr std::uint64_t Pieces = 16;
 constexpr std::uint64_t Piece = 64 << 10;
 
 } // namespace
+
+std::optional<std::uint64_t> AvailableMemory() {
+    std::ifstream info("/proc/meminfo");
+    for (std::string line; std::getline(info, line);) {
+        unsigned long long kilobytes = 0;
+        if (std::sscanf(line.c_str(), "MemAvailable: %llu", &kilobytes) == 1)
+            return kilobytes * 1024;
+    }
+    return std::nullopt;
+}
 
 std::uint64_t MemoryToLoad(std::uint64_t bytes, std::uint64_t notes) {
     return bytes + 1 + notes * PerNote;

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+// The memory free for new work, from the kernel's estimate; none when it can't be read.
+std::optional<std::uint64_t> AvailableMemory();
 
 // The memory a load of a database holds at its peak beside what the program held before: the
 // file's bytes in one block, and for each note what the two lists, the index of titles and the

@@ -4,6 +4,7 @@
 #include "FileLinks.h"
 #include "JournalPlace.h"
 #include "Meanwhile.h"
+#include "StateFile.h"
 #include "Syscall.h"
 #include "TemporaryFiles.h"
 #include "TextFile.h"
@@ -51,28 +52,15 @@ bool ReadPlaces(FileOps& ops, int fd, std::size_t position, std::uint32_t* place
                      static_cast<off_t>(HeaderSize + position * sizeof *places));
 }
 
-bool WriteFully(FileOps& ops, int fd, const void* data, std::size_t size) {
-    const auto* at = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t put = RetryOnInterrupt([&] { return ops.write(fd, at, size); });
-        if (put <= 0)
-            return false;
-        at += put;
-        size -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
-
 } // namespace
 
-// Opened without waiting: whatever has taken the name, a pipe or a device, is no order.
+// Whatever else has taken the name (a link, a pipe, another user's file) is no order.
 KeptOrder::KeptOrder(std::string file, FileOps& ops)
-    : file_(std::move(file)), ops_(ops),
-      fd_(ops_.open(file_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0)) {
+    : file_(std::move(file)), ops_(ops), fd_(OpenStateFile(file_, O_RDONLY, ops_)) {
     struct stat info {};
     char header[HeaderSize];
     std::uint32_t count = 0;
-    if (fd_.get() < 0 || ::fstat(fd_.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+    if (fd_.get() < 0 || ::fstat(fd_.get(), &info) != 0 ||
         !ReadFully(ops_, fd_.get(), header, HeaderSize, 0) ||
         std::memcmp(header, Magic, sizeof Magic) != 0)
         return;
@@ -135,10 +123,14 @@ void KeptOrder::keep(const TitleOrder& order) const {
     const auto count = static_cast<std::uint32_t>(order.size());
     std::memcpy(header, Magic, sizeof Magic);
     std::memcpy(header + sizeof Magic, &count, sizeof count);
-    bool written = WriteFully(ops_, fd, header, HeaderSize) &&
-                   WriteFully(ops_, fd, order.data(), order.size() * sizeof(std::uint32_t));
+    bool written = WriteFully(ops_, fd, {header, HeaderSize}) &&
+                   WriteFully(ops_, fd,
+                              {reinterpret_cast<const char*>(order.data()),
+                               order.size() * sizeof(std::uint32_t)});
     written = ops_.close(fd) == 0 && written;
-    if (!written || ops_.rename(temporary.c_str(), file_.c_str()) != 0)
+    // The rename would replace a link or a pipe at the name, or another user's file: they stay.
+    if (!written || !MayReplaceStateFile(file_) ||
+        ops_.rename(temporary.c_str(), file_.c_str()) != 0)
         ::unlink(temporary.c_str());
     RemoveLeftovers(folder);
 }

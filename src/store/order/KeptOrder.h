@@ -17,7 +17,8 @@
 // the database is: a call that fails costs a sort too.
 class KeptOrder {
 public:
-    // Opens file when it is there and looks like a kept order.
+    // Opens file when it is there, a regular file of this user (never through a link), and
+    // looks like a kept order.
     explicit KeptOrder(std::string file, FileOps& ops = SystemFileOps());
     KeptOrder(const KeptOrder&) = delete;
     KeptOrder& operator=(const KeptOrder&) = delete;
@@ -31,8 +32,9 @@ public:
     std::optional<TitleOrder> take(const HeldLines& lines, const Collator& collator);
 
     // Replaces the file whole by order: written under a temporary name beside it, then renamed
-    // over it, its folders made as they are missing (0700) and the file private (0600). A failure
-    // leaves nothing behind and is not told: nothing is lost but the time of the next sort.
+    // over it, its folders made as they are missing (0700) and the file private (0600). A link, a
+    // pipe or another user's file at its name is not replaced. A failure leaves nothing behind
+    // and is not told: nothing is lost but the time of the next sort.
     void keep(const TitleOrder& order) const;
 
 private:

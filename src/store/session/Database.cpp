@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <new>
 
 std::string FileNameOf(const std::string& path) {
@@ -104,17 +102,6 @@ private:
     // A block that moves keeps its bytes where they were in it.
     std::size_t validUtf8_ = 0;
 };
-
-// The memory free for new work, from the kernel's estimate; none when it can't be read.
-std::optional<std::uint64_t> AvailableMemory() {
-    std::ifstream info("/proc/meminfo");
-    for (std::string line; std::getline(info, line);) {
-        unsigned long long kilobytes = 0;
-        if (std::sscanf(line.c_str(), "MemAvailable: %llu", &kilobytes) == 1)
-            return kilobytes * 1024;
-    }
-    return std::nullopt;
-}
 
 // A load holds the file whole and about 60 bytes beside it for each note: a file of short notes
 // needs several times its size. Its notes are counted, which takes a few reads, only where even

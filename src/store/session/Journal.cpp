@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "JournalPlace.h"
+#include "StateFile.h"
 #include "Syscall.h"
 
 #include <fcntl.h>
@@ -21,24 +22,12 @@ std::string FolderOf(const std::string& file) {
 }
 
 // Whether fd is still the file named path: another program may have removed it, or put a new
-// one there, between the open and the lock.
+// one (or a link) there, between the open and the lock.
 bool StillNamed(int fd, const std::string& path) {
     struct stat held {};
     struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
-bool ReadAll(int fd, std::string& out, FileOps& ops) {
-    char piece[1 << 16];
-    for (;;) {
-        const ssize_t got = RetryOnInterrupt([&] { return ops.read(fd, piece, sizeof piece); });
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        out.append(piece, static_cast<std::size_t>(got));
-    }
 }
 
 } // namespace
@@ -57,11 +46,12 @@ void Journal::letGo() {
     keeping_ = drafting_ = false;
 }
 
-// Told once: the journal keeps nothing more, so it fails no more, until it starts again.
-void Journal::failWith(int error) {
+// Told once: the journal keeps nothing more, so it fails no more, until it starts again. A file
+// that can't be taken is named, so that whoever reads the message can find it.
+void Journal::failWith(int error, const std::string& file) {
     keeping_ = false;
     if (failed_)
-        failed_(InOutMessage(error));
+        failed_(file.empty() ? InOutMessage(error) : InOutMessage(error) + " (" + file + ")");
 }
 
 Journal::Taken Journal::take(const std::string& file) {
@@ -70,12 +60,13 @@ Journal::Taken Journal::take(const std::string& file) {
     // under that name is taken instead.
     for (int attempt = 0; attempt < 8; ++attempt) {
         if (!MakePrivateFolders(FolderOf(file))) {
-            failWith(errno);
+            failWith(errno, FolderOf(file));
             return Taken::Failed;
         }
-        const int fd = ops_.open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        // Whatever else took the name (a link, a pipe, another user's file) is left as it is.
+        const int fd = OpenStateFile(file, O_RDWR | O_CREAT | O_APPEND, ops_);
         if (fd < 0) {
-            failWith(errno);
+            failWith(errno, file);
             return Taken::Failed;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -83,7 +74,7 @@ Journal::Taken Journal::take(const std::string& file) {
             ops_.close(fd);
             if (error == EWOULDBLOCK)
                 return Taken::HeldElsewhere;
-            failWith(error);
+            failWith(error, file);
             return Taken::Failed;
         }
         if (!StillNamed(fd, file)) {
@@ -91,10 +82,10 @@ Journal::Taken Journal::take(const std::string& file) {
             continue;
         }
         std::string bytes;
-        if (!ReadAll(fd, bytes, ops_)) {
+        if (!ReadStateFile(fd, bytes, ops_)) {
             const int error = errno;
             ops_.close(fd);
-            failWith(error);
+            failWith(error, file);
             return Taken::Failed;
         }
         fd_ = fd;
@@ -104,7 +95,7 @@ Journal::Taken Journal::take(const std::string& file) {
             leftover_ = std::move(content);
         return Taken::Yes;
     }
-    failWith(EBUSY);
+    failWith(EBUSY, file);
     return Taken::Failed;
 }
 

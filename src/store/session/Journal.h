@@ -22,14 +22,16 @@
 // Whoever owns the open database:
 // - take()s the journal of the database it opens, or of its untitled notes; a leftover() is the
 //   work of a program that ended before saving it: offer it back (replay) and resume(), or
-//   startOver() with the database as loaded;
+//   startOver() with the database as loaded; the work of another database is not its to offer
+//   or to empty: letGo() of it;
 // - makes it the store's observer, and tells it of the note being written;
 // - startOver()s after a save, with the stamp of the file written;
 // - remove()s it after a Discard, and at a clean exit with nothing unsaved.
 //
 // A failure (a full disk, a read-only folder) never stops the program: it is reported once
 // through failed(reason), and the journal keeps nothing more until the next start over. What it
-// held before the failure stays whole.
+// held before the failure stays whole. A file that is no journal of this user (a link, a pipe,
+// another user's file) is not taken: it is reported so, and left where it is.
 class Journal : public NoteObserver {
 public:
     enum class Taken {
@@ -56,6 +58,9 @@ public:
     void resume();
     // Deletes the journal and lets go of it.
     void remove();
+    // Lets go of the journal, which stays as it is: work that isn't this database's is not ours
+    // to empty.
+    void letGo();
 
     // Whether changes reach the journal now: one is held and started, with no failure since.
     bool keeping() const { return keeping_; }
@@ -75,8 +80,7 @@ public:
 private:
     void append(EntryKind kind, std::initializer_list<std::string_view> fields);
     bool writeDurably(std::string_view bytes);
-    void failWith(int error);
-    void letGo();
+    void failWith(int error, const std::string& file = {});
 
     FailureReport failed_;
     FileOps& ops_;

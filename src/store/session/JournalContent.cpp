@@ -9,12 +9,28 @@
 #include <unordered_map>
 #include <unordered_set>
 
+namespace {
+
+// No note holds a CR: a change with one in a line is damage that the checksum missed.
+bool Replayable(const JournalChange& change) {
+    return change.before.find(HeldLineEnd) == std::string::npos &&
+           change.after.find(HeldLineEnd) == std::string::npos;
+}
+
+} // namespace
+
+bool JournalContent::holdsWork() const {
+    return draft || std::any_of(changes.begin(), changes.end(), Replayable);
+}
+
 std::string JournalContent::summary() const {
     std::size_t added = 0;
     std::size_t modified = 0;
     std::size_t deleted = 0;
     bool cleared = false;
     for (const JournalChange& change : changes) {
+        if (!Replayable(change))
+            continue;
         switch (change.kind) {
         case JournalChange::Kind::Add:
             ++added;
@@ -52,16 +68,27 @@ std::string JournalContent::summary() const {
     return text;
 }
 
-ReplayedLines JournalContent::replay(NoteStore& store) const {
-    using Kind = JournalChange::Kind;
+std::vector<const JournalChange*> JournalContent::changesReplayed() const {
     // Only what follows the last clear counts, and then on no notes at all.
     std::size_t from = 0;
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        if (changes[i].kind == Kind::Clear)
+        if (changes[i].kind == JournalChange::Kind::Clear)
             from = i + 1;
     }
+    std::vector<const JournalChange*> replayed;
+    for (std::size_t i = from; i < changes.size(); ++i) {
+        if (Replayable(changes[i]))
+            replayed.push_back(&changes[i]);
+    }
+    return replayed;
+}
+
+ReplayedLines JournalContent::replay(NoteStore& store) const {
+    using Kind = JournalChange::Kind;
+    const std::vector<const JournalChange*> replayed = changesReplayed();
     RecordList& records = store.records();
-    if (from > 0) {
+    if (std::any_of(changes.begin(), changes.end(),
+                    [](const JournalChange& change) { return change.kind == Kind::Clear; })) {
         store.titles().clear();
         records.clear();
     }
@@ -71,10 +98,10 @@ ReplayedLines JournalContent::replay(NoteStore& store) const {
     // of their titles: the changes cost about what they touch, however many notes there are.
     std::unordered_map<std::string_view, std::set<int>> wanted;
     std::unordered_set<std::string_view> titles;
-    for (std::size_t i = from; i < changes.size(); ++i) {
-        if (changes[i].kind == Kind::Modify || changes[i].kind == Kind::Delete) {
-            wanted.try_emplace(changes[i].before);
-            titles.insert(FieldView(changes[i].before, 1));
+    for (const JournalChange* change : replayed) {
+        if (change->kind == Kind::Modify || change->kind == Kind::Delete) {
+            wanted.try_emplace(change->before);
+            titles.insert(FieldView(change->before, 1));
         }
     }
     const auto place = [&](int index) {
@@ -113,10 +140,8 @@ ReplayedLines JournalContent::replay(NoteStore& store) const {
         place(records.count() - 1);
     };
     std::vector<int> erased;
-    for (std::size_t i = from; i < changes.size(); ++i) {
-        const JournalChange& change = changes[i];
-        if (change.after.find(HeldLineEnd) != std::string::npos)
-            continue; // no note holds a CR: damage that the checksum missed
+    for (const JournalChange* each : replayed) {
+        const JournalChange& change = *each;
         switch (change.kind) {
         case Kind::Add:
             append(change.after);
@@ -172,7 +197,8 @@ std::optional<JournalContent> ReadJournalContent(std::string_view bytes) {
     while (const std::optional<Entry> entry = reader.next()) {
         const auto& field = entry->fields;
         switch (entry->kind) {
-        case EntryKind::Start: // a journal starts once: a second start is damage
+        case EntryKind::Start:  // a journal starts once: a second start is damage
+        case EntryKind::Change: // a history's, not a journal's
             return content;
         case EntryKind::Add: // a note kept ends the one being written
             content.changes.push_back({Kind::Add, {}, std::string(field[0])});

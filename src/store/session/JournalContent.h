@@ -45,17 +45,22 @@ struct JournalContent {
     // The whole entries take this many bytes; whatever follows was torn or damaged.
     std::size_t intact = 0;
 
-    bool holdsWork() const { return !changes.empty() || draft; }
+    // Whether it holds a change that replay makes, or a note being written.
+    bool holdsWork() const;
 
-    // What it holds in words: "3 notes added, 1 changed, 1 deleted; a note being written".
+    // What it holds in words: "3 notes added, 1 changed, 1 deleted; a note being written"; the
+    // changes that replay can't make are not counted.
     std::string summary() const;
 
-    // Makes the changes to the notes of store: adds are appended; a modification replaces the
+    // Makes the changes to the notes of store, but for those with a CR in a line (damage that
+    // the checksum missed: no note holds one): adds are appended; a modification replaces the
     // first record whose line is the one it changed, or is appended when that line is gone (the
     // file changed since); a deletion removes the first record of its line, if there is one; a
     // clear drops every note before it. The titles follow, and the first is shown. Costs one look
     // at each record, then about what the changes themselves cost.
     ReplayedLines replay(NoteStore& store) const;
+    // The changes that a replay makes: those after the last clear, but for damage.
+    std::vector<const JournalChange*> changesReplayed() const;
 };
 
 // What a journal's bytes hold; none when they don't begin with a whole header.

@@ -23,6 +23,7 @@ constexpr KindName Kinds[] = {
     {EntryKind::DraftNew, "draft-new", 2},
     {EntryKind::DraftModify, "draft-modify", 3},
     {EntryKind::DraftEnd, "draft-end", 0},
+    {EntryKind::Change, "change", 4},
 };
 
 constexpr bool InKindOrder() {
@@ -78,12 +79,22 @@ std::string Hex8(std::uint32_t value) {
     return digits;
 }
 
-} // namespace
-
-void AppendEntry(std::string& out, EntryKind kind, std::initializer_list<std::string_view> fields) {
+std::size_t FieldsSize(std::initializer_list<std::string_view> fields) {
     std::size_t size = 0;
     for (const std::string_view field : fields)
         size += std::to_string(field.size()).size() + 1 + field.size() + 1;
+    return size;
+}
+
+} // namespace
+
+std::size_t EntrySize(EntryKind kind, std::initializer_list<std::string_view> fields) {
+    const std::size_t size = FieldsSize(fields);
+    return NameOf(kind).name.size() + 1 + std::to_string(size).size() + 10 + size;
+}
+
+void AppendEntry(std::string& out, EntryKind kind, std::initializer_list<std::string_view> fields) {
+    const std::size_t size = FieldsSize(fields);
     const std::string head = std::string(NameOf(kind).name) + " " + std::to_string(size);
     out.append(head).append(" 00000000\n");
     const std::size_t crcAt = out.size() - 9;
@@ -93,11 +104,24 @@ void AppendEntry(std::string& out, EntryKind kind, std::initializer_list<std::st
     out.replace(crcAt, 8, Hex8(Crc32(std::string_view(out).substr(fieldsAt), Crc32(head))));
 }
 
-EntryReader::EntryReader(std::string_view bytes) : bytes_(bytes) {
-    if (bytes.substr(0, JournalFirstLine.size()) == JournalFirstLine)
-        intact_ = JournalFirstLine.size();
+EntryReader::EntryReader(std::string_view bytes, std::string_view firstLine) : bytes_(bytes) {
+    if (bytes.substr(0, firstLine.size()) == firstLine)
+        intact_ = firstLine.size();
     else
         ended_ = true;
+}
+
+std::optional<Entry> EntryReader::nextWhole() {
+    const bool started = !ended_;
+    for (;;) {
+        if (std::optional<Entry> entry = next(); entry || !started)
+            return entry;
+        const std::size_t lineEnd = bytes_.find('\n', intact_);
+        if (lineEnd == std::string_view::npos)
+            return std::nullopt;
+        intact_ = lineEnd + 1;
+        ended_ = false;
+    }
 }
 
 std::optional<Entry> EntryReader::next() {

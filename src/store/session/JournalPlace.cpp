@@ -55,6 +55,14 @@ std::string FileFor(const std::string& folder, const std::string& database,
     return folder + "/" + ShortName(name) + "-" + Hash(path) + suffix;
 }
 
+// The state file of database, or of the untitled notes of baseFolder.
+std::string StateFileFor(const std::string& folder, const std::string& database,
+                         const std::string& baseFolder, const std::string& suffix) {
+    if (database.empty())
+        return folder + "/untitled-" + Hash(Canonical(baseFolder)) + suffix;
+    return FileFor(folder, database, suffix);
+}
+
 } // namespace
 
 std::string JournalFolder(const char* stateHome, const char* home) {
@@ -76,9 +84,18 @@ std::string JournalFolder() {
 
 std::string JournalFile(const std::string& folder, const std::string& database,
                         const std::string& baseFolder) {
-    if (database.empty())
-        return folder + "/untitled-" + Hash(Canonical(baseFolder)) + ".journal";
-    return FileFor(folder, database, ".journal");
+    return StateFileFor(folder, database, baseFolder, ".journal");
+}
+
+std::string HistoryFileOf(const std::string& folder, const std::string& database,
+                          const std::string& baseFolder) {
+    return StateFileFor(folder, database, baseFolder, ".history");
+}
+
+bool SameDatabase(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty())
+        return a.empty() && b.empty();
+    return Canonical(a) == Canonical(b);
 }
 
 std::string KeptOrderFile(const std::string& folder, const std::string& database) {

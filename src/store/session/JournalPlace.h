@@ -16,6 +16,14 @@ std::string JournalFolder();
 std::string JournalFile(const std::string& folder, const std::string& database,
                         const std::string& baseFolder);
 
+// The history file of database (HistoryFile.h), named as its journal is, with a suffix of its own.
+std::string HistoryFileOf(const std::string& folder, const std::string& database,
+                          const std::string& baseFolder);
+
+// Whether a and b name one database as the journals' names see it: the same canonical path, or
+// both empty (untitled notes).
+bool SameDatabase(const std::string& a, const std::string& b);
+
 // The file in folder that keeps the title order of database between loads, named from its
 // canonical path as its journal is, with a suffix of its own.
 std::string KeptOrderFile(const std::string& folder, const std::string& database);

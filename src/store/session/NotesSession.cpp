@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "ConflictedCopies.h"
 #include "Errors.h"
+#include "LineChanges.h"
 #include "NoteMerge.h"
 
 #include <sys/stat.h>
@@ -50,6 +51,11 @@ NotesSession::NotesSession(NoteStore& store, SessionPrompts& prompts, NoteEditor
           [this](const std::string& reason) {
               prompts_.status("Changes are not kept safe until you save: " + reason);
           },
+          files),
+      history_(
+          [this](const std::string& reason) {
+              prompts_.status("Deleted notes and earlier versions are not kept: " + reason);
+          },
           files) {
     store_.setObserver(this);
 }
@@ -78,7 +84,12 @@ bool NotesSession::confirm(const std::string& text) {
 
 void NotesSession::start(const std::string& baseDir, std::unique_ptr<ReadAhead> ahead) {
     baseDir_ = baseDir;
-    load(baseDir_ + "default.jw", std::move(ahead));
+    const std::string path = baseDir_ + "default.jw";
+    if (!ahead) {
+        load(path);
+        return;
+    }
+    load(path, [&] { return ahead->take(path); });
 }
 
 void NotesSession::open() {
@@ -97,24 +108,25 @@ void NotesSession::open() {
 }
 
 // Loads with busy feedback when the file holds many notes.
-bool NotesSession::loadShowingWork(const std::string& path, const std::string& doing) {
+bool NotesSession::loadShowingWork(const std::string& path, const std::string& doing,
+                                   const ReadFirst& readFirst) {
     const std::optional<FileStamp> file = StampOf(path);
     const auto busy =
         prompts_.busy(doing + " " + FileNameOf(path) + "...", file ? file->size / BytesPerNote : 0);
-    return load(path);
+    return load(path, readFirst);
 }
 
 // Loads path as the current database. After a failure part-way what was read is not the whole
 // file, so there is no current file: nothing saves the part over the original unasked. Work
 // left unsaved by a program that ended is offered back.
-bool NotesSession::load(const std::string& path, std::unique_ptr<ReadAhead> ahead) {
+bool NotesSession::load(const std::string& path, const ReadFirst& readFirst) {
     bool refused = false; // before anything was read: the lists still match the current file
     const bool loaded = guarded([&] {
         const Unobserved quiet(store_, *this);
         try {
             std::optional<DatabaseRead> read;
-            if (ahead)
-                read = ahead->take(path);
+            if (readFirst)
+                read = readFirst();
             stamp_ = read ? ShowDatabase(store_, std::move(*read))
                           : LoadDatabase(store_, path, files_, journalFolder_);
         } catch (const TooLargeError&) {
@@ -147,37 +159,55 @@ void NotesSession::setCurrentFile(const std::string& path) {
 }
 
 // Takes the journal of the current notes; work that a program which ended left in it is offered
-// back.
+// back. Work of another database (its journal's name shared by chance or made so) is neither
+// offered nor emptied: it stays as it is, and these notes keep no journal.
 void NotesSession::takeJournal(bool offerLeftover) {
     changes_.clear();
     dropped_ = false;
+    history_.follow({});
     if (journalFolder_.empty())
         return;
-    switch (journal_.take(JournalFile(journalFolder_, currentFile_, baseDir_))) {
+    const std::string unkept = "Changes are not kept safe until you save: ";
+    const std::string file = JournalFile(journalFolder_, currentFile_, baseDir_);
+    switch (journal_.take(file)) {
     case Journal::Taken::Yes:
+        history_.follow(HistoryFileOf(journalFolder_, currentFile_, baseDir_));
         break;
     case Journal::Taken::HeldElsewhere:
-        prompts_.status("Changes are not kept safe until you save: " + name() +
-                        " is open in another Jotwell.");
+        prompts_.status(unkept + name() + " is open in another Jotwell.");
         return;
     case Journal::Taken::Failed: // told by the journal
         return;
     }
-    if (offerLeftover && journal_.leftover() && offerRecovery(*journal_.leftover())) {
-        journal_.resume();
-        return;
+    if (const std::optional<JournalContent>& work = journal_.leftover()) {
+        if (!SameDatabase(work->database, currentFile_)) {
+            prompts_.status(unkept + file + " holds unsaved changes to " +
+                            (work->database.empty() ? "untitled notes" : work->database) +
+                            ", and is left as it is.");
+            journal_.letGo();
+            return;
+        }
+        if (offerLeftover && offerRecovery(*work)) {
+            journal_.resume();
+            return;
+        }
     }
     journal_.startOver(currentFile_, stamp_);
 }
 
+// Asks whether to recover work; a file changed since the work was done is said to have.
 bool NotesSession::offerRecovery(const JournalContent& work) {
     enum { Recover, Discard };
+    std::string detail = work.summary();
+    if (work.stamp != stamp_)
+        detail +=
+            "\n" + name() + " has changed since; Recover applies the changes to it as it is now.";
     const int answer =
         prompts_.ask({"Jotwell was closed without saving changes to " + name() + ". Recover them?",
                       {"Recover", "Discard"},
                       Recover,
                       Discard,
-                      work.summary()});
+                      detail});
     if (answer != Recover)
         return false;
     const ReplayedLines replayed = work.replay(store_);
@@ -185,6 +215,8 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
         count(line, -1);
     for (const std::string_view line : replayed.arrived)
         count(line, +1);
+    for (const JournalChange* change : work.changesReplayed())
+        history_.record(HistoryCause::Recovery, change->before, change->after);
     store_.markChanged();
     if (work.draft)
         editor_.restoreDraft(*work.draft);
@@ -248,10 +280,12 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
     const bool saved = guarded([&] {
         const auto busy =
             prompts_.busy("Saving " + FileNameOf(path) + "...", store_.records().count());
+        history_.sync();
         stamp_ = SaveDatabase(store_, path, files_, journalFolder_);
     });
     if (!saved)
         return SaveOutcome::Failed;
+    history_.keepWithin(historyLimits_, store_.records());
     const bool moved = path != currentFile_;
     setCurrentFile(path);
     partRead_.reset();
@@ -292,6 +326,7 @@ bool NotesSession::merge(const std::string& path) {
                 base.push_back(line);
         }
         const MergedNotes merged = MergeNotes(base, store_.records(), theirs.records);
+        recordChanges(HistoryCause::Merge, store_.records(), merged.lines);
         show(std::vector<std::string_view>(merged.lines.begin(), merged.lines.end()));
         stamp_ = theirs.stamp;
         changes_.clear();
@@ -318,8 +353,10 @@ void NotesSession::mergeDatabase() {
         const std::vector<std::string_view> lines(merged.lines.begin(), merged.lines.end());
         const std::vector<std::string_view> came(lines.begin() + store_.records().count(),
                                                  lines.end());
-        for (const std::string_view line : came)
+        for (const std::string_view line : came) {
             count(line, +1);
+            history_.record(HistoryCause::Merge, {}, line);
+        }
         journal_.notesAdded(came);
         show(lines);
         if (!came.empty())
@@ -382,6 +419,7 @@ void NotesSession::sessionEnding(bool saveOnExit) {
     if (saveOnExit && store_.changed() && IsRegularFile(currentFile_) &&
         StampOf(currentFile_) == stamp_) {
         try {
+            history_.sync();
             stamp_ = SaveDatabase(store_, currentFile_, files_, journalFolder_);
             changes_.clear();
         } catch (const std::exception&) {
@@ -426,7 +464,14 @@ void NotesSession::reload() {
     const int position = store_.titles().selected();
     const std::string title = position < 0 ? "" : std::string(store_.titles()[position]);
     const std::string path = currentFile_;
-    if (!loadShowingWork(path, "Reading"))
+    const bool loaded = loadShowingWork(path, "Reading", [&] {
+        DatabaseRead read =
+            ReadDatabase(path, store_.titles().collator(), files_, {}, journalFolder_);
+        if (!read.failure)
+            recordChanges(HistoryCause::Reload, store_.records(), read.records);
+        return read;
+    });
+    if (!loaded)
         return;
     if (position >= 0) {
         const std::vector<int> same = store_.titles().positionsOf(title);
@@ -510,17 +555,33 @@ void NotesSession::count(std::string_view line, int change) {
 void NotesSession::noteAdded(std::string_view line) {
     count(line, +1);
     journal_.noteAdded(line);
+    history_.record(cause_, {}, line);
 }
 
 void NotesSession::noteReplaced(std::string_view before, std::string_view after) {
     count(before, -1);
     count(after, +1);
     journal_.noteReplaced(before, after);
+    history_.record(cause_, before, after);
 }
 
 void NotesSession::noteDeleted(std::string_view line) {
     count(line, -1);
     journal_.noteDeleted(line);
+    history_.record(cause_, line, {});
+}
+
+void NotesSession::recordChanges(HistoryCause cause, LineSource before, LineSource after) {
+    for (const LineChange& change : ChangesBetween(before, after))
+        history_.record(cause, change.before, change.after);
+}
+
+HistoryLog NotesSession::readHistory() const {
+    return history_.file().empty() ? HistoryLog() : ReadHistory(history_.file(), files_);
+}
+
+void NotesSession::forgetHistory() {
+    history_.forget();
 }
 
 // Only a load clears the notes, and the session loads them unobserved.

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "Database.h"
+#include "HistoryFile.h"
 #include "Journal.h"
 #include "JournalPlace.h"
+#include "LineSource.h"
 #include "NoteStore.h"
 #include "TextFile.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -100,6 +103,14 @@ public:
     // the rest for the next start.
     void sessionEnding(bool saveOnExit);
 
+    // How much history the database keeps.
+    void setHistoryLimits(const HistoryLimits& limits) { historyLimits_ = limits; }
+    // The history of the notes, read now; throws InOutError when it can't be read. Empty when
+    // none is kept.
+    HistoryLog readHistory() const;
+    // Removes the history of the notes.
+    void forgetHistory();
+
     // The file that a save on exit writes; empty after "New database" or a failed load.
     const std::string& currentFile() const { return currentFile_; }
     const std::string& baseDir() const { return baseDir_; }
@@ -109,8 +120,10 @@ public:
 private:
     enum class SaveOutcome { Saved, Cancelled, Declined, Failed };
 
-    bool load(const std::string& path, std::unique_ptr<ReadAhead> ahead = {});
-    bool loadShowingWork(const std::string& path, const std::string& doing);
+    using ReadFirst = std::function<std::optional<DatabaseRead>()>;
+    bool load(const std::string& path, const ReadFirst& readFirst = {});
+    bool loadShowingWork(const std::string& path, const std::string& doing,
+                         const ReadFirst& readFirst = {});
     void reload();
     void show(const std::vector<std::string_view>& lines);
     bool merge(const std::string& path);
@@ -122,6 +135,7 @@ private:
     void noteDeleted(std::string_view line) override;
     void notesCleared() override;
     void count(std::string_view line, int change);
+    void recordChanges(HistoryCause cause, LineSource before, LineSource after);
     SaveOutcome saveTo(const std::string& path, bool chosen);
     SaveOutcome saveThroughDialog();
     SaveOutcome saveCurrent();
@@ -155,6 +169,10 @@ private:
     std::unordered_map<std::string, int> changes_;
     std::string journalFolder_;
     Journal journal_;
+    HistoryFile history_;
+    HistoryLimits historyLimits_;
+    // Why the notes change now, for the history.
+    HistoryCause cause_ = HistoryCause::Edit;
     // The sync tools' copies of the current file offered already.
     std::vector<std::string> copiesOffered_;
 };

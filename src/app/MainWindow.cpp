@@ -9,6 +9,7 @@
 #include "DatabaseWatcher.h"
 #include "EditPage.h"
 #include "FindController.h"
+#include "HistorySettings.h"
 #include "ObjectNames.h"
 #include "OutputCommands.h"
 #include "ProgramIdentity.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::unique_ptr<Collator> collator, She
 
     // Before the notes: a note recovered at the start opens the edit page.
     pages_->setCurrentWidget(browsePage_);
+    session_.setHistoryLimits(LoadHistoryLimits());
     session_.start(StartBaseDir(), std::move(startRead_));
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsFile.h"
 #include "Errors.h"
+#include "HistorySettings.h"
 #include "IntegerText.h"
 
 #include <gtest/gtest.h>
@@ -388,4 +389,28 @@ TEST_F(SettingsFile, AFailedSaveLeavesThePreviousFile) {
 
     std::ofstream(dir / "plain") << "x";
     EXPECT_THROW(SaveSettings(dir.string() + "/plain/", Settings{}), InOutError);
+}
+
+// The history's limits: what each line gives, the defaults for what isn't a limit.
+TEST(HistorySettings, LinesAndTheirOutcomes) {
+    constexpr std::int64_t MB = 1 << 20;
+    const struct {
+        const char* bytes;
+        HistoryLimits expected;
+    } cases[] = {
+        {"", {90, 64 * MB}},
+        {"history-days = 30\nhistory-megabytes=8\n", {30, 8 * MB}},
+        {"  history-days\t=\t365  \r\n", {365, 64 * MB}},
+        {"history-days = 0\nhistory-megabytes = -1\n", {90, 64 * MB}},
+        {"history-days = 12 days\nhistory-megabytes = 1e3\n", {90, 64 * MB}},
+        {"history-days = 99999999999999999999\n", {90, 64 * MB}},
+        {"# history-days = 5\nhistory-days: 5\nsomething = 7\n", {90, 64 * MB}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(ReadHistoryLimits(c.bytes), c.expected);
+    }
+    EXPECT_EQ(HistorySettingsFile("/x/config", "/home/u"), "/x/config/jotwell/jotwell.conf");
+    EXPECT_EQ(HistorySettingsFile("relative", "/home/u"), "/home/u/.config/jotwell/jotwell.conf");
+    EXPECT_EQ(HistorySettingsFile(nullptr, nullptr), "");
 }

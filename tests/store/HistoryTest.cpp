@@ -131,7 +131,7 @@ TEST(LineChanges, PairsTheLinesOfOneTitle) {
 // Deleted notes: newest first, each once, not those the notes hold again.
 TEST(HistoryLog, ListsTheNotesDeletedAndNotBack) {
     const std::string a = Line("alpha", "1"), b = Line("bravo", "1"), c = Line("charlie", "1"),
-                      c2 = Line("charlie", "2");
+                      c2 = Line("charlie", "2"), d = Line("delta", "1");
     const HistoryLog history(HistoryOf({
         {10, HistoryCause::Edit, a, {}},    // deleted
         {20, HistoryCause::Edit, b, {}},    // deleted, restored, deleted again
@@ -140,9 +140,9 @@ TEST(HistoryLog, ListsTheNotesDeletedAndNotBack) {
         {50, HistoryCause::Edit, c, {}},    // deleted, restored, then changed: it is back
         {60, HistoryCause::Restore, {}, c}, //
         {70, HistoryCause::Edit, c, c2},    //
-        {80, HistoryCause::Edit, Line("delta", "1"), {}}, // deleted, and held again (a reload)
+        {80, HistoryCause::Edit, d, {}},    // deleted, and held again (a reload)
     }));
-    const Notes notes({c2, Line("delta", "1")});
+    const Notes notes({c2, d});
     const std::vector<DeletedNote> deleted = DeletedNotes(history, notes.store.records());
     ASSERT_EQ(deleted.size(), 2u);
     EXPECT_EQ(deleted[0].line, b);
@@ -153,10 +153,11 @@ TEST(HistoryLog, ListsTheNotesDeletedAndNotBack) {
 // A note's versions follow it through changes, a rename, a delete and a restore; the note as it
 // was before its first change comes first, with no time.
 TEST(HistoryLog, FollowsANoteThroughItsVersions) {
-    const std::string v1 = Line("alpha", "1"), v2 = Line("alpha", "2"), v3 = Line("omega", "3");
+    const std::string v1 = Line("alpha", "1"), v2 = Line("alpha", "2"), v3 = Line("omega", "3"),
+                      b1 = Line("bravo", "1"), b2 = Line("bravo", "2");
     const HistoryLog history(HistoryOf({
         {10, HistoryCause::Edit, v1, v2},
-        {15, HistoryCause::Edit, Line("bravo", "1"), Line("bravo", "2")}, // another note
+        {15, HistoryCause::Edit, b1, b2}, // another note
         {20, HistoryCause::Edit, v2, {}},
         {30, HistoryCause::Restore, {}, v2},
         {40, HistoryCause::Edit, v2, v3},
@@ -181,16 +182,16 @@ TEST(HistoryLog, FollowsANoteThroughItsVersions) {
 TEST(HistoryCompaction, KeepsWhatTheLimitsAllowAndEveryNotesEnds) {
     const std::int64_t now = 1000 * Day;
     const std::string a1 = Line("alpha", "1"), a2 = Line("alpha", "2"), a3 = Line("alpha", "3"),
-                      a4 = Line("alpha", "4"), gone = Line("gone", "1");
+                      a4 = Line("alpha", "4"), gone = Line("gone", "1"), bravo = Line("bravo", "x");
     const std::vector<HistoryChange> changes = {
         {now - 200 * Day, HistoryCause::Edit, a1, a2},   // alpha's first: kept
         {now - 150 * Day, HistoryCause::Edit, a2, a3},   // old
         {now - 120 * Day, HistoryCause::Edit, gone, {}}, // old, of a note gone
-        {now - 10 * Day, HistoryCause::Edit, {}, Line("bravo", "x")},
+        {now - 10 * Day, HistoryCause::Edit, {}, bravo},
         {now - 5 * Day, HistoryCause::Edit, a3, a4}, // alpha's last: kept
     };
     const HistoryLog history(HistoryOf(changes));
-    const Notes notes({a4, Line("bravo", "x")});
+    const Notes notes({a4, bravo});
     const auto compacted = [&](HistoryLimits limits) {
         return LinesOf(
             HistoryLog(CompactHistory(history, notes.store.records(), limits, now)).changes());
@@ -255,7 +256,8 @@ TEST(HistoryFile, AFailureIsToldOnceAndHarmsNothing) {
         const char* name;
         std::function<void(const std::string& file)> make;
     } cases[] = {
-        {"a link", [&](const std::string& file) { ::symlink(target.c_str(), file.c_str()); }},
+        {"a link",
+         [&](const std::string& file) { ASSERT_EQ(::symlink(target.c_str(), file.c_str()), 0); }},
         {"not a history", [&](const std::string& file) { WriteAll(file, "jotwell-journal 1\n"); }},
         {"a folder where the file goes",
          [&](const std::string& file) { std::filesystem::create_directories(file); }},

@@ -21,11 +21,16 @@ std::vector<LineChange> ChangesBetween(LineSource before, LineSource after) {
     }
     std::vector<LineChange> changes;
     if (beforeEnd - first == afterEnd - first) {
-        for (std::size_t at = first; at < beforeEnd; ++at) {
-            if (before[at] != after[at])
-                changes.push_back({before[at], after[at]});
+        bool inPlace = true;
+        for (std::size_t at = first; at < beforeEnd && inPlace; ++at) {
+            if (before[at] == after[at])
+                continue;
+            inPlace = FieldView(before[at], 1) == FieldView(after[at], 1);
+            changes.push_back({before[at], after[at]});
         }
-        return changes;
+        if (inPlace)
+            return changes;
+        changes.clear();
     }
     std::unordered_map<std::string_view, int> left;
     for (std::size_t at = first; at < beforeEnd; ++at)

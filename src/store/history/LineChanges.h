@@ -15,6 +15,5 @@ struct LineChange {
 
 // What turned the lines of before into those of after, counting each line: a line that only one
 // version has is added or removed, and a removed line and an added line of one title are a
-// change of that note. Lines at the same place that differ are changes of their note. Costs one
-// look at each line.
+// change of that note. Costs one look at each line.
 std::vector<LineChange> ChangesBetween(LineSource before, LineSource after);

@@ -2,6 +2,7 @@
 #include "CommandActions.h"
 
 #include "ButtonKeys.h"
+#include "ContextMenuKey.h"
 #include "ObjectNames.h"
 #include "ToggleButton.h"
 
@@ -116,6 +117,22 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         if (b.command == Search)
             button->setFixedSize(29, 25);
     }
+    // The history's commands have keys and a place in the title list's menu, but no button.
+    const struct {
+        Command command;
+        const char* text;
+        QKeySequence key;
+        const char* name;
+    } history[] = {
+        {DeletedNotes, "Deleted notes...", Qt::CTRL | Qt::SHIFT | Qt::Key_T, "DeletedNotes1"},
+        {History, "History of this note...", Qt::CTRL | Qt::Key_H, "History1"},
+    };
+    for (const auto& item : history) {
+        auto* action = new QAction(QLatin1String(item.text), &window);
+        action->setShortcut(item.key);
+        action->setObjectName(QLatin1String(item.name));
+        actions_[item.command] = action;
+    }
     // The window holds every action, so that the keys work whichever buttons a narrow window
     // shows and while the menu is closed.
     for (QAction* action : actions_)
@@ -130,7 +147,8 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
 void CommandActions::setEditing(bool editing) {
     for (QAction* action :
          {newMenu_, actions_[NewNote], actions_[NewDatabase], actions_[MergeDatabase],
-          actions_[Open], actions_[Modify], actions_[Save], actions_[Delete], actions_[Search]})
+          actions_[Open], actions_[Modify], actions_[Save], actions_[Delete], actions_[Search],
+          actions_[DeletedNotes], actions_[History]})
         action->setEnabled(!editing);
 }
 
@@ -139,4 +157,13 @@ void CommandActions::addTitleListKeys(QWidget& list) {
     AddActionKeys(*actions_[Delete], list, {Qt::Key_Delete});
     if (auto* view = qobject_cast<QAbstractItemView*>(&list))
         connect(view, &QAbstractItemView::doubleClicked, actions_[Modify], &QAction::trigger);
+}
+
+void CommandActions::addTitleListMenu(QAbstractItemView& list) {
+    list.setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* separator = new QAction(&list);
+    separator->setSeparator(true);
+    list.addActions(
+        {actions_[Modify], actions_[Delete], separator, actions_[History], actions_[DeletedNotes]});
+    AddContextMenuKey(list);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QAbstractItemView;
 class QAction;
 class QMainWindow;
 class QToolBar;
@@ -31,6 +32,8 @@ public:
         Print,
         About,
         Exit,
+        DeletedNotes,
+        History,
         Commands
     };
 
@@ -38,11 +41,14 @@ public:
 
     QAction& operator[](Command command) const { return *actions_[command]; }
     // While a note is written the browse-only commands are off: the New button's, Open,
-    // Modify, Save, Delete and Search.
+    // Modify, Save, Delete, Search and the history's two.
     void setEditing(bool editing);
     // Return and Enter in the title list modify its note, Delete deletes it, as does a double
     // click.
     void addTitleListKeys(QWidget& list);
+    // The title list's context menu (a right click, the Menu key, Shift+F10): the commands on
+    // the selected note and the history's.
+    void addTitleListMenu(QAbstractItemView& list);
 
 private:
     std::array<QAction*, Commands> actions_{};

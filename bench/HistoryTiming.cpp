@@ -80,6 +80,8 @@ std::vector<double> TimeOpening(TestWindow& form, QKeyCombination key, const cha
                 act(*dialog);
             dialog->reject();
         });
+        // Offscreen, nobody makes the window active again after a dialog: its keys need that.
+        QApplication::setActiveWindow(&form.window());
         clock.start();
         QTest::keyClick(form.titleList(), key.key(), key.keyboardModifiers());
     }
@@ -111,8 +113,13 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     QApplication::setActiveWindow(&form.window());
     NotesSession& session = form.session();
+    form.clickTitle(0);
     const int record =
         form.store().recordAt(form.store().titles().selected(), NoteStore::RecordOf::Edited);
+    if (record < 0) {
+        std::fprintf(stderr, "%s: no note to choose\n", argv[1]);
+        return 1;
+    }
     const std::string history =
         HistoryFileOf(JournalFolder(), session.currentFile(), session.baseDir());
     QFile file(QString::fromStdString(history));
@@ -126,23 +133,27 @@ int main(int argc, char** argv) {
     std::printf("notes %d\n", form.store().records().count());
 
     std::vector<double> keys;
-    Report("deleted-open",
-           TimeOpening(form, Qt::CTRL | Qt::SHIFT | Qt::Key_T, "DeletedList", 11,
-                       [&](QDialog& dialog) {
-                           auto* list = NamedChild<QTableView>(dialog, "DeletedList");
-                           auto* filter = NamedChild<QLineEdit>(dialog, "FilterEdit");
-                           std::printf("deleted-rows %d\n", list->model()->rowCount());
-                           for (const char* word : Typed) {
-                               filter->clear();
-                               for (const char* key = word; *key; ++key) {
-                                   QElapsedTimer clock;
-                                   clock.start();
-                                   QTest::keyClick(filter, *key);
-                                   list->viewport()->repaint();
-                                   keys.push_back(Milliseconds(clock));
-                               }
-                           }
-                       }));
+    const std::vector<double> deletedOpen = TimeOpening(
+        form, Qt::CTRL | Qt::SHIFT | Qt::Key_T, "DeletedList", 11, [&](QDialog& dialog) {
+            auto* list = NamedChild<QTableView>(dialog, "DeletedList");
+            auto* filter = NamedChild<QLineEdit>(dialog, "FilterEdit");
+            std::printf("deleted-rows %d\n", list->model()->rowCount());
+            for (const char* word : Typed) {
+                filter->clear();
+                for (const char* key = word; *key; ++key) {
+                    QElapsedTimer clock;
+                    clock.start();
+                    QTest::keyClick(filter, *key);
+                    list->viewport()->repaint();
+                    keys.push_back(Milliseconds(clock));
+                }
+            }
+        });
+    for (const QString& error : dialogs.errors + dialogs.errorDetails)
+        std::fprintf(stderr, "error: %s\n", qPrintable(error));
+    if (deletedOpen.empty())
+        return 1;
+    Report("deleted-open", deletedOpen);
     Report("deleted-filter", keys);
     Report("history-open",
            TimeOpening(form, Qt::CTRL | Qt::Key_H, "VersionList", 11, [](QDialog& dialog) {
@@ -151,6 +162,11 @@ int main(int argc, char** argv) {
            }));
 
     QElapsedTimer clock;
+    clock.start();
+    file.open(QIODevice::ReadOnly);
+    const qsizetype bytes = file.readAll().size();
+    std::printf("read-file-ms %.2f (%lld bytes)\n", Milliseconds(clock),
+                static_cast<long long>(bytes));
     clock.start();
     const HistoryLog log = session.readHistory();
     std::printf("read-history-ms %.2f\n", Milliseconds(clock));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Database.h"
 #include "ExportNotes.h"
+#include "HistoryFile.h"
 #include "Journal.h"
 #include "JournalPlace.h"
 #include "NoteGenerator.h"
@@ -16,11 +17,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +195,40 @@ void BM_JournaledModify(benchmark::State& state) {
         journaled.store.ReplaceNote(index, title, JournaledBody + std::to_string(serial++ % 2));
     if (!journaled.failure.empty())
         state.SkipWithError(journaled.failure.c_str());
+}
+
+// The same with the history on, as the session keeps both: each change goes to the journal,
+// durably, and is appended to the history, which a save makes durable.
+struct Recorded : Journaled, NoteObserver {
+    HistoryFile history{[this](const std::string& reason) { failure = reason; }};
+    explicit Recorded(int count) : Journaled(count) {
+        const std::string file = (BenchDir() / "state" / "recorded.history").string();
+        std::filesystem::remove(file);
+        history.follow(file);
+        store.setObserver(this);
+    }
+    void noteAdded(std::string_view line) override {
+        journal.noteAdded(line);
+        history.record(HistoryCause::Edit, {}, line);
+    }
+    void noteReplaced(std::string_view before, std::string_view after) override {
+        journal.noteReplaced(before, after);
+        history.record(HistoryCause::Edit, before, after);
+    }
+    void noteDeleted(std::string_view line) override {
+        journal.noteDeleted(line);
+        history.record(HistoryCause::Edit, line, {});
+    }
+    void notesCleared() override { journal.notesCleared(); }
+};
+
+void BM_RecordedAdd(benchmark::State& state) {
+    Recorded recorded(static_cast<int>(state.range(0)));
+    int serial = 0;
+    for (auto _ : state)
+        recorded.store.AddNote("Journaled note " + std::to_string(serial++), JournaledBody);
+    if (!recorded.failure.empty())
+        state.SkipWithError(recorded.failure.c_str());
 }
 
 // What a journaled add or modify writes, written and made durable by hand.
@@ -397,14 +435,47 @@ void BM_ReloadDatabase(benchmark::State& state) {
     state.counters["notes"] = loaded.store.records().count();
 }
 
+// An undo of a deletion as the user makes one: a note deleted (not timed), then brought back at
+// its place. Each iteration times a batch of them, spread over the notes, and reports the 95th
+// percentile of the batch.
+void BM_UndoDeleteP95(benchmark::State& state) {
+    Loaded loaded(static_cast<int>(state.range(0)));
+    NoteStore& store = loaded.store;
+    std::mt19937 random(1);
+    std::vector<double> seconds(100);
+    for (auto _ : state) {
+        for (double& taken : seconds) {
+            const int position = static_cast<int>(random() % store.titles().count());
+            store.titles().select(position);
+            store.DeleteNote(store.recordAt(position, NoteStore::RecordOf::Edited), position);
+            const auto start = std::chrono::steady_clock::now();
+            if (!store.Undo()) {
+                state.SkipWithError("nothing was undone");
+                return;
+            }
+            taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        const auto p95 = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() * 95 / 100);
+        std::nth_element(seconds.begin(), p95, seconds.end());
+        state.SetIterationTime(*p95);
+    }
+    state.counters["notes"] = store.records().count();
+}
+
 // The numbers of notes measured: JOTWELL_BENCH_NOTES, numbers split by commas, or 10 k, 100 k
-// and 1 M.
-void Sizes(benchmark::internal::Benchmark* bench) {
+// and 1 M; in milliseconds.
+void Counts(benchmark::internal::Benchmark* bench) {
     const char* asked = std::getenv("JOTWELL_BENCH_NOTES");
     std::istringstream sizes(asked ? asked : "10000,100000,1000000");
     for (std::string size; std::getline(sizes, size, ',');)
         bench->Arg(std::stoll(size));
-    bench->Unit(benchmark::kMillisecond)->UseRealTime();
+    bench->Unit(benchmark::kMillisecond);
+}
+
+// The same, each measured by the clock on the wall.
+void Sizes(benchmark::internal::Benchmark* bench) {
+    Counts(bench);
+    bench->UseRealTime();
 }
 
 } // namespace
@@ -422,10 +493,13 @@ BENCHMARK(BM_LoadNoteIntoEditor)->Apply(Sizes);
 BENCHMARK(BM_ExportNotes)->Apply(Sizes);
 BENCHMARK(BM_JournaledAdd)->Apply(Sizes);
 BENCHMARK(BM_JournaledModify)->Apply(Sizes);
+BENCHMARK(BM_RecordedAdd)->Apply(Sizes);
 BENCHMARK(BM_SyncedAdd)->Apply(Sizes);
 BENCHMARK(BM_SyncedModify)->Apply(Sizes);
 BENCHMARK(BM_JournalRecovery)->Apply(Sizes);
 BENCHMARK(BM_SessionRecovery)->Apply(Sizes);
+// A few batches: at a million notes each deletion that sets up an undo takes longer than it.
+BENCHMARK(BM_UndoDeleteP95)->Apply(Counts)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv) {
     ::setenv("XDG_STATE_HOME", (BenchDir() / "state-home").c_str(), 1);

@@ -49,6 +49,28 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         action->setObjectName(QLatin1String(item.name));
         actions_[item.command] = action;
     }
+    // Undo, redo and the history's commands have keys and a place in the title list's menu, but
+    // no button.
+    const struct {
+        Command command;
+        const char* text;
+        QList<QKeySequence> keys;
+        const char* name;
+    } steps[] = {
+        {Undo, "Undo the last note command", {Qt::CTRL | Qt::Key_Z}, "Undo1"},
+        {Redo,
+         "Redo the note command undone",
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
+         "Redo1"},
+        {DeletedNotes, "Deleted notes...", {Qt::CTRL | Qt::SHIFT | Qt::Key_T}, "DeletedNotes1"},
+        {History, "History of this note...", {Qt::CTRL | Qt::Key_H}, "History1"},
+    };
+    for (const auto& step : steps) {
+        auto* action = new QAction(QLatin1String(step.text), &window);
+        action->setShortcuts(step.keys);
+        action->setObjectName(QLatin1String(step.name));
+        actions_[step.command] = action;
+    }
 
     const struct {
         int command; // -1: the New button, which only opens its menu
@@ -117,22 +139,6 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         if (b.command == Search)
             button->setFixedSize(29, 25);
     }
-    // The history's commands have keys and a place in the title list's menu, but no button.
-    const struct {
-        Command command;
-        const char* text;
-        QKeySequence key;
-        const char* name;
-    } history[] = {
-        {DeletedNotes, "Deleted notes...", Qt::CTRL | Qt::SHIFT | Qt::Key_T, "DeletedNotes1"},
-        {History, "History of this note...", Qt::CTRL | Qt::Key_H, "History1"},
-    };
-    for (const auto& item : history) {
-        auto* action = new QAction(QLatin1String(item.text), &window);
-        action->setShortcut(item.key);
-        action->setObjectName(QLatin1String(item.name));
-        actions_[item.command] = action;
-    }
     // The window holds every action, so that the keys work whichever buttons a narrow window
     // shows and while the menu is closed.
     for (QAction* action : actions_)
@@ -142,6 +148,7 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
     if (auto* more = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("More buttons"));
     NameObjects({{toolbar, "Toolbar971"}, {menu, "PopupMenu1"}});
+    enableSteps();
 }
 
 void CommandActions::setEditing(bool editing) {
@@ -150,6 +157,20 @@ void CommandActions::setEditing(bool editing) {
           actions_[Open], actions_[Modify], actions_[Save], actions_[Delete], actions_[Search],
           actions_[DeletedNotes], actions_[History]})
         action->setEnabled(!editing);
+    editing_ = editing;
+    enableSteps();
+}
+
+void CommandActions::setUndoable(bool undo, bool redo) {
+    undoable_ = undo;
+    redoable_ = redo;
+    enableSteps();
+}
+
+// On the edit page the editors' own undo takes the keys.
+void CommandActions::enableSteps() {
+    actions_[Undo]->setEnabled(!editing_ && undoable_);
+    actions_[Redo]->setEnabled(!editing_ && redoable_);
 }
 
 void CommandActions::addTitleListKeys(QWidget& list) {
@@ -161,9 +182,12 @@ void CommandActions::addTitleListKeys(QWidget& list) {
 
 void CommandActions::addTitleListMenu(QAbstractItemView& list) {
     list.setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* separator = new QAction(&list);
-    separator->setSeparator(true);
-    list.addActions(
-        {actions_[Modify], actions_[Delete], separator, actions_[History], actions_[DeletedNotes]});
+    auto separator = [&list] {
+        auto* line = new QAction(&list);
+        line->setSeparator(true);
+        return line;
+    };
+    list.addActions({actions_[Modify], actions_[Delete], separator(), actions_[Undo],
+                     actions_[Redo], separator(), actions_[History], actions_[DeletedNotes]});
     AddContextMenuKey(list);
 }

@@ -160,6 +160,24 @@ void EditPage::deleteNote(QPlainTextEdit& viewer, const ShownRows& shown) {
     });
 }
 
+void EditPage::undo() {
+    takeStep(&NoteStore::Undo);
+}
+
+void EditPage::redo() {
+    takeStep(&NoteStore::Redo);
+}
+
+void EditPage::takeStep(std::optional<std::string> (NoteStore::*step)()) {
+    gate_.run([&] {
+        const std::optional<std::string> done = (store_.*step)();
+        if (!done)
+            return;
+        emit notesChanged();
+        emit news(ToShownText(*done, store_.encoding()));
+    });
+}
+
 // The note goes to the lists; false when it is refused and the page stays.
 bool EditPage::saveNote() {
     bool saved = false;

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 class CommandGate;
@@ -29,6 +31,9 @@ public:
     void modifyNote();
     // Deletes the selected note, once confirmed; viewer: the browse page's, emptied first.
     void deleteNote(QPlainTextEdit& viewer, const ShownRows& shown);
+    // Undoes the last note command, or does again the last one undone, and says so.
+    void undo();
+    void redo();
     // Cancel: asks first when something was typed.
     void cancel();
     // The note being written goes to the journal, so that a crash keeps it.
@@ -53,6 +58,8 @@ signals:
     void closing();
     // Notes were added, changed or deleted.
     void notesChanged();
+    // What a command did, for the status bar.
+    void news(const QString& message);
     // The note being written as it now stands, and its end without being kept.
     void noteBeingWritten(const JournalDraft& draft);
     void noteDropped();
@@ -61,6 +68,7 @@ private:
     void open(bool commandsFirst);
     void close();
     void showSaveFor(bool modification);
+    void takeStep(std::optional<std::string> (NoteStore::*step)());
     bool warn(const QString& text);
 
     NoteStore& store_;

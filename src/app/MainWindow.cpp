@@ -125,6 +125,8 @@ void MainWindow::connectCommands() {
     on(c[CommandActions::Modify], [this] { editPage_->modifyNote(); });
     on(c[CommandActions::Delete],
        [this] { editPage_->deleteNote(browsePage_->viewer(), browsePage_->titles()); });
+    on(c[CommandActions::Undo], [this] { editPage_->undo(); });
+    on(c[CommandActions::Redo], [this] { editPage_->redo(); });
     on(c[CommandActions::Search], [this] { find_->search(); });
     on(c[CommandActions::Settings], &MainWindow::showSettings);
     on(c[CommandActions::Export], [this] { output_->exportNotes(session_.baseDir()); });
@@ -140,6 +142,8 @@ void MainWindow::connectCommands() {
     connect(editPage_, &EditPage::closing, this, &MainWindow::leaveEditMode);
     connect(editPage_, &EditPage::notesChanged, find_, &FindController::notesChanged);
     connect(history_, &HistoryCommands::notesChanged, find_, &FindController::notesChanged);
+    connect(editPage_, &EditPage::news, this,
+            [this](const QString& message) { prompts_.showStatus(message); });
     connect(editPage_, &EditPage::noteBeingWritten, this,
             [this](const JournalDraft& draft) { session_.noteBeingWritten(draft); });
     connect(editPage_, &EditPage::noteDropped, this, [this] { session_.noteDropped(); });
@@ -269,4 +273,8 @@ void MainWindow::setDatabaseFile(std::string_view path, std::string_view name) {
 
 void MainWindow::setTextEncoding(TextEncoding encoding) {
     browsePage_->titles().setEncoding(encoding);
+}
+
+void MainWindow::setUndoable(bool undo, bool redo) {
+    commands_->setUndoable(undo, redo);
 }

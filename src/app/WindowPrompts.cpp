@@ -66,7 +66,11 @@ std::unique_ptr<BusyWork> WindowPrompts::busy(const std::string& message, long l
 }
 
 void WindowPrompts::status(const std::string& message) {
-    StatusMessage::of(window_).showFor(ToQt(message), 15000);
+    showStatus(ToQt(message));
+}
+
+void WindowPrompts::showStatus(const QString& message) {
+    StatusMessage::of(window_).showFor(message, 15000);
 }
 
 void WindowPrompts::follow(const std::string& path) {

@@ -22,6 +22,8 @@ public:
     void showFailure(std::exception_ptr failure) override;
     std::unique_ptr<BusyWork> busy(const std::string& message, long long notes) override;
     void status(const std::string& message) override;
+    // The same for a message already in Qt's text.
+    void showStatus(const QString& message);
     void follow(const std::string& path) override;
 
 private:

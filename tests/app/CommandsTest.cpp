@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BaseFolder.h"
 #include "RecordLine.h"
+#include "StatusMessage.h"
 #include "TestWindow.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QToolButton>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +160,58 @@ private slots:
         QVERIFY(w.viewer()->toPlainText().isEmpty());
         QCOMPARE(w.panelText(1), QString("Record: 2 / 2")); // the counter keeps its text
         QCOMPARE(w.panelText(2), QString("Created / Modified at: 03/03/2003 - 03:03:03"));
+    }
+
+    // Ctrl+Z brings a deleted note back at its place, selected and shown, and says so; Ctrl+Y
+    // and Ctrl+Shift+Z delete it again. On the edit page the keys are the editors' own.
+    void undoAndRedoADeletion() {
+        // Not UTF-8: the notes are Windows-1252, and so is the title in the message.
+        const QByteArray cafe = "caf\xe9~03/03/2003 - 03:03:03~third~";
+        TestWindow w = start(TwoNotes + cafe + "\r\n");
+        auto* undo = w->findChild<QAction*>("Undo1");
+        auto* redo = w->findChild<QAction*>("Redo1");
+        QVERIFY(undo && redo);
+        QVERIFY(!undo->isEnabled() && !redo->isEnabled());
+        const std::vector<std::string> loaded = {std::string(w.store().records()[0]),
+                                                 std::string(w.store().records()[1]),
+                                                 std::string(w.store().records()[2])};
+        const auto records = [&w] {
+            std::vector<std::string> lines;
+            for (int i = 0; i < w.store().records().count(); ++i)
+                lines.emplace_back(w.store().records()[i]);
+            return lines;
+        };
+        const auto message = [&w] { return w.statusMessage().text(); };
+
+        w.clickTitle(2);
+        w.button("ToolbarButton9711")->click(); // Yes
+        QCOMPARE(w.titles(), QStringList({"alpha", "Bravo"}));
+        QVERIFY(undo->isEnabled() && !redo->isEnabled());
+
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_Z);
+        QCOMPARE(records(), loaded);
+        QCOMPARE(w.titles(), QStringList({"alpha", "Bravo", "caf\u00e9"}));
+        QCOMPARE(w.selectedTitle(), QString("caf\u00e9"));
+        QCOMPARE(w.viewer()->toPlainText(), QString("third"));
+        QCOMPARE(message(), QString("Deleted note \"caf\u00e9\" restored."));
+        QVERIFY(!undo->isEnabled() && redo->isEnabled());
+
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_Y);
+        QCOMPARE(w.titles(), QStringList({"alpha", "Bravo"}));
+        QCOMPARE(message(), QString("Note \"caf\u00e9\" deleted again."));
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_Z);
+        PressKey(w.titleList(), Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+        QCOMPARE(w.titles(), QStringList({"alpha", "Bravo"}));
+        QCOMPARE(records(), (std::vector<std::string>{loaded[0], loaded[1]}));
+
+        w.menuItem("New1")->trigger();
+        QTest::keyClicks(w.titleEditor(), "draft");
+        QVERIFY(!undo->isEnabled());
+        PressKey(w.titleEditor(), Qt::CTRL | Qt::Key_Z);
+        QVERIFY(w.inEditMode());
+        QCOMPARE(w.titleEditor()->text(), QString());
+        QCOMPARE(w.titles(), QStringList({"alpha", "Bravo"}));
+        QVERIFY(dialogs.errors.isEmpty());
     }
 
     void cancelKeepsTheEditorsTexts() {

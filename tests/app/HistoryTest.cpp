@@ -266,7 +266,8 @@ private slots:
         for (const QAction* action : w.titleList()->actions())
             texts << action->text();
         QCOMPARE(texts, QStringList({"Modify the selected note", "Delete the selected note", "",
-                                     "History of this note...", "Deleted notes..."}));
+                                     "Undo the last note command", "Redo the note command undone",
+                                     "", "History of this note...", "Deleted notes..."}));
         QCOMPARE(w.titleList()->contextMenuPolicy(), Qt::ActionsContextMenu);
         // Shift+F10 opens it, and the Menu key, which the desktop hands to the focused control
         // as a context menu event.

@@ -142,7 +142,7 @@ private slots:
         }
     }
 
-    // In edit mode the six browse-only commands are off, keys and all; the others still work.
+    // In edit mode the browse-only commands are off, keys and all; the others still work.
     void browseKeysAreOffInEditMode() {
         TestWindow w = start();
         w.menuItem("New1")->trigger();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NoteStore.h"
 #include "FakeViews.h"
+#include "HeardChanges.h"
 #include "HeldBlock.h"
 #include "RecordLine.h"
 
@@ -185,17 +186,7 @@ TEST_F(Store, CounterShowsSelectedPositionAndRecordCount) {
 }
 
 TEST_F(Store, TellsItsObserverEachChangeAsWholeLines) {
-    struct Heard : NoteObserver {
-        std::vector<std::string> told;
-        void noteAdded(std::string_view line) override { told.push_back("+" + std::string(line)); }
-        void noteReplaced(std::string_view before, std::string_view after) override {
-            told.push_back(std::string(before) + ">" + std::string(after));
-        }
-        void noteDeleted(std::string_view line) override {
-            told.push_back("-" + std::string(line));
-        }
-        void notesCleared() override { told.push_back("clear"); }
-    } heard;
+    HeardChanges heard;
     addRecord("A~01/01/2001 - 00:00:00~a~");
     store.setObserver(&heard);
     store.AddNote("B", "b");

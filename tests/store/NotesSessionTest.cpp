@@ -676,14 +676,94 @@ TEST_F(Session, RecoveredWorkReachesTheHistory) {
     {
         Instance crashed(dir);
         crashed.store.AddNote("charlie", "third");
-        // Killed before anything was synced: the history may or may not have it.
-        fs::remove_all(
-            dir / "state" /
-            fs::path(HistoryFileOf((dir / "state").string(), path("default.jw"), dir.string()))
-                .filename());
+        // Killed before the history reached the disk: the journal has the change.
+        fs::remove(HistoryFileOf((dir / "state").string(), path("default.jw"), {}));
     }
     Instance recovered(dir, {"Recover"});
     const std::vector<std::string> lines = HistoryLines(recovered.session);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "recovery >" + std::string(recovered.store.records()[2]));
+}
+
+// An undo after a save is an unsaved change like any other, kept in the journal: the note
+// restored comes back after a crash, at the end of the records as the journal appends it.
+TEST_F(Session, AnUndoAfterASaveIsKeptInTheJournal) {
+    WriteAll(dir / "default.jw", TwoNotes);
+    const std::vector<std::string> two = {"alpha~01/01/2001 - 01:01:01~first~",
+                                          "bravo~02/02/2002 - 02:02:02~second~"};
+    {
+        Instance crashed(dir);
+        crashed.store.DeleteNote(0, crashed.store.titles().positionsOf("alpha").front());
+        crashed.prompts.fileNames = {path("default.jw")};
+        crashed.session.save();
+        ASSERT_FALSE(crashed.store.changed());
+        ASSERT_TRUE(crashed.store.Undo());
+        EXPECT_TRUE(crashed.store.changed());
+        EXPECT_EQ(crashed.lines(), two);
+    }
+    Instance recovered(dir, {"Recover"});
+    EXPECT_EQ(recovered.prompts.asked, std::vector<std::string>{Recover});
+    EXPECT_EQ(recovered.lines(), (std::vector<std::string>{two[1], two[0]}));
+}
+
+// Undoing every change, across a save, gives the file back byte for byte.
+TEST_F(Session, UndoingEveryChangeSavesTheFileAsItWas) {
+    const std::string three = TwoNotes + Other;
+    start(three);
+    store.ReplaceNote(1, "bravo", "changed");
+    store.DeleteNote(0, store.titles().positionsOf("alpha").front());
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    store.AddNote("delta", "fourth");
+    store.ReplaceNote(0, "renamed", "again");
+    int undone = 0;
+    while (store.Undo())
+        ++undone;
+    EXPECT_EQ(undone, 4);
+    EXPECT_TRUE(store.changed());
+    prompts.fileNames = {path("default.jw")};
+    session.save();
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(ReadAll(dir / "default.jw"), three);
+}
+
+// Whatever replaces the notes wholesale forgets the steps, which would fit them no more.
+TEST_F(Session, EveryWholesaleChangeForgetsTheSteps) {
+    const struct Case {
+        const char* name;
+        std::deque<std::string> answers;
+        std::deque<std::string> fileNames;
+        void (NotesSession::*command)();
+        bool onDisk; // the notes are saved, then the file changes on disk
+    } cases[] = {
+        {"a reload", {}, {}, &NotesSession::fileChanged, true},
+        {"a merge at the save", {"Merge"}, {"default.jw"}, &NotesSession::save, true},
+        {"Merge a database...", {}, {"other.jw"}, &NotesSession::mergeDatabase, false},
+        {"Open", {"Discard"}, {"other.jw"}, &NotesSession::open, false},
+        {"New database", {"Discard"}, {}, &NotesSession::newDatabase, false},
+    };
+    WriteAll(dir / "other.jw", Other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(TwoNotes);
+        store.AddNote("charlie", "third");
+        if (c.onDisk) {
+            prompts.fileNames = {path("default.jw")};
+            session.save();
+            if (c.command == &NotesSession::save) // notes unsaved: the save merges
+                store.DeleteNote(0, store.titles().positionsOf("alpha").front());
+            WriteAll(dir / "default.jw", TwoNotes + Other);
+        }
+        ASSERT_TRUE(store.canUndo());
+        prompts.answers = c.answers;
+        prompts.fileNames.clear();
+        for (const std::string& name : c.fileNames)
+            prompts.fileNames.push_back(path(name));
+        (session.*c.command)();
+        EXPECT_TRUE(prompts.failures.empty());
+        EXPECT_FALSE(store.canUndo());
+        EXPECT_FALSE(store.canRedo());
+        EXPECT_FALSE(store.Undo());
+        EXPECT_FALSE(store.Redo());
+    }
 }

@@ -76,6 +76,18 @@ void eraseSome(RecordList& records, std::mt19937& random) {
         ASSERT_EQ(records[i], want[static_cast<std::size_t>(i)]) << i;
 }
 
+// Puts a line in at index and checks that the others stay, in order, around it.
+void insertOne(RecordList& records, int index, const std::string& line) {
+    std::vector<std::string> want;
+    for (int i = 0; i < records.count(); ++i)
+        want.emplace_back(records[i]);
+    want.insert(want.begin() + index, line);
+    records.insert(index, line);
+    ASSERT_EQ(records.count(), static_cast<int>(want.size()));
+    for (int i = 0; i < records.count(); ++i)
+        ASSERT_EQ(records[i], want[static_cast<std::size_t>(i)]) << i;
+}
+
 } // namespace
 
 TEST(RecordList, FirstAndLastRecordOfATitleFollowEveryChange) {
@@ -83,10 +95,12 @@ TEST(RecordList, FirstAndLastRecordOfATitleFollowEveryChange) {
     RecordList records;
     ExpectPlainLookups(records, 0);
     for (int serial = 1; serial <= 3000; ++serial) {
-        const unsigned op = records.count() == 0 ? 0 : random() % 8;
+        const unsigned op = records.count() == 0 ? 0 : random() % 9;
         const int index = records.count() == 0 ? 0 : static_cast<int>(random() % records.count());
         if (op < 4)
             records.append(LineFor(random, serial));
+        else if (op == 8)
+            insertOne(records, index + static_cast<int>(random() % 2), LineFor(random, serial));
         else if (op < 6)
             records.replace(index, LineFor(random, serial));
         else if (op < 7)
@@ -151,6 +165,7 @@ TEST(RecordList, ALineWithACrIsRefusedAndChangesNothing) {
     for (const char* line : {"b\r~", "\r", "c~\r\n~"}) {
         EXPECT_THROW(records.append(line), std::invalid_argument) << line;
         EXPECT_THROW(records.replace(0, line), std::invalid_argument) << line;
+        EXPECT_THROW(records.insert(0, line), std::invalid_argument) << line;
     }
     ASSERT_EQ(records.count(), 1);
     EXPECT_EQ(records[0], "a~1~");
@@ -171,9 +186,12 @@ TEST(RecordList, UniqueTitlesFollowEveryChangeUntilAndAfterTheFirstRepeat) {
     for (; serial < 600; ++serial) {
         const int index = static_cast<int>(random() % records.count());
         const std::string line = "unique " + std::to_string(serial) + "~body~";
-        switch (random() % 3) {
+        switch (random() % 4) {
         case 0:
             records.append(line);
+            break;
+        case 3:
+            insertOne(records, index, line);
             break;
         case 1:
             records.replace(index, line);

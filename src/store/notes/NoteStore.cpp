@@ -17,6 +17,7 @@ void NoteStore::ClearNotes() {
     setEncoding(TextEncoding::Utf8);
     if (observer_)
         observer_->notesCleared();
+    forgetSteps();
 }
 
 void NoteStore::setEncoding(TextEncoding encoding) {
@@ -25,39 +26,118 @@ void NoteStore::setEncoding(TextEncoding encoding) {
 }
 
 void NoteStore::AddNote(std::string_view title, std::string_view body) {
-    records_.append(MakeRecordLine(title, MakeTimestamp(), body));
-    if (observer_)
-        observer_->noteAdded(records_[records_.count() - 1]);
-    titles_.add(title);
-    changed_ = true;
+    NoteStep step{records_.count(), std::nullopt, MakeRecordLine(title, MakeTimestamp(), body)};
+    change(step.record, step.before, step.after);
+    remember(std::move(step));
 }
 
 void NoteStore::ReplaceNote(int index, std::string_view title, std::string_view body) {
-    // The list gives a replaced line's memory back at once: the observer is told of a copy.
-    const std::string before = observer_ ? std::string(records_[index]) : std::string();
-    const std::string oldTitle = ExtractField(records_[index], 1);
-    records_.replace(index, MakeRecordLine(title, MakeTimestamp(), body));
-    if (observer_)
-        observer_->noteReplaced(before, records_[index]);
-    changed_ = true;
-    // Each record has one entry: of several entries of that title, the selected one is the one
-    // the user chose to modify.
-    const std::vector<int> positions = titles_.positionsOf(oldTitle);
-    if (positions.empty())
-        return;
-    const int selected = titles_.selected();
-    const bool selectedHoldsIt =
-        std::find(positions.begin(), positions.end(), selected) != positions.end();
-    titles_.rename(selectedHoldsIt ? selected : positions.front(), title);
+    // The list gives a replaced line's memory back at once: the step keeps a copy.
+    NoteStep step{index, std::string(records_[index]),
+                  MakeRecordLine(title, MakeTimestamp(), body)};
+    change(index, step.before, step.after);
+    remember(std::move(step));
 }
 
 void NoteStore::DeleteNote(int index, int position) {
-    const std::string line = observer_ ? std::string(records_[index]) : std::string();
-    records_.erase(index);
-    if (observer_)
-        observer_->noteDeleted(line);
-    titles_.erase(position);
+    NoteStep step{index, std::string(records_[index]), std::nullopt};
+    change(index, step.before, step.after, position);
+    remember(std::move(step));
+}
+
+void NoteStore::change(int record, const std::optional<std::string>& from,
+                       const std::optional<std::string>& to, int position) {
+    if (from && position < 0)
+        position = entryOf(FieldView(*from, 1));
+    if (!from)
+        records_.insert(record, *to);
+    else if (!to)
+        records_.erase(record);
+    else
+        records_.replace(record, *to);
+    if (observer_) {
+        if (!from)
+            observer_->noteAdded(*to);
+        else if (!to)
+            observer_->noteDeleted(*from);
+        else
+            observer_->noteReplaced(*from, *to);
+    }
     changed_ = true;
+    if (!from)
+        titles_.add(FieldView(*to, 1));
+    else if (position < 0)
+        return;
+    else if (!to)
+        titles_.erase(position);
+    else
+        titles_.rename(position, FieldView(*to, 1));
+}
+
+int NoteStore::entryOf(std::string_view title) const {
+    // Each record has one entry: of several entries of that title, the selected one is the one
+    // the user chose.
+    const std::vector<int> positions = titles_.positionsOf(title);
+    if (positions.empty())
+        return -1;
+    const int selected = titles_.selected();
+    const bool selectedHoldsIt =
+        std::find(positions.begin(), positions.end(), selected) != positions.end();
+    return selectedHoldsIt ? selected : positions.front();
+}
+
+std::optional<std::string> NoteStore::Undo() {
+    return takeStep(true);
+}
+
+std::optional<std::string> NoteStore::Redo() {
+    return takeStep(false);
+}
+
+std::optional<std::string> NoteStore::takeStep(bool undo) {
+    if (!stepsHold())
+        forgetSteps();
+    const NoteStep* step = undo ? steps_.undo() : steps_.redo();
+    if (!step)
+        return std::nullopt;
+    const std::optional<std::string>& from = undo ? step->after : step->before;
+    const std::optional<std::string>& to = undo ? step->before : step->after;
+    const int gone = to ? -1 : entryOf(FieldView(*from, 1));
+    try {
+        change(step->record, from, to, gone);
+    } catch (...) {
+        forgetSteps(); // the notes may no longer be those the steps were made on
+        throw;
+    }
+    tellSteps();
+    if (to) {
+        ShowNote(FieldView(*to, 1));
+    } else if (titles_.count() > 0) {
+        ShowNote(titles_[std::clamp(gone, 0, titles_.count() - 1)]);
+    } else {
+        titles_.select(-1);
+        views_.setViewerText({});
+        UpdateCounter();
+    }
+    return StepNews(*step, undo);
+}
+
+void NoteStore::remember(NoteStep step) {
+    if (!stepsHold())
+        forgetSteps();
+    try {
+        steps_.record(std::move(step));
+    } catch (...) {
+        forgetSteps(); // without this one, the earlier steps no longer fit the notes
+        throw;
+    }
+    tellSteps();
+}
+
+void NoteStore::forgetSteps() {
+    steps_.clear();
+    stepsEra_ = titles_.resets();
+    tellSteps();
 }
 
 bool NoteStore::IsDuplicateTitle(std::string_view title) const {

@@ -5,7 +5,10 @@
 #include "NoteViews.h"
 #include "RecordList.h"
 #include "TitleList.h"
+#include "UndoSteps.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +33,15 @@ public:
     void AddNote(std::string_view title, std::string_view body);
     void ReplaceNote(int index, std::string_view title, std::string_view body);
     void DeleteNote(int index, int position);
+    // Undoes the last of the three commands above, or does again the last one undone, as a change
+    // of the notes like the command's own: the observer hears of it, and the note is shown (when
+    // it is gone, the entry that took its place). What was done, in words in the notes' bytes;
+    // none when there was nothing to do. Every wholesale change of the notes (a load, a clear, a
+    // replay) forgets the steps.
+    std::optional<std::string> Undo();
+    std::optional<std::string> Redo();
+    bool canUndo() const { return stepsHold() && steps_.canUndo(); }
+    bool canRedo() const { return stepsHold() && steps_.canRedo(); }
     bool IsDuplicateTitle(std::string_view title) const;
     void ShowNote(std::string_view title);
     // Selects the first title and shows its note, as a load does.
@@ -53,10 +65,27 @@ public:
     void setObserver(NoteObserver* observer) { observer_ = observer; }
 
 private:
+    // Makes the line at record to instead of from, either none when there is no record; the
+    // entry of a title that goes or changes is the one at position, by default the selected
+    // one when it holds that title, else its first.
+    void change(int record, const std::optional<std::string>& from,
+                const std::optional<std::string>& to, int position = -1);
+    int entryOf(std::string_view title) const;
+    std::optional<std::string> takeStep(bool undo);
+    void remember(NoteStep step);
+    void forgetSteps();
+    // Whether the notes are still those the steps were recorded on: a wholesale change of the
+    // notes, wherever it is made, replaces the title list at once.
+    bool stepsHold() const { return stepsEra_ == titles_.resets(); }
+    void tellSteps() { views_.setUndoable(canUndo(), canRedo()); }
+
     RecordList records_;
     TitleList titles_;
     NoteViews& views_;
     bool changed_ = false;
     TextEncoding encoding_ = TextEncoding::Utf8;
     NoteObserver* observer_ = nullptr;
+    UndoSteps steps_;
+    // The title list's resets when the steps were recorded.
+    std::uint64_t stepsEra_ = 0;
 };

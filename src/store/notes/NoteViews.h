@@ -26,6 +26,8 @@ public:
         (void)path;
         setStatusText(0, name);
     }
+    // Whether a note command can be undone, and one undone done again.
+    virtual void setUndoable(bool undo, bool redo) { (void)undo, (void)redo; }
     // The notes' texts from now on are in encoding.
     virtual void setTextEncoding(TextEncoding encoding) { (void)encoding; }
 };

@@ -24,6 +24,15 @@ void RecordList::replace(int index, std::string_view line) {
     text_.release(old);
 }
 
+void RecordList::insert(int index, std::string_view line) {
+    const char* kept = keep(line);
+    lines_.insert(lines_.begin() + index, kept);
+    // At the end no record moves: the index has nothing to renumber.
+    if (index + 1 < count())
+        index_.openGap(index);
+    index_.link(lines_, index);
+}
+
 void RecordList::erase(int index) {
     erase(std::vector<int>{index});
 }

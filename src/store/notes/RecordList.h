@@ -10,7 +10,8 @@
 #include <string_view>
 #include <vector>
 
-// The notes of the open database as record lines, in file order (new notes at the end), with
+// The notes of the open database as record lines, in file order (new notes at the end, a note
+// put back at its place), with
 // the first and the last record of each title at hand. A record line holds no CR. A line's view
 // stays valid until that record is replaced or erased, or the list cleared: the memory of a
 // line that a change replaced goes back at once.
@@ -24,6 +25,8 @@ public:
     // These throw std::invalid_argument for a line with a CR, which the list can't hold.
     void append(std::string_view line);
     void replace(int index, std::string_view line);
+    // Puts line before the record at index, or at the end when index is the count.
+    void insert(int index, std::string_view line);
     void erase(int index);
     // Erases the records at indices (in any order, each once) as erasing them one by one would,
     // in one pass over the list.

@@ -212,6 +212,18 @@ void TitleIndex::closeGaps(const std::vector<int>& indices) {
     }
 }
 
+void TitleIndex::openGap(int index) {
+    // Record numbers start at 1, so None stays None.
+    const auto from = static_cast<std::uint32_t>(index + 1);
+    const auto shift = [from](std::uint32_t& record) { record += record >= from ? 1 : 0; };
+    for (Slot& s : slots_)
+        shift(s.first);
+    for (Link& link : links_) { // the order by record stays
+        shift(link.record);
+        shift(link.next);
+    }
+}
+
 int TitleIndex::first(const Lines& lines, std::string_view title) const {
     if (slots_.empty())
         return -1;

@@ -21,6 +21,8 @@ public:
     void unlink(const Lines& lines, int index);
     // After the records at indices (sorted, each left out before) have been removed from lines.
     void closeGaps(const std::vector<int>& indices);
+    // After a record was put in at index (not linked yet): those from there on moved up by one.
+    void openGap(int index);
 
     // The first or the last record whose title is title, or -1.
     int first(const Lines& lines, std::string_view title) const;

@@ -55,6 +55,7 @@ void TitleList::assign(const HeldLines& lines, std::shared_ptr<const char[]> blo
 
 void TitleList::assignInOrder(TitleEntries entries, std::shared_ptr<const char[]> block) {
     observer_->beginReset();
+    ++resets_;
     entries_ = std::move(entries);
     text_.clear();
     text_.share(std::move(block));
@@ -121,6 +122,7 @@ void TitleList::change(const std::vector<std::string_view>& gone,
     });
 
     observer_->beginReset();
+    ++resets_;
     HeldLines entries;
     entries.reserve(entries_.size() + arrivals.size());
     auto arrival = arrivals.begin();
@@ -148,6 +150,7 @@ void TitleList::change(const std::vector<std::string_view>& gone,
 
 void TitleList::clear() {
     observer_->beginReset();
+    ++resets_;
     entries_.clear();
     text_.clear();
     inOrder_ = true;

@@ -6,6 +6,7 @@
 #include "TextStore.h"
 #include "TitleEntries.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,10 @@ public:
 
     void setObserver(TitleListObserver* observer);
 
+    // How many times the whole list was replaced (cleared, assigned, changed at once), as every
+    // wholesale change of the notes does.
+    std::uint64_t resets() const { return resets_; }
+
     // The bytes of the titles that changes brought in and the list still holds, beside the
     // block of the file it was read from.
     std::size_t keptBytes() const { return text_.keptBytes(); }
@@ -82,6 +87,7 @@ private:
     // True while the entries are in collation order, so that equal ones lie side by side.
     bool inOrder_ = true;
     int selected_ = -1;
+    std::uint64_t resets_ = 0;
     TitleListObserver nobody_;
     TitleListObserver* observer_ = &nobody_;
 };

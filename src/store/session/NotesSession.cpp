@@ -200,8 +200,8 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
     enum { Recover, Discard };
     std::string detail = work.summary();
     if (work.stamp != stamp_)
-        detail +=
-            "\n" + name() + " has changed since; Recover applies the changes to it as it is now.";
+        detail.append("\n").append(name()).append(
+            " has changed since; Recover applies the changes to it as it is now.");
     const int answer =
         prompts_.ask({"Jotwell was closed without saving changes to " + name() + ". Recover them?",
                       {"Recover", "Discard"},
@@ -392,11 +392,8 @@ void NotesSession::newDatabase() {
         return;
     {
         const Unobserved quiet(store_, *this);
-        store_.titles().clear();
         store_.views().setViewerText({});
-        store_.records().clear();
-        store_.markUnchanged();
-        store_.setEncoding(TextEncoding::Utf8);
+        store_.ClearNotes();
     }
     setCurrentFile({});
     partRead_.reset();

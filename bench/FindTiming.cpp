@@ -3,6 +3,7 @@
 #include "LinkedDatabase.h"
 #include "SearchDialog.h"
 #include "TestWindow.h"
+#include "TimingReport.h"
 #include "TitleFilter.h"
 
 #include <QApplication>
@@ -24,23 +25,6 @@ namespace {
 
 // Words of the generated notes, typed into the filter one key at a time.
 const char* const Typed[] = {"garden plan", "weekly report", "milk", "doctor", "coffee"};
-
-double Milliseconds(const QElapsedTimer& clock) {
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-// The value that share of the times lie at or under (nearest rank).
-double Percentile(std::vector<double> times, double share) {
-    std::sort(times.begin(), times.end());
-    const auto rank = static_cast<std::size_t>(share * static_cast<double>(times.size()) + 0.999);
-    return times[std::clamp<std::size_t>(rank, 1, times.size()) - 1];
-}
-
-void Report(const char* name, const std::vector<double>& times) {
-    std::printf("%s-p95-ms %.2f\n", name, Percentile(times, 0.95));
-    std::printf("%s-median-ms %.2f\n", name, Percentile(times, 0.5));
-    std::printf("%s-slowest-ms %.2f\n", name, Percentile(times, 1.0));
-}
 
 } // namespace
 

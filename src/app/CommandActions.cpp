@@ -2,6 +2,7 @@
 #include "CommandActions.h"
 
 #include "ButtonKeys.h"
+#include "ContextMenuKey.h"
 #include "ObjectNames.h"
 #include "ToggleButton.h"
 
@@ -48,7 +49,8 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         action->setObjectName(QLatin1String(item.name));
         actions_[item.command] = action;
     }
-    // Undo and redo have keys but no button.
+    // Undo, redo and the history's commands have keys and a place in the title list's menu, but
+    // no button.
     const struct {
         Command command;
         const char* text;
@@ -60,6 +62,8 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
          "Redo the note command undone",
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
          "Redo1"},
+        {DeletedNotes, "Deleted notes...", {Qt::CTRL | Qt::SHIFT | Qt::Key_T}, "DeletedNotes1"},
+        {History, "History of this note...", {Qt::CTRL | Qt::Key_H}, "History1"},
     };
     for (const auto& step : steps) {
         auto* action = new QAction(QLatin1String(step.text), &window);
@@ -150,7 +154,8 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
 void CommandActions::setEditing(bool editing) {
     for (QAction* action :
          {newMenu_, actions_[NewNote], actions_[NewDatabase], actions_[MergeDatabase],
-          actions_[Open], actions_[Modify], actions_[Save], actions_[Delete], actions_[Search]})
+          actions_[Open], actions_[Modify], actions_[Save], actions_[Delete], actions_[Search],
+          actions_[DeletedNotes], actions_[History]})
         action->setEnabled(!editing);
     editing_ = editing;
     enableSteps();
@@ -173,4 +178,16 @@ void CommandActions::addTitleListKeys(QWidget& list) {
     AddActionKeys(*actions_[Delete], list, {Qt::Key_Delete});
     if (auto* view = qobject_cast<QAbstractItemView*>(&list))
         connect(view, &QAbstractItemView::doubleClicked, actions_[Modify], &QAction::trigger);
+}
+
+void CommandActions::addTitleListMenu(QAbstractItemView& list) {
+    list.setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto separator = [&list] {
+        auto* line = new QAction(&list);
+        line->setSeparator(true);
+        return line;
+    };
+    list.addActions({actions_[Modify], actions_[Delete], separator(), actions_[Undo],
+                     actions_[Redo], separator(), actions_[History], actions_[DeletedNotes]});
+    AddContextMenuKey(list);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QAbstractItemView;
 class QAction;
 class QMainWindow;
 class QToolBar;
@@ -33,6 +34,8 @@ public:
         Print,
         About,
         Exit,
+        DeletedNotes,
+        History,
         Commands
     };
 
@@ -40,13 +43,16 @@ public:
 
     QAction& operator[](Command command) const { return *actions_[command]; }
     // While a note is written the browse-only commands are off: the New button's, Open,
-    // Modify, Save, Delete, Undo, Redo and Search.
+    // Modify, Save, Delete, Undo, Redo, Search and the history's two.
     void setEditing(bool editing);
     // Whether there is a note command to undo, and one undone to do again.
     void setUndoable(bool undo, bool redo);
     // Return and Enter in the title list modify its note, Delete deletes it, as does a double
     // click.
     void addTitleListKeys(QWidget& list);
+    // The title list's context menu (a right click, the Menu key, Shift+F10): the commands on
+    // the selected note, undo and redo, and the history's.
+    void addTitleListMenu(QAbstractItemView& list);
 
 private:
     void enableSteps();

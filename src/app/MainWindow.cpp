@@ -9,6 +9,7 @@
 #include "DatabaseWatcher.h"
 #include "EditPage.h"
 #include "FindController.h"
+#include "HistoryCommands.h"
 #include "HistorySettings.h"
 #include "ObjectNames.h"
 #include "OutputCommands.h"
@@ -52,6 +53,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::unique_ptr<Collator> collator, She
     pages_->addWidget(browsePage_);
     pages_->addWidget(editPage_);
     commands_->addTitleListKeys(browsePage_->titleList());
+    commands_->addTitleListMenu(browsePage_->titleList());
     createStatusBar();
     searchDialog_ = new SearchDialog(this);
     settingsDialog_ = new SettingsDialog(dialogs_, this);
@@ -59,6 +61,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::unique_ptr<Collator> collator, She
     find_ = new FindController(store_, *browsePage_, *searchDialog_, dialogs_, *gate_, *this,
                                limits_, (*commands_)[CommandActions::Search]);
     output_ = new OutputCommands(store_, dialogs_, shell, *gate_, *this, limits_);
+    history_ = new HistoryCommands(store_, session_, dialogs_, *gate_, *this);
     tray_ = new TrayIcon(this);
     tray_->Hint = QStringLiteral("Jotwell");
     tray_->Icon = windowIcon();
@@ -130,12 +133,15 @@ void MainWindow::connectCommands() {
     on(c[CommandActions::Print], [this] { output_->print(browsePage_->viewer()); });
     on(c[CommandActions::About], [this] { aboutBox_->exec(); });
     on(c[CommandActions::Exit], &QWidget::close);
+    on(c[CommandActions::DeletedNotes], [this] { history_->showDeletedNotes(); });
+    on(c[CommandActions::History], [this] { history_->showNoteHistory(); });
     connect(&c[CommandActions::OnTop], &QAction::toggled, this,
             [this](bool onTop) { SetWindowOnTop(this, onTop); });
 
     connect(editPage_, &EditPage::opening, this, &MainWindow::enterEditMode);
     connect(editPage_, &EditPage::closing, this, &MainWindow::leaveEditMode);
     connect(editPage_, &EditPage::notesChanged, find_, &FindController::notesChanged);
+    connect(history_, &HistoryCommands::notesChanged, find_, &FindController::notesChanged);
     connect(editPage_, &EditPage::news, this,
             [this](const QString& message) { prompts_.showStatus(message); });
     connect(editPage_, &EditPage::noteBeingWritten, this,

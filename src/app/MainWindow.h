@@ -20,6 +20,7 @@ class CommandGate;
 class Dialogs;
 class EditPage;
 class FindController;
+class HistoryCommands;
 class OutputCommands;
 class QLabel;
 class QStackedWidget;
@@ -90,6 +91,7 @@ private:
     BrowsePage* browsePage_ = nullptr;
     FindController* find_ = nullptr;
     OutputCommands* output_ = nullptr;
+    HistoryCommands* history_ = nullptr;
     QLabel* panels_[3] = {};
     TrayIcon* tray_ = nullptr;
     SearchDialog* searchDialog_ = nullptr;

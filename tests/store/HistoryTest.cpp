@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "FakeViews.h"
 #include "JournalFormat.h"
+#include "TemporaryFiles.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -241,12 +242,17 @@ TEST(HistoryFile, RecordsKeepsWithinItsLimitsAndForgets) {
     history.sync();
     EXPECT_EQ(LinesOf(ReadHistory(file).changes()), (Lines{">" + a1, a1 + ">" + a2}));
 
-    // Over its age the first change of a note gone is dropped; alpha's last stays.
+    // Over its age the first change of a note gone is dropped; alpha's last stays. What a
+    // compaction cut off by a crash left goes too.
+    const std::string leftover = folder.path("state/.jotwell-" + TemporaryTag() + "-" +
+                                             std::to_string(EndedProcess()) + "-0.tmp");
+    { std::ofstream(leftover) << "jotwell-history 1\n"; }
     const Notes notes({Line("bravo", "1")});
     history.follow({});
     history.follow(file);
     history.keepWithin({90, 1 << 20}, notes.store.records());
     EXPECT_EQ(LinesOf(ReadHistory(file).changes()), (Lines{a1 + ">" + a2}));
+    EXPECT_FALSE(std::filesystem::exists(leftover));
     history.record(HistoryCause::Edit, a2, {});
     EXPECT_EQ(ReadHistory(file).changes().size(), 2u);
     EXPECT_TRUE(failures.empty());

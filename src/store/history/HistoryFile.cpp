@@ -190,6 +190,7 @@ void HistoryFile::keepWithin(const HistoryLimits& limits, const RecordList& note
     }
     const std::string kept = CompactHistory(history, notes, limits, now());
     const std::string folder = FolderOf(file_);
+    RemoveLeftovers(folder); // of a compaction cut off by a crash
     int fd = -1;
     const std::string temporary = MakeTemporary(folder, [&](const std::string& name) {
         fd = ops_.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -17,7 +17,6 @@
 #include "KilledLoop.h"
 #include "RecordLine.h"
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -297,24 +296,9 @@ int Check(const std::string& folder, bool tear) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s FOLDER prepare|run SEED|check [tear]\n", argv[0]);
-        return 2;
-    }
-    std::string folder = argv[1];
-    if (!folder.ends_with('/'))
-        folder += '/';
-    const std::string mode = argv[2];
-    if (mode == "prepare") {
-        Prepare(DatabaseOf(folder));
-        return 0;
-    }
-    if (mode == "run" && argc == 4) {
-        Run(folder, static_cast<unsigned>(std::stoul(argv[3])));
-        return 0;
-    }
-    if (mode == "check")
-        return Check(folder, argc == 4 && std::strcmp(argv[3], "tear") == 0);
-    std::fprintf(stderr, "journal_loop: unknown mode %s\n", mode.c_str());
-    return 2;
+    return LoopMain(argc, argv,
+                    {[](const std::string& folder) { Prepare(DatabaseOf(folder)); }, Run,
+                     [](const std::string& folder, const std::string& word) {
+                         return Check(folder, word == "tear");
+                     }});
 }

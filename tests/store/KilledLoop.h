@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -154,3 +155,33 @@ struct Started {
         session.start(folder);
     }
 };
+
+// The program's modes: "FOLDER prepare", "FOLDER run SEED" and "FOLDER check [WORD]", where check
+// is given WORD or "". FOLDER is passed on ending in a slash.
+struct LoopModes {
+    std::function<void(const std::string& folder)> prepare;
+    std::function<void(const std::string& folder, unsigned seed)> run;
+    std::function<int(const std::string& folder, const std::string& word)> check;
+};
+
+inline int LoopMain(int argc, char** argv, const LoopModes& modes) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s FOLDER prepare|run SEED|check [WORD]\n", argv[0]);
+        return 2;
+    }
+    std::string folder = argv[1];
+    if (!folder.ends_with('/'))
+        folder += '/';
+    const std::string mode = argv[2];
+    if (mode == "prepare") {
+        modes.prepare(folder);
+        return 0;
+    }
+    if (mode == "run" && argc == 4) {
+        modes.run(folder, static_cast<unsigned>(std::stoul(argv[3])));
+        return 0;
+    }
+    if (mode == "check")
+        return modes.check(folder, argc == 4 ? argv[3] : "");
+    Fail("unknown mode " + mode);
+}

@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "FakeViews.h"
 #include "JournalFormat.h"
+#include "TemporaryFiles.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,8 @@ TEST(HistoryLog, FollowsANoteThroughItsVersions) {
 }
 
 // Compaction drops what is old, then the oldest while too large, but never a held note's first
-// and last change.
+// and last change; where it drops changes of a held note between, the next it keeps follows on
+// from the line the one before left, so the note's versions still begin as it first was.
 TEST(HistoryCompaction, KeepsWhatTheLimitsAllowAndEveryNotesEnds) {
     const std::int64_t now = 1000 * Day;
     const std::string a1 = Line("alpha", "1"), a2 = Line("alpha", "2"), a3 = Line("alpha", "3"),
@@ -196,13 +198,21 @@ TEST(HistoryCompaction, KeepsWhatTheLimitsAllowAndEveryNotesEnds) {
         return LinesOf(
             HistoryLog(CompactHistory(history, notes.store.records(), limits, now)).changes());
     };
-    EXPECT_EQ(compacted({90, 1 << 20}), LinesOf({changes[0], changes[3], changes[4]}));
+    const HistoryChange followingOn = {now - 5 * Day, HistoryCause::Edit, a2, a4};
+    EXPECT_EQ(compacted({90, 1 << 20}), LinesOf({changes[0], changes[3], followingOn}));
     EXPECT_EQ(compacted({3650, 1 << 20}), LinesOf(changes));
     const auto whole = static_cast<std::int64_t>(HistoryOf(changes).size());
     EXPECT_EQ(compacted({3650, whole - 1}),
-              LinesOf({changes[0], changes[2], changes[3], changes[4]}));
+              LinesOf({changes[0], changes[2], changes[3], followingOn}));
     // Too small for anything: only what is never dropped stays.
-    EXPECT_EQ(compacted({3650, 1}), LinesOf({changes[0], changes[3], changes[4]}));
+    const HistoryLog least(CompactHistory(history, notes.store.records(), {3650, 1}, now));
+    EXPECT_EQ(LinesOf(least.changes()), LinesOf({changes[0], changes[3], followingOn}));
+    const std::vector<NoteVersion> versions = VersionsOf(least, a4);
+    ASSERT_EQ(versions.size(), 3u);
+    EXPECT_EQ(versions[0].line, a1);
+    EXPECT_EQ(versions[1].line, a2);
+    EXPECT_EQ(versions[2].line, a4);
+    EXPECT_EQ(versions[2].when, now - 5 * Day);
 }
 
 // The file: made private at the first change, read back whole, rewritten within its limits,
@@ -232,12 +242,17 @@ TEST(HistoryFile, RecordsKeepsWithinItsLimitsAndForgets) {
     history.sync();
     EXPECT_EQ(LinesOf(ReadHistory(file).changes()), (Lines{">" + a1, a1 + ">" + a2}));
 
-    // Over its age the first change of a note gone is dropped; alpha's last stays.
+    // Over its age the first change of a note gone is dropped; alpha's last stays. What a
+    // compaction cut off by a crash left goes too.
+    const std::string leftover = folder.path("state/.jotwell-" + TemporaryTag() + "-" +
+                                             std::to_string(EndedProcess()) + "-0.tmp");
+    { std::ofstream(leftover) << "jotwell-history 1\n"; }
     const Notes notes({Line("bravo", "1")});
     history.follow({});
     history.follow(file);
     history.keepWithin({90, 1 << 20}, notes.store.records());
     EXPECT_EQ(LinesOf(ReadHistory(file).changes()), (Lines{a1 + ">" + a2}));
+    EXPECT_FALSE(std::filesystem::exists(leftover));
     history.record(HistoryCause::Edit, a2, {});
     EXPECT_EQ(ReadHistory(file).changes().size(), 2u);
     EXPECT_TRUE(failures.empty());

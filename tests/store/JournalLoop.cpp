@@ -13,142 +13,18 @@
 //   written of the commands that were done, with the command that was under way in or out. It
 //   writes which to the log, for the next check. With "tear", it first adds the start of one more
 //   entry to the journal, as a power cut in the middle of a write would leave it.
-#include "Database.h"
-#include "FakeViews.h"
 #include "JournalPlace.h"
-#include "NotesSession.h"
+#include "KilledLoop.h"
 #include "RecordLine.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
-#include <string>
-#include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-std::string Hex(std::string_view bytes) {
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string hex;
-    for (const char c : bytes) {
-        hex += Digits[static_cast<unsigned char>(c) >> 4];
-        hex += Digits[static_cast<unsigned char>(c) & 15];
-    }
-    return hex;
-}
-
-std::string Unhex(std::string_view hex) {
-    const auto nibble = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-    std::string bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += static_cast<char>(nibble(hex[i]) << 4 | nibble(hex[i + 1]));
-    return bytes;
-}
-
-// A word that an empty field would leave out of a line of words.
-std::string Field(std::string_view bytes) {
-    return "x" + Hex(bytes);
-}
-std::string Unfield(const std::string& field) {
-    return Unhex(std::string_view(field).substr(1));
-}
-
-// One line to standard output in one write, so that a kill leaves it whole or torn at its end.
-void Tell(const std::string& line) {
-    const std::string whole = line + "\n";
-    if (::write(STDOUT_FILENO, whole.data(), whole.size()) != static_cast<ssize_t>(whole.size()))
-        std::_Exit(2);
-}
-
-[[noreturn]] void Fail(const std::string& message) {
-    std::fprintf(stderr, "journal_loop: %s\n", message.c_str());
-    std::exit(1);
-}
-
-std::string JournalsOf(const std::string& folder) {
-    return folder + "journal";
-}
-
-std::string DatabaseOf(const std::string& folder) {
-    return folder + "default.jw";
-}
-
-// Answers the question about the work of a program that ended with Recover. Nothing else may be
-// asked or told: a failure of the journal or of the load ends the program.
-class RecoveringPrompts : public SessionPrompts {
-public:
-    int ask(const SessionQuestion& question) override {
-        if (asked_ || question.text != "Jotwell was closed without saving changes to default.jw. "
-                                       "Recover them?")
-            Fail("asked: " + question.text);
-        asked_ = true;
-        const auto recover = std::find(question.buttons.begin(), question.buttons.end(), "Recover");
-        if (recover == question.buttons.end())
-            Fail("no Recover button");
-        return static_cast<int>(recover - question.buttons.begin());
-    }
-    std::optional<std::string> chooseFile(FileChoice, const std::string&) override {
-        Fail("a file dialog was asked for");
-    }
-    void showFailure(std::exception_ptr failure) override {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            Fail(std::string("failed: ") + error.what());
-        }
-    }
-    std::unique_ptr<BusyWork> busy(const std::string&, long long) override {
-        return std::make_unique<BusyWork>();
-    }
-    void status(const std::string& message) override { Fail("told: " + message); }
-    void follow(const std::string&) override {}
-
-    bool asked() const { return asked_; }
-
-private:
-    bool asked_ = false;
-};
-
-// The edit page: the note being written that recovery puts back on it.
-struct DraftEditor : NoteEditor {
-    std::optional<JournalDraft> draft;
-    bool writing() const override { return draft.has_value(); }
-    bool saveNote() override { Fail("the session saved the note being written"); }
-    void discardNote() override { draft.reset(); }
-    void restoreDraft(const JournalDraft& restored) override { draft = restored; }
-};
-
-// A session started on folder, the work that the journal in journals held recovered.
-struct Started {
-    FakeViews views;
-    NoteStore store{views, MakeCollator("")};
-    RecoveringPrompts prompts;
-    DraftEditor editor;
-    NotesSession session;
-
-    Started(const std::string& folder, const std::string& journals)
-        : session(store, prompts, editor, SystemFileOps(), journals) {
-        session.start(folder);
-    }
-};
-
-Lines DatabaseLines(const std::string& database) {
-    std::string bytes;
-    ReadFileBytes(database, bytes);
-    const std::vector<std::string_view> lines = SplitTextLines(bytes);
-    return {lines.begin(), lines.end()};
-}
 
 void Prepare(const std::string& database) {
     FakeViews views;
@@ -273,21 +149,10 @@ struct Told {
     std::vector<std::string> underWay;
 };
 
-std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
-    return {std::istream_iterator<std::string>(in), {}};
-}
-
 Told ReadLog(const std::string& log, Lines lines) {
-    std::string bytes;
-    ReadFileBytes(log, bytes);
     // A line torn by the kill: its command either had not started, or is found in the journal.
-    const std::size_t whole = bytes.rfind('\n') + 1;
-    if (whole < bytes.size() && ::truncate(log.c_str(), static_cast<off_t>(whole)) != 0)
-        Fail("the log can't be cut");
-    bytes.resize(whole);
     Told told{std::move(lines), {}, {}};
-    std::istringstream in(bytes);
+    std::istringstream in(WholeLog(log));
     for (std::string line; std::getline(in, line);) {
         const std::vector<std::string> words = Words(line);
         if (words.at(0) == "do") {
@@ -431,24 +296,9 @@ int Check(const std::string& folder, bool tear) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s FOLDER prepare|run SEED|check [tear]\n", argv[0]);
-        return 2;
-    }
-    std::string folder = argv[1];
-    if (!folder.ends_with('/'))
-        folder += '/';
-    const std::string mode = argv[2];
-    if (mode == "prepare") {
-        Prepare(DatabaseOf(folder));
-        return 0;
-    }
-    if (mode == "run" && argc == 4) {
-        Run(folder, static_cast<unsigned>(std::stoul(argv[3])));
-        return 0;
-    }
-    if (mode == "check")
-        return Check(folder, argc == 4 && std::strcmp(argv[3], "tear") == 0);
-    std::fprintf(stderr, "journal_loop: unknown mode %s\n", mode.c_str());
-    return 2;
+    return LoopMain(argc, argv,
+                    {[](const std::string& folder) { Prepare(DatabaseOf(folder)); }, Run,
+                     [](const std::string& folder, const std::string& word) {
+                         return Check(folder, word == "tear");
+                     }});
 }

@@ -17,6 +17,7 @@
 #include <charconv>
 #include <ctime>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -189,6 +190,7 @@ void HistoryFile::keepWithin(const HistoryLimits& limits, const RecordList& note
     }
     const std::string kept = CompactHistory(history, notes, limits, now());
     const std::string folder = FolderOf(file_);
+    RemoveLeftovers(folder); // of a compaction cut off by a crash
     int fd = -1;
     const std::string temporary = MakeTemporary(folder, [&](const std::string& name) {
         fd = ops_.open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -266,11 +268,29 @@ std::string CompactHistory(const HistoryLog& history, const RecordList& notes,
             size -= sizes[i];
         }
     }
+    // Where changes of a held note went, its next kept change follows on from the line its kept
+    // change before left, so that its versions still lead back to the note as it first was.
+    std::unordered_map<std::string_view, std::string_view> leftAs; // by title
+    std::unordered_set<std::string_view> cut;                      // titles that lost changes
     std::string bytes(HistoryFirstLine);
     bytes.reserve(size);
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        if (kept[i])
-            AppendChange(bytes, changes[i]);
+        HistoryChange change = changes[i];
+        const std::string_view title =
+            FieldView(change.after.empty() ? change.before : change.after, 1);
+        const bool inPlace =
+            !change.before.empty() && !change.after.empty() && FieldView(change.before, 1) == title;
+        if (!kept[i]) {
+            cut.insert(title);
+            continue;
+        }
+        const auto left = leftAs.find(title);
+        if (inPlace && cut.contains(title) && left != leftAs.end() && !left->second.empty() &&
+            notes.first(title) >= 0)
+            change.before = left->second;
+        cut.erase(title);
+        leftAs.insert_or_assign(title, change.after);
+        AppendChange(bytes, change);
     }
     return bytes;
 }

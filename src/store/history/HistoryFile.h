@@ -78,6 +78,7 @@ private:
 // The history bytes kept within limits at time now: changes older than limits.days go, then the
 // oldest while the whole is larger than limits.bytes. Of every note that notes hold, the first and
 // the last change of its title stay: its newest version and the state before its first kept edit
-// are never dropped.
+// are never dropped. A kept change of such a note after dropped ones of it follows on from the
+// line its kept change before left, so that the note's versions still lead back to its first.
 std::string CompactHistory(const HistoryLog& history, const RecordList& notes,
                            const HistoryLimits& limits, std::int64_t now);

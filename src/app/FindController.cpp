@@ -74,6 +74,10 @@ void FindController::markViewer() {
     MarkMatches(browse_.viewer(), ToQt(marked, store_.encoding()));
 }
 
+void FindController::notesChanging() {
+    filter_->stop();
+}
+
 void FindController::notesChanged() {
     filter_->listsChanged();
     stepper_->listsChanged();

@@ -31,6 +31,8 @@ public:
     // Marks the viewer with the filter's text while it filters, else the search's.
     void markViewer();
     // After New, Modify or Delete: the filter and the search's matches follow the notes.
+    // The notes are about to change, and have changed.
+    void notesChanging();
     void notesChanged();
 
 private:

@@ -275,6 +275,11 @@ void MainWindow::setTextEncoding(TextEncoding encoding) {
     browsePage_->titles().setEncoding(encoding);
 }
 
+void MainWindow::notesChanging() {
+    if (find_)
+        find_->notesChanging();
+}
+
 void MainWindow::setUndoable(bool undo, bool redo) {
     commands_->setUndoable(undo, redo);
 }

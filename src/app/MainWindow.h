@@ -69,6 +69,7 @@ private:
     void setRecordCounter(int selected, int count) override;
     void setTextEncoding(TextEncoding encoding) override;
     void setUndoable(bool undo, bool redo) override;
+    void notesChanging() override;
 
     void createStatusBar();
     void connectCommands();

@@ -60,6 +60,11 @@ void TitleFilter::showAll() {
     emit shown();
 }
 
+void TitleFilter::stop() {
+    searching_.stop();
+    lists_.reset();
+}
+
 void TitleFilter::listsChanged() {
     lists_.reset();
     if (!needle_.empty())

@@ -36,7 +36,8 @@ public:
     void close();
     // The field's text as the search takes it (trimmed, upper case), empty when it filters none.
     const std::string& needle() const { return needle_; }
-    // Filters again the lists that changed.
+    // Stops the search before the lists change, and filters again the lists that changed.
+    void stop();
     void listsChanged();
 
 signals:

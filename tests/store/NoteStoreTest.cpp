@@ -201,3 +201,27 @@ TEST_F(Store, TellsItsObserverEachChangeAsWholeLines) {
               (std::vector<std::string>{"+" + added, "A~01/01/2001 - 00:00:00~a~>" + replaced,
                                         "-" + added, "clear"}));
 }
+
+// A line replaced or deleted goes at once: whoever reads the lines elsewhere (the filter's
+// thread) is told before each change, while every line is still there, undo and redo included.
+TEST(NoteStoreChanges, TellTheViewsBeforeALineGoes) {
+    struct Watching : FakeViews {
+        const NoteStore* store = nullptr;
+        std::vector<std::string> told; // the lines as they were when told
+        void notesChanging() override {
+            std::string lines;
+            for (int i = 0; i < store->records().count(); ++i)
+                lines += std::string(store->records()[i]) + "|";
+            told.push_back(lines);
+        }
+    } views;
+    NoteStore store(views, MakeCollator(""));
+    views.store = &store;
+    store.AddNote("alpha", "one");
+    const std::string alpha(store.records()[0]);
+    store.ReplaceNote(0, "alpha", "two");
+    const std::string changed(store.records()[0]);
+    store.DeleteNote(0, 0);
+    ASSERT_TRUE(store.Undo());
+    EXPECT_EQ(views.told, (std::vector<std::string>{"", alpha + "|", changed + "|", ""}));
+}

@@ -23,7 +23,11 @@ std::optional<std::int64_t> Seconds(std::string_view text) {
 }
 
 bool HeldNow(const RecordList& notes, std::string_view line) {
-    for (const int index : notes.recordsOf(FieldView(line, 1))) {
+    // Most notes deleted have no note of their title now: that needs no list of its records.
+    const std::string_view title = FieldView(line, 1);
+    if (notes.first(title) < 0)
+        return false;
+    for (const int index : notes.recordsOf(title)) {
         if (notes[index] == line)
             return true;
     }

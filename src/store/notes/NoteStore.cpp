@@ -54,6 +54,7 @@ void NoteStore::DeleteNote(int index, int position) {
 
 void NoteStore::change(int record, const std::optional<std::string>& from,
                        const std::optional<std::string>& to, int position) {
+    views_.notesChanging();
     if (from && position < 0)
         position = entryOf(FieldView(*from, 1));
     if (!from)

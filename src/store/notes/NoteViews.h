@@ -28,6 +28,9 @@ public:
     }
     // Whether a note command can be undone, and one undone done again.
     virtual void setUndoable(bool undo, bool redo) { (void)undo, (void)redo; }
+    // A note is about to be added, changed or deleted. A line replaced or deleted goes at once:
+    // whatever reads the lines on another thread stops first.
+    virtual void notesChanging() {}
     // The notes' texts from now on are in encoding.
     virtual void setTextEncoding(TextEncoding encoding) { (void)encoding; }
 };

@@ -26,7 +26,9 @@ std::string StepNews(const NoteStep& step, bool undone) {
     // The note as it stands now, or as it was when it is gone.
     const std::optional<std::string>& now = undone ? step.before : step.after;
     const std::optional<std::string>& then = undone ? step.after : step.before;
-    const std::string quoted = "\"" + ExtractField(now ? *now : *then, 1) + "\"";
+    std::string quoted = ExtractField(now ? *now : *then, 1);
+    quoted.insert(quoted.begin(), '"');
+    quoted.push_back('"');
     if (step.before && step.after)
         return "Change of " + quoted + (undone ? " undone." : " made again.");
     if (step.after)

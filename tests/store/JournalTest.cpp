@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Journal.h"
+#include "Crc32.h"
 #include "Database.h"
 #include "FailingOps.h"
 #include "FakeViews.h"
@@ -629,4 +630,18 @@ TEST_F(JournalFiles, AJournalThatCannotBeHadIsToldAndTheNotesGoOn) {
     store.AddNote("A", "a");
     EXPECT_EQ(store.records().count(), 1);
     EXPECT_EQ(reports.size(), 3u);
+}
+
+// The entries' checksum is zlib's CRC-32, whatever the length and however the bytes are split.
+TEST(Crc32, GivesZlibsChecksum) {
+    EXPECT_EQ(Crc32(""), 0u);
+    EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(Crc32("The quick brown fox jumps over the lazy dog"), 0x414FA339u);
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += static_cast<char>(i * 7 + i / 3);
+    for (const std::size_t split : {0u, 1u, 7u, 8u, 13u, 999u}) {
+        const std::string_view all(bytes);
+        EXPECT_EQ(Crc32(all.substr(split), Crc32(all.substr(0, split))), Crc32(all)) << split;
+    }
 }

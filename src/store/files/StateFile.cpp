@@ -2,6 +2,7 @@
 #include "StateFile.h"
 
 #include "LoadRoom.h"
+#include "PageMemory.h"
 #include "Syscall.h"
 
 #include <fcntl.h>
@@ -61,6 +62,9 @@ bool ReadStateFile(int fd, std::string& out, FileOps& ops) {
     }
     const std::size_t start = out.size();
     try {
+        // Asked before the bytes are touched: a large history then faults in every 2 MB.
+        out.reserve(start + size);
+        AskForHugePages(out.data() + start, size);
         out.resize(start + size);
     } catch (const std::exception&) { // no room, or more than a string may hold
         errno = ENOMEM;

@@ -72,6 +72,7 @@ std::vector<DeletedNote> DeletedNotes(const HistoryLog& history, const RecordLis
     std::vector<DeletedNote> deleted;
     // The lines deleted or brought back by a later change than the one looked at.
     std::unordered_set<std::string_view> later;
+    later.reserve(history.changes().size());
     const auto& changes = history.changes();
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         if (!change->after.empty()) {

@@ -27,6 +27,13 @@ std::string CopyTitle(std::string_view version, const QDateTime& time, TextEncod
     return std::string(FieldView(version, 1)) + " (" + *date + ")";
 }
 
+// Why a note can't come back under its title.
+QString TitleTaken(std::string_view title, TextEncoding encoding) {
+    return QStringLiteral(
+               "There is a note titled \"%1\" already: rename it, then restore this one.")
+        .arg(ToShownText(title, encoding));
+}
+
 } // namespace
 
 HistoryCommands::HistoryCommands(NoteStore& store, NotesSession& session, Dialogs& dialogs,
@@ -77,10 +84,7 @@ void HistoryCommands::restoreDeleted() {
             return;
         const std::string_view title = FieldView(line, 1);
         if (!session_.restoreNote(line))
-            return warn(deletedNotes_,
-                        QStringLiteral("There is a note titled \"%1\" already: rename it, then "
-                                       "restore this one.")
-                            .arg(ToShownText(title, store_.encoding())));
+            return warn(deletedNotes_, TitleTaken(title, store_.encoding()));
         restored(title, QStringLiteral("Note \"%1\" restored."));
         deletedNotes_->removeChosen();
     });
@@ -104,9 +108,14 @@ void HistoryCommands::restoreVersion() {
         const std::string_view version = noteHistory_->chosenLine();
         if (version.empty())
             return;
-        if (!session_.restoreVersion(note_, version))
+        if (!session_.restoreVersion(note_, version)) {
+            const std::string_view title = FieldView(version, 1);
+            if (NormaliseTitle(title) != NormaliseTitle(FieldView(note_, 1)) &&
+                store_.IsDuplicateTitle(title))
+                return warn(noteHistory_, TitleTaken(title, store_.encoding()));
             return warn(noteHistory_, QStringLiteral("The note has changed since its history "
                                                      "was shown; it stays as it is."));
+        }
         restored(FieldView(version, 1), QStringLiteral("Note \"%1\" restored."));
         noteHistory_->accept();
     });

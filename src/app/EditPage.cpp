@@ -161,16 +161,20 @@ void EditPage::deleteNote(QPlainTextEdit& viewer, const ShownRows& shown) {
 }
 
 void EditPage::undo() {
-    takeStep(&NoteStore::Undo);
+    takeStep(true);
 }
 
 void EditPage::redo() {
-    takeStep(&NoteStore::Redo);
+    takeStep(false);
 }
 
-void EditPage::takeStep(std::optional<std::string> (NoteStore::*step)()) {
+void EditPage::takeStep(bool undo) {
     gate_.run([&] {
-        const std::optional<std::string> done = (store_.*step)();
+        std::optional<std::string> done;
+        if (undo)
+            done = store_.Undo();
+        else
+            done = store_.Redo();
         if (!done)
             return;
         emit notesChanged();

@@ -68,7 +68,7 @@ private:
     void open(bool commandsFirst);
     void close();
     void showSaveFor(bool modification);
-    void takeStep(std::optional<std::string> (NoteStore::*step)());
+    void takeStep(bool undo);
     bool warn(const QString& text);
 
     NoteStore& store_;

@@ -2,6 +2,7 @@
 #include "HistoryFile.h"
 
 #include "Errors.h"
+#include "FileLinks.h"
 #include "JournalFormat.h"
 #include "JournalPlace.h"
 #include "RecordLine.h"
@@ -23,11 +24,6 @@
 namespace {
 
 constexpr std::int64_t SecondsADay = 24 * 60 * 60;
-
-std::string FolderOf(const std::string& file) {
-    const std::size_t slash = file.rfind('/');
-    return slash == std::string::npos ? "." : file.substr(0, slash == 0 ? 1 : slash);
-}
 
 // The time of the first entry, read from its head without the rest: "change SIZE CRC" and its
 // first field "LENGTH SECONDS".

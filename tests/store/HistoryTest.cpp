@@ -41,6 +41,10 @@ Lines LinesOf(const std::vector<HistoryChange>& changes) {
     return lines;
 }
 
+Lines LinesOf(const HistoryLog& history) {
+    return LinesOf(std::vector<HistoryChange>(history.changes().begin(), history.changes().end()));
+}
+
 // The notes of lines, as a load shows them.
 struct Notes {
     FakeViews views;
@@ -72,7 +76,7 @@ TEST(HistoryLog, ReadsWhatWasWrittenPassingOverDamage) {
     const std::string whole = HistoryOf(written);
     const HistoryLog read(whole);
     ASSERT_EQ(read.changes().size(), 3u);
-    EXPECT_EQ(LinesOf(read.changes()), LinesOf(written));
+    EXPECT_EQ(LinesOf(read), LinesOf(written));
     EXPECT_EQ(read.changes()[1].when, 20);
     EXPECT_EQ(read.changes()[1].cause, HistoryCause::Undo);
     EXPECT_EQ(read.size(), whole.size());
@@ -98,7 +102,7 @@ TEST(HistoryLog, ReadsWhatWasWrittenPassingOverDamage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LinesOf(HistoryLog(c.bytes).changes()), c.expected);
+        EXPECT_EQ(LinesOf(HistoryLog(c.bytes)), c.expected);
     }
 }
 
@@ -195,8 +199,7 @@ TEST(HistoryCompaction, KeepsWhatTheLimitsAllowAndEveryNotesEnds) {
     const HistoryLog history(HistoryOf(changes));
     const Notes notes({a4, bravo});
     const auto compacted = [&](HistoryLimits limits) {
-        return LinesOf(
-            HistoryLog(CompactHistory(history, notes.store.records(), limits, now)).changes());
+        return LinesOf(HistoryLog(CompactHistory(history, notes.store.records(), limits, now)));
     };
     const HistoryChange followingOn = {now - 5 * Day, HistoryCause::Edit, a2, a4};
     EXPECT_EQ(compacted({90, 1 << 20}), LinesOf({changes[0], changes[3], followingOn}));
@@ -206,7 +209,7 @@ TEST(HistoryCompaction, KeepsWhatTheLimitsAllowAndEveryNotesEnds) {
               LinesOf({changes[0], changes[2], changes[3], followingOn}));
     // Too small for anything: only what is never dropped stays.
     const HistoryLog least(CompactHistory(history, notes.store.records(), {3650, 1}, now));
-    EXPECT_EQ(LinesOf(least.changes()), LinesOf({changes[0], changes[3], followingOn}));
+    EXPECT_EQ(LinesOf(least), LinesOf({changes[0], changes[3], followingOn}));
     const std::vector<NoteVersion> versions = VersionsOf(least, a4);
     ASSERT_EQ(versions.size(), 3u);
     EXPECT_EQ(versions[0].line, a1);
@@ -240,7 +243,7 @@ TEST(HistoryFile, RecordsKeepsWithinItsLimitsAndForgets) {
     clock.now += 100 * Day;
     history.record(HistoryCause::Edit, a1, a2);
     history.sync();
-    EXPECT_EQ(LinesOf(ReadHistory(file).changes()), (Lines{">" + a1, a1 + ">" + a2}));
+    EXPECT_EQ(LinesOf(ReadHistory(file)), (Lines{">" + a1, a1 + ">" + a2}));
 
     // Over its age the first change of a note gone is dropped; alpha's last stays. What a
     // compaction cut off by a crash left goes too.
@@ -251,7 +254,7 @@ TEST(HistoryFile, RecordsKeepsWithinItsLimitsAndForgets) {
     history.follow({});
     history.follow(file);
     history.keepWithin({90, 1 << 20}, notes.store.records());
-    EXPECT_EQ(LinesOf(ReadHistory(file).changes()), (Lines{a1 + ">" + a2}));
+    EXPECT_EQ(LinesOf(ReadHistory(file)), (Lines{a1 + ">" + a2}));
     EXPECT_FALSE(std::filesystem::exists(leftover));
     history.record(HistoryCause::Edit, a2, {});
     EXPECT_EQ(ReadHistory(file).changes().size(), 2u);

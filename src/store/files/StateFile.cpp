@@ -2,7 +2,6 @@
 #include "StateFile.h"
 
 #include "LoadRoom.h"
-#include "PageMemory.h"
 #include "Syscall.h"
 
 #include <fcntl.h>
@@ -50,7 +49,7 @@ int OpenStateFile(const std::string& path, int flags, FileOps& ops, mode_t mode)
     return fd;
 }
 
-bool ReadStateFile(int fd, std::string& out, FileOps& ops) {
+bool ReadStateFile(int fd, PageVector<char>& out, FileOps& ops) {
     struct stat info {};
     if (::fstat(fd, &info) != 0)
         return false;
@@ -62,9 +61,6 @@ bool ReadStateFile(int fd, std::string& out, FileOps& ops) {
     }
     const std::size_t start = out.size();
     try {
-        // Asked before the bytes are touched: a large history then faults in every 2 MB.
-        out.reserve(start + size);
-        AskForHugePages(out.data() + start, size);
         out.resize(start + size);
     } catch (const std::exception&) { // no room, or more than a string may hold
         errno = ENOMEM;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "PageMemory.h"
 #include "TextFile.h"
 
 #include <sys/types.h>
@@ -19,8 +20,10 @@ int OpenStateFile(const std::string& path, int flags, FileOps& ops, mode_t mode 
 
 // Appends the whole of the open file fd to out, reading no more than the size it had when asked:
 // a file that grows while it is read is not followed. False with errno on a failure; ENOMEM,
-// before anything is read, for a file larger than the free memory.
-bool ReadStateFile(int fd, std::string& out, FileOps& ops);
+// before anything is read, for a file larger than the free memory. A large file is read into
+// pages of its own: fresh memory from malloc costs a page fault every 4 kB, huge pages one every
+// 2 MB.
+bool ReadStateFile(int fd, PageVector<char>& out, FileOps& ops);
 
 // Writes the whole of bytes at fd; false with errno on a failure.
 bool WriteFully(FileOps& ops, int fd, std::string_view bytes);

@@ -3,6 +3,7 @@
 
 #include "Errors.h"
 #include "JournalFormat.h"
+#include "LineTable.h"
 #include "RecordLine.h"
 #include "StateFile.h"
 
@@ -36,8 +37,11 @@ bool HeldNow(const RecordList& notes, std::string_view line) {
 
 } // namespace
 
-HistoryLog::HistoryLog(std::string bytes) : bytes_(std::move(bytes)) {
-    EntryReader reader(bytes_, HistoryFirstLine);
+HistoryLog::HistoryLog(PageVector<char> bytes) : bytes_(std::move(bytes)) {
+    EntryReader reader({bytes_.data(), bytes_.size()}, HistoryFirstLine);
+    // Room for as many changes as the bytes could hold: pages only count once they are written,
+    // and the list never moves while it is read.
+    changes_.reserve(bytes_.size() / EntrySize(EntryKind::Change, {"0", "edit", "", ""}));
     while (const std::optional<Entry> entry = reader.nextWhole()) {
         const auto& field = entry->fields;
         const std::optional<std::int64_t> when = Seconds(field[0]);
@@ -57,7 +61,7 @@ HistoryLog ReadHistory(const std::string& path, FileOps& ops) {
             return {};
         throw InOutError(errno);
     }
-    std::string bytes;
+    PageVector<char> bytes;
     if (!ReadStateFile(fd.get(), bytes, ops))
         throw InOutError(errno);
     return HistoryLog(std::move(bytes));
@@ -70,16 +74,17 @@ void AppendChange(std::string& out, const HistoryChange& change) {
 
 std::vector<DeletedNote> DeletedNotes(const HistoryLog& history, const RecordList& notes) {
     std::vector<DeletedNote> deleted;
-    // The lines deleted or brought back by a later change than the one looked at.
-    std::unordered_set<std::string_view> later;
-    later.reserve(history.changes().size());
     const auto& changes = history.changes();
+    // The lines deleted or brought back by a later change than the one looked at.
+    LineTable later(changes.size());
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
         if (!change->after.empty()) {
-            later.insert(change->after);
-        } else if (later.insert(change->before).second && !HeldNow(notes, change->before)) {
-            deleted.push_back({change->before, change->when});
+            later.number(change->after);
+            continue;
         }
+        const std::size_t met = later.size();
+        if (later.number(change->before) == met && !HeldNow(notes, change->before))
+            deleted.push_back({change->before, change->when});
     }
     return deleted;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "HistoryChange.h"
+#include "PageMemory.h"
 #include "RecordList.h"
 #include "TextFile.h"
 
@@ -17,17 +18,19 @@ class HistoryLog {
 public:
     HistoryLog() = default;
     // The history in bytes.
-    explicit HistoryLog(std::string bytes);
+    explicit HistoryLog(PageVector<char> bytes);
+    explicit HistoryLog(std::string_view bytes)
+        : HistoryLog(PageVector<char>(bytes.begin(), bytes.end())) {}
     HistoryLog(HistoryLog&&) = default;
     HistoryLog& operator=(HistoryLog&&) = default;
 
-    const std::vector<HistoryChange>& changes() const { return changes_; }
+    const PageVector<HistoryChange>& changes() const { return changes_; }
     // The bytes the whole entries take.
     std::size_t size() const { return size_; }
 
 private:
-    std::string bytes_;
-    std::vector<HistoryChange> changes_;
+    PageVector<char> bytes_;
+    PageVector<HistoryChange> changes_;
     std::size_t size_ = 0;
 };
 

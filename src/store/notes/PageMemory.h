@@ -43,12 +43,25 @@ public:
         const std::size_t bytes = count * sizeof(T);
         if (bytes < FromPages)
             return static_cast<T*>(::operator new(bytes));
-        void* pages =
-            ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        const std::size_t mapped = Mapped(bytes);
+        // An array of huge pages starts on one: mapped with room to spare, then trimmed to it.
+        const std::size_t spare = mapped >= Huge ? Huge : 0;
+        void* pages = ::mmap(nullptr, mapped + spare, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (pages == MAP_FAILED)
             throw std::bad_alloc();
-        AskForHugePages(pages, bytes);
-        return static_cast<T*>(pages);
+        auto* start = static_cast<char*>(pages);
+        if (spare != 0) {
+            const auto at = reinterpret_cast<std::uintptr_t>(start);
+            const std::size_t head = (at + Huge - 1) / Huge * Huge - at;
+            if (head != 0)
+                ::munmap(start, head);
+            if (head != spare)
+                ::munmap(start + head + mapped, spare - head);
+            start += head;
+        }
+        AskForHugePages(start, mapped);
+        return reinterpret_cast<T*>(start);
     }
 
     void deallocate(T* data, std::size_t count) noexcept {
@@ -56,14 +69,22 @@ public:
         if (bytes < FromPages)
             ::operator delete(data);
         else
-            ::munmap(data, bytes);
+            ::munmap(data, Mapped(bytes));
     }
 
     template <class U> bool operator==(const PageAllocator<U>&) const noexcept { return true; }
 
 private:
+    static constexpr std::size_t Huge = 2 << 20;
     // Below this, a few wasted bytes of a page matter more than what malloc may keep.
     static constexpr std::size_t FromPages = 256 << 10;
+
+    // From a megabyte on, an array takes whole huge pages: on a virtual machine a page fault can
+    // cost 20 microseconds, and a list read afresh at every opening of a dialog faults every
+    // page it has.
+    static std::size_t Mapped(std::size_t bytes) {
+        return bytes < Huge / 2 ? bytes : (bytes + Huge - 1) / Huge * Huge;
+    }
 };
 
 template <class T> using PageVector = std::vector<T, PageAllocator<T>>;

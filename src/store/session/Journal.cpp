@@ -81,7 +81,7 @@ Journal::Taken Journal::take(const std::string& file) {
             ops_.close(fd);
             continue;
         }
-        std::string bytes;
+        PageVector<char> bytes;
         if (!ReadStateFile(fd, bytes, ops_)) {
             const int error = errno;
             ops_.close(fd);
@@ -90,7 +90,7 @@ Journal::Taken Journal::take(const std::string& file) {
         }
         fd_ = fd;
         file_ = file;
-        std::optional<JournalContent> content = ReadJournalContent(bytes);
+        std::optional<JournalContent> content = ReadJournalContent({bytes.data(), bytes.size()});
         if (content && content->holdsWork())
             leftover_ = std::move(content);
         return Taken::Yes;

@@ -2,6 +2,7 @@
 #include "Journal.h"
 
 #include "Errors.h"
+#include "FileLinks.h"
 #include "JournalPlace.h"
 #include "StateFile.h"
 #include "Syscall.h"
@@ -15,11 +16,6 @@
 #include <utility>
 
 namespace {
-
-std::string FolderOf(const std::string& file) {
-    const std::size_t slash = file.rfind('/');
-    return slash == std::string::npos ? "." : file.substr(0, slash == 0 ? 1 : slash);
-}
 
 // Whether fd is still the file named path: another program may have removed it, or put a new
 // one (or a link) there, between the open and the lock.

@@ -266,7 +266,12 @@ FileStamp AtomicFile::commit() {
     if (!backup_.empty() && FolderOf(backup_) != FolderOf(target_))
         SyncFolder(FolderOf(backup_));
     forgetMarks();
-    return StampOf(info);
+    // The rename set the file's change time: the stamp is the renamed file's, while it is ours.
+    const FileStamp written = StampOf(info);
+    const std::optional<FileStamp> renamed = StampOf(target_);
+    return renamed && renamed->device == written.device && renamed->inode == written.inode
+               ? *renamed
+               : written;
 }
 
 void AtomicFile::discard() {

@@ -39,12 +39,12 @@ UpperAsciiFinder::UpperAsciiFinder(std::string_view needle) : needle_(needle) {
     }
 }
 
-bool UpperAsciiFinder::foundIn(std::string_view text) const {
+std::size_t UpperAsciiFinder::find(std::string_view text) const {
     const std::size_t m = needle_.size();
     if (m == 0)
-        return true;
+        return 0;
     if (m > text.size())
-        return false;
+        return std::string_view::npos;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
     const auto* n = reinterpret_cast<const unsigned char*>(needle_.data());
     const std::size_t end = text.size() - m;
@@ -55,11 +55,11 @@ bool UpperAsciiFinder::foundIn(std::string_view text) const {
             while (k + 1 < m && Fold[t[at + k]] == n[k])
                 ++k;
             if (k + 1 == m)
-                return true;
+                return at;
         }
         at += shift_[under];
     }
-    return false;
+    return std::string_view::npos;
 }
 
 bool UpperAsciiFinder::heldAt(const unsigned char* at, std::size_t from) const {

@@ -11,7 +11,9 @@
 class UpperAsciiFinder {
 public:
     explicit UpperAsciiFinder(std::string_view needle);
-    bool foundIn(std::string_view text) const;
+    bool foundIn(std::string_view text) const { return find(text) != std::string_view::npos; }
+    // Where the first match in text starts; npos when there is none.
+    std::size_t find(std::string_view text) const;
     // The same for the held line at start, which ends at its first CR: the line is searched as
     // it is read, sixteen bytes at a time, so its end need not be found first.
     bool foundInHeld(const char* start) const;

@@ -16,14 +16,15 @@ std::vector<std::string_view> TitlesHolding(const RecordList& records, std::stri
 }
 
 std::vector<std::string_view> TitlesHoldingInFile(std::string_view bytes, std::string_view needle) {
-    // A byte 26 ends the file, and a CR ends a line (a LF after it belongs to the ending); a
-    // line holds no CR, so neither does a needle that anything matches.
-    bytes = bytes.substr(0, bytes.find('\x1a'));
+    // A CR ends a line (a LF after it belongs to the ending): a line holds no CR, so neither
+    // does a needle that anything matches.
     std::vector<std::string_view> titles;
     if (needle.empty() || needle.find('\r') != std::string_view::npos)
         return titles;
-    // The whole file is searched at once, and only the lines of the matches are looked for.
+    // The whole file is searched at once, and only the lines of the matches are looked at; a
+    // byte 26 ends the file, and is looked for only as far as the matches go.
     const UpperAsciiFinder finder(needle);
+    std::size_t looked = 0;
     for (std::size_t from = 0; from < bytes.size();) {
         const std::size_t found = finder.find(bytes.substr(from));
         if (found == std::string_view::npos)
@@ -33,7 +34,15 @@ std::vector<std::string_view> TitlesHoldingInFile(std::string_view bytes, std::s
         std::size_t start = lastEnd == std::string_view::npos ? 0 : lastEnd + 1;
         if (lastEnd != std::string_view::npos && start < bytes.size() && bytes[start] == '\n')
             ++start;
-        const std::size_t end = std::min(bytes.find('\r', at), bytes.size());
+        std::size_t end = std::min(bytes.find('\r', at), bytes.size());
+        const std::size_t fileEnd = bytes.substr(looked, end - looked).find('\x1a');
+        if (fileEnd != std::string_view::npos) {
+            if (looked + fileEnd < at + needle.size())
+                break;
+            end = looked + fileEnd;
+            bytes = bytes.substr(0, end);
+        }
+        looked = end;
         if (at < start) { // the match starts with the LF of a line's ending
             from = at + 1;
             continue;

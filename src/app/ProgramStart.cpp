@@ -37,7 +37,7 @@ std::optional<QString> BodyOf(const CommandLine& commandLine, std::string& probl
     char buffer[65536];
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
         bytes.append(buffer, got);
-        if (bytes.size() > MaxRequestBytes / 2) {
+        if (bytes.size() > MaxRequestBytes) {
             problem = "The body on the standard input is longer than a note may be.";
             return std::nullopt;
         }
@@ -81,6 +81,10 @@ ProgramStart StartProgram(const CommandLine& commandLine) {
         }
         body = *read;
         request = {ChannelRequest::Kind::Add, {FromQt(commandLine.title), FromQt(body)}};
+        if (RequestFrame(request).size() > MaxRequestBytes + 4) {
+            start.ended = Said({1, "jotwell: The note is longer than a note may be.\n"});
+            return start;
+        }
         break;
     }
     case Request::Search:

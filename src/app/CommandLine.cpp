@@ -2,6 +2,8 @@
 #include "CommandLine.h"
 
 #include "ProgramIdentity.h"
+#include "RecordLine.h"
+#include "TextCodec.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -41,23 +43,49 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
         QStringLiteral("Keep the notes in the user's data folder, $XDG_DATA_HOME/jotwell "
                        "(by default ~/.local/share/jotwell)."));
     parser.addOption(dataHome);
+    const QCommandLineOption newNote(
+        QStringLiteral("new-note"),
+        QStringLiteral("Open the window on a new note's edit page: the running Jotwell's "
+                       "window when the folder has one."));
+    const QCommandLineOption add(
+        QStringLiteral("add"),
+        QStringLiteral("Add a note of title TITLE, its body from --body or the standard input: "
+                       "to the running Jotwell's notes (unsaved, kept by its journal) or else "
+                       "saved to default.jw. A refused note is named on the standard error "
+                       "(status 1)."),
+        QStringLiteral("TITLE"));
+    const QCommandLineOption body(QStringLiteral("body"),
+                                  QStringLiteral("The body of the note that --add adds."),
+                                  QStringLiteral("TEXT"));
+    const QCommandLineOption search(
+        QStringLiteral("search"),
+        QStringLiteral("Print the titles of the notes that hold TEXT, as the search finds "
+                       "them (the running Jotwell's notes, unsaved ones too, or else "
+                       "default.jw's), one a line; status 0 when any, 1 when none."),
+        QStringLiteral("TEXT"));
+    parser.addOptions({newNote, add, body, search});
     parser.addPositionalArgument(
         QStringLiteral("FOLDER"),
         QStringLiteral("The folder to keep the notes in; created when missing."),
         QStringLiteral("[FOLDER]"));
 
+    const auto told = [](CommandLine::Request request, const QString& text) {
+        CommandLine read;
+        read.request = request;
+        read.text = text;
+        return read;
+    };
     const bool understood = parser.parse(arguments);
     if (parser.isSet(help))
-        return {CommandLine::Request::Help, parser.helpText(), {}};
+        return told(CommandLine::Request::Help, parser.helpText());
     if (parser.isSet(version))
-        return {CommandLine::Request::Version,
-                QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), AppVersion()),
-                {}};
+        return told(
+            CommandLine::Request::Version,
+            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), AppVersion()));
 
-    const auto mistake = [](const QString& what) {
-        return CommandLine{CommandLine::Request::Mistake,
-                           what + QStringLiteral("\nTry 'jotwell --help' for more.\n"),
-                           {}};
+    const auto mistake = [&](const QString& what) {
+        return told(CommandLine::Request::Mistake,
+                    what + QStringLiteral("\nTry 'jotwell --help' for more.\n"));
     };
     if (!understood)
         return mistake(parser.errorText());
@@ -66,13 +94,36 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
         return mistake(QStringLiteral("Give one FOLDER, not %1.").arg(folders.size()));
     if (folders.size() == 1 && folders.front().isEmpty())
         return mistake(QStringLiteral("FOLDER is empty."));
+    CommandLine read;
+    read.folder = folders.value(0);
     if (parser.isSet(dataHome)) {
         if (!folders.isEmpty())
             return mistake(QStringLiteral("Give FOLDER or --data-home, not both."));
-        const QString folder = DataHome(environment);
-        if (folder.isEmpty())
+        read.folder = DataHome(environment);
+        if (read.folder.isEmpty())
             return mistake(QStringLiteral("Neither XDG_DATA_HOME nor HOME names a folder."));
-        return {CommandLine::Request::Run, {}, folder};
     }
-    return {CommandLine::Request::Run, {}, folders.value(0)};
+    const int commands = parser.isSet(newNote) + parser.isSet(add) + parser.isSet(search);
+    if (commands > 1)
+        return mistake(QStringLiteral("Give one of --new-note, --add and --search."));
+    if (parser.isSet(body) && !parser.isSet(add))
+        return mistake(QStringLiteral("--body goes with --add."));
+    if (parser.values(add).size() > 1 || parser.values(body).size() > 1 ||
+        parser.values(search).size() > 1)
+        return mistake(QStringLiteral("Give each option once."));
+    if (parser.isSet(newNote))
+        read.request = CommandLine::Request::NewNote;
+    if (parser.isSet(add)) {
+        read.request = CommandLine::Request::Add;
+        read.title = parser.value(add);
+        if (parser.isSet(body))
+            read.body = parser.value(body);
+    }
+    if (parser.isSet(search)) {
+        read.request = CommandLine::Request::Search;
+        read.text = parser.value(search);
+        if (TrimBlanks(FromQt(read.text)).empty())
+            return mistake(QStringLiteral("The text to search for is blank."));
+    }
+    return read;
 }

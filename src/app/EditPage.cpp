@@ -3,6 +3,7 @@
 
 #include "CommandGate.h"
 #include "ObjectNames.h"
+#include "OutsideNotes.h"
 #include "TextCodec.h"
 #include "TextViews.h"
 
@@ -189,10 +190,8 @@ bool EditPage::saveNote() {
         const QString typedBody = EditorText(*body_);
         const SaveRefusal refusal = edit_.save(FromQt(title_->text(), store_.encoding()),
                                                FromQt(typedBody, store_.encoding()));
-        if (refusal == SaveRefusal::NotHeld)
-            return warn(NotHeldWarning(title_->text() + typedBody, store_.encoding()));
         if (refusal != SaveRefusal::None)
-            return warn(ToQt(RefusalText(refusal)));
+            return warn(RefusalWarning(refusal, title_->text() + typedBody, store_.encoding()));
         emit notesChanged();
         close();
         saved = true;

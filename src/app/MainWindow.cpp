@@ -11,8 +11,10 @@
 #include "FindController.h"
 #include "HistoryCommands.h"
 #include "HistorySettings.h"
+#include "NotesHolding.h"
 #include "ObjectNames.h"
 #include "OutputCommands.h"
+#include "OutsideNotes.h"
 #include "ProgramIdentity.h"
 #include "SearchDialog.h"
 #include "SettingsDialog.h"
@@ -31,6 +33,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -66,6 +69,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::unique_ptr<Collator> collator, She
     tray_->Hint = QStringLiteral("Jotwell");
     tray_->Icon = windowIcon();
     tray_->MinimizeToTray = true;
+    createTrayMenu();
     connectCommands();
     NameObjects({{this, "Form1"},
                  {pages_, "PageControl1"},
@@ -106,6 +110,77 @@ void MainWindow::createStatusBar() {
     }
     statusBar()->setFixedHeight(19);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+}
+
+// The notification-area icon's menu: the ways in that need no window first.
+void MainWindow::createTrayMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("TrayMenu"));
+    menu->addAction(QStringLiteral("New note"), this, &MainWindow::startNewNote);
+    menu->addAction(QStringLiteral("Search..."), this, [this] {
+        bringForward();
+        (*commands_)[CommandActions::Search].trigger();
+    });
+    menu->addAction(QStringLiteral("Show Jotwell"), this, &MainWindow::bringForward);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Exit"), this, [this] {
+        // Any question about unsaved notes comes over the window.
+        bringForward();
+        close();
+    });
+    tray_->setMenu(menu);
+}
+
+void MainWindow::bringForward() {
+    tray_->RestoreFromTray();
+    tray_->setIconVisible(false);
+}
+
+void MainWindow::startNewNote() {
+    bringForward();
+    if (!editPage_->editing() && !gate_->running())
+        (*commands_)[CommandActions::NewNote].trigger();
+}
+
+ChannelReply MainWindow::answer(const ChannelRequest& request) {
+    switch (request.kind) {
+    case ChannelRequest::Kind::Show:
+        bringForward();
+        break;
+    case ChannelRequest::Kind::NewNote:
+        startNewNote();
+        break;
+    case ChannelRequest::Kind::Add:
+        return addFromOutside(ToQt(request.arguments[0]), ToQt(request.arguments[1]));
+    case ChannelRequest::Kind::Search: {
+        const std::optional<std::string> needle =
+            SearchNeedle(ToQt(request.arguments[0]), store_.encoding());
+        if (needle && needle->empty())
+            return {2, "jotwell: The text to search for is blank.\n"};
+        if (!needle)
+            return {1, {}};
+        return FoundTitles(TitlesHolding(store_.records(), *needle), store_.encoding());
+    }
+    }
+    return {};
+}
+
+// A note added by another Jotwell joins the list unsaved, and the journal keeps it.
+ChannelReply MainWindow::addFromOutside(const QString& title, const QString& body) {
+    if (gate_->running())
+        return {1, "jotwell: The running Jotwell is busy with a command; the note was not added. "
+                   "Try again once it is done.\n"};
+    QString warning;
+    if (!gate_->run([&] { warning = AddNewNote(store_, title, body); }))
+        return {1, "jotwell: The note was not added; the running Jotwell says why.\n"};
+    if (!warning.isEmpty())
+        return {1, "jotwell: " + FromQt(warning) + "\n"};
+    find_->notesChanged();
+    const QString shown = title.size() > 60 ? title.left(60) + QStringLiteral("…") : title;
+    prompts_.showStatus(QStringLiteral("\"%1\" was added from the command line; save to keep "
+                                       "it in %2.")
+                            .arg(shown, ToQt(session_.name())));
+    return {0, {}};
 }
 
 // Each command goes to its owner; the database commands run through the gate.
@@ -151,10 +226,7 @@ void MainWindow::connectCommands() {
     connect(gate_, &CommandGate::databaseChangeDue, this,
             [this] { gate_->run([&] { session_.fileChanged(); }); });
     connect(gate_, &CommandGate::closeDue, this, &QWidget::close);
-    connect(tray_, &TrayIcon::OnClick, this, [this] {
-        tray_->RestoreFromTray();
-        tray_->setIconVisible(false);
-    });
+    connect(tray_, &TrayIcon::OnClick, this, &MainWindow::bringForward);
     // Logging out or shutting down: no question may hold it up.
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::endWithoutQuestions);
 }

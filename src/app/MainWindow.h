@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ChannelMessage.h"
 #include "Collator.h"
 #include "Database.h"
 #include "NoteStore.h"
@@ -55,6 +56,14 @@ public:
     // Whether the start-up hide into the notification area has been done.
     bool startHidden() const { return startHidden_; }
 
+    // The window shown, un-minimised, out of the notification area and active.
+    void bringForward();
+    // Brought forward on a new note's edit page; a note being written or a command's dialog
+    // stays as it is.
+    void startNewNote();
+    // What another Jotwell of this folder asks.
+    ChannelReply answer(const ChannelRequest& request);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -72,6 +81,8 @@ private:
     void notesChanging() override;
 
     void createStatusBar();
+    void createTrayMenu();
+    ChannelReply addFromOutside(const QString& title, const QString& body);
     void connectCommands();
     void enterEditMode(bool commandsFirst);
     void leaveEditMode();

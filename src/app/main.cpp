@@ -4,12 +4,14 @@
 #include "DisplayPlatform.h"
 #include "MainWindow.h"
 #include "ProgramIdentity.h"
+#include "ProgramStart.h"
 #include "ShellOpener.h"
 #include "StartFolder.h"
 #include "StartReport.h"
 #include "StopSignals.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -31,14 +33,23 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Jotwell"));
     QApplication::setApplicationVersion(AppVersion());
 
+    ProgramStart start;
+    bool startDone = false;
     {
-        // Help and version answer without a display; Qt's own options (-platform, -style...)
-        // are only known once the application below has taken them out.
+        // Help and version answer without a display, and so do the running Jotwell of the folder
+        // and the commands on its file; Qt's own options (-platform, -style...) are only known
+        // once the application below has taken them out, so with them all waits until then.
         const QCoreApplication console(argc, argv);
         const CommandLine asked = ReadCommandLine(QCoreApplication::arguments());
         if (asked.request == CommandLine::Request::Help ||
             asked.request == CommandLine::Request::Version)
             return Say(stdout, asked.text, 0);
+        if (asked.request != CommandLine::Request::Mistake) {
+            start = StartProgram(asked);
+            if (start.ended)
+                return *start.ended;
+            startDone = true;
+        }
     }
 
     const QString platform = ChooseDisplayPlatform(QProcessEnvironment::systemEnvironment());
@@ -46,11 +57,20 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
     QApplication application(argc, argv);
     const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
-    if (commandLine.request != CommandLine::Request::Run)
+    if (commandLine.request == CommandLine::Request::Mistake)
         return Say(stderr, QStringLiteral("jotwell: ") + commandLine.text, 2);
-    if (!commandLine.folder.isEmpty()) {
-        if (const QString failure = EnterStartFolder(commandLine.folder); !failure.isEmpty())
-            return Say(stderr, QStringLiteral("jotwell: %1\n").arg(failure), 1);
+    if (!startDone) {
+        start = StartProgram(commandLine);
+        if (start.ended)
+            return *start.ended;
+    }
+    // The folder's other starts wait for the window to answer them.
+    std::unique_ptr<ChannelServer> channel;
+    if (start.lock) {
+        QString problem;
+        channel = std::make_unique<ChannelServer>(*start.place, problem);
+        if (!problem.isEmpty())
+            Say(stderr, QStringLiteral("jotwell: %1\n").arg(problem), 0);
     }
     // The notes are read and sorted while the window is made.
     auto startRead = std::make_unique<ReadAhead>(StartDatabase(), MakeLocaleCollator());
@@ -68,6 +88,10 @@ int main(int argc, char* argv[]) {
         // Not quit(), which would close the window and so ask about unsaved notes.
         QApplication::exit(0);
     });
+    if (channel)
+        channel->serve([&form1](const ChannelRequest& request) { return form1.answer(request); });
     form1.show();
+    if (commandLine.request == CommandLine::Request::NewNote)
+        QTimer::singleShot(0, &form1, &MainWindow::startNewNote);
     return application.exec();
 }

@@ -37,6 +37,10 @@ void TrayIcon::setIconVisible(bool visible) {
     }
 }
 
+void TrayIcon::setMenu(QMenu* menu) {
+    icon_->setContextMenu(menu);
+}
+
 void TrayIcon::HideToTray() {
     if (available())
         window_->hide();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -26,6 +27,8 @@ public:
     void setIconVisible(bool visible);
     void HideToTray();
     void RestoreFromTray();
+    // The menu that a right click on the icon opens.
+    void setMenu(QMenu* menu);
 
     static bool available();
 

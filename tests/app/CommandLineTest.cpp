@@ -79,6 +79,63 @@ private slots:
             QVERIFY2(read.text.endsWith("Try 'jotwell --help' for more.\n"), qPrintable(read.text));
     }
 
+    void theCommandsTakeTheirTexts_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<std::optional<QString>>("body");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("a new note") << QStringList{"--new-note"} << Request::NewNote << QString()
+                                    << QString() << std::optional<QString>() << QString();
+        QTest::newRow("a new note in the data folder, as the menu's action")
+            << QStringList{"--data-home", "--new-note"} << Request::NewNote
+            << "/home/ann/.local/share/jotwell" << QString() << std::optional<QString>()
+            << QString();
+        QTest::newRow("a note with its body")
+            << QStringList{"--add", "Rice", "--body", "basmati", "kitchen"} << Request::Add
+            << "kitchen"
+            << "Rice" << std::optional<QString>("basmati") << QString();
+        QTest::newRow("a note whose body comes from the standard input")
+            << QStringList{"--add=Rice"} << Request::Add << QString() << "Rice"
+            << std::optional<QString>() << QString();
+        QTest::newRow("an empty body given is a body")
+            << QStringList{"--add", "Rice", "--body", ""} << Request::Add << QString() << "Rice"
+            << std::optional<QString>("") << QString();
+        QTest::newRow("a search") << QStringList{"--search", "olive oil", "kitchen"}
+                                  << Request::Search << "kitchen" << QString()
+                                  << std::optional<QString>() << "olive oil";
+        const auto mistake = [](const char* name, const QStringList& arguments) {
+            QTest::newRow(name) << arguments << Request::Mistake << QString() << QString()
+                                << std::optional<QString>() << QString();
+        };
+        mistake("two commands", {"--add", "a", "--search", "b"});
+        mistake("a new note and a search", {"--new-note", "--search", "b"});
+        mistake("a body without a note", {"--body", "b"});
+        mistake("a search for blanks", {"--search", " \t "});
+        mistake("a title given twice", {"--add", "a", "--add", "b"});
+        mistake("a search without its text", {"--search"});
+    }
+    void theCommandsTakeTheirTexts() {
+        QFETCH(QStringList, arguments);
+        QFETCH(Request, request);
+        QFETCH(QString, folder);
+        QFETCH(QString, title);
+        QFETCH(std::optional<QString>, body);
+        QFETCH(QString, text);
+        const CommandLine read =
+            ReadCommandLine(QStringList{"jotwell"} + arguments, Environment({"HOME=/home/ann"}));
+        QCOMPARE(read.request, request);
+        QCOMPARE(read.folder, folder);
+        QCOMPARE(read.title, title);
+        QCOMPARE(read.body, body);
+        if (request != Request::Mistake)
+            QCOMPARE(read.text, text);
+        else
+            QVERIFY2(read.text.endsWith("Try 'jotwell --help' for more.\n"), qPrintable(read.text));
+    }
+
     void mistakesSayWhatIsWrong() {
         const auto text = [](const QStringList& arguments) {
             return ReadCommandLine(QStringList{"jotwell"} + arguments,
@@ -92,7 +149,8 @@ private slots:
 
     void helpAndVersionTellWhatTheyShould() {
         const QString help = ReadCommandLine({"jotwell", "--help"}).text;
-        for (const char* part : {"[FOLDER]", "--data-home", "--version", "default.jw",
+        for (const char* part : {"[FOLDER]", "--data-home", "--new-note", "--add <TITLE>",
+                                 "--body <TEXT>", "--search <TEXT>", "--version", "default.jw",
                                  "jotwell.dat", "notes.txt", "~/.local/share/jotwell"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
         QCOMPARE(ReadCommandLine({"jotwell", "--version"}).text,

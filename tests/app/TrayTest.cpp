@@ -7,7 +7,8 @@
 #include "TrayIcon.h"
 
 #include <QCheckBox>
-
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSystemTrayIcon>
@@ -117,6 +118,34 @@ private slots:
         QVERIFY(!form->window().isMinimized());
         QVERIFY(!icon->isVisible());
         QVERIFY(!form->trayIcon().IconVisible());
+    }
+
+    // A right click on the icon opens its menu; "New note" brings the window back on a new
+    // note's edit page, ready to type.
+    void theIconsMenuOffersTheWaysIn() {
+        auto form = start();
+        auto* icon = form->window().findChild<QSystemTrayIcon*>();
+        QTRY_VERIFY(minimised(form->window()));
+        QTRY_VERIFY(icon->isVisible());
+        QMenu* menu = icon->contextMenu();
+        QVERIFY(menu);
+        QStringList offered;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                offered << action->text();
+        QCOMPARE(offered, (QStringList{"New note", "Search...", "Show Jotwell", "Exit"}));
+
+        QString iconWindow;
+        QTRY_VERIFY(!(iconWindow = trayIconWindow()).isEmpty());
+        run("xdotool", {"mousemove", "--window", iconWindow, "8", "8", "click", "3"});
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        menu->actions().front()->trigger();
+        QTRY_VERIFY(form->window().isVisible());
+        QVERIFY(!form->window().isMinimized());
+        QVERIFY(!icon->isVisible());
+        QVERIFY(form->editPage().isVisible());
+        QTRY_VERIFY(form->titleEditor()->hasFocus());
     }
 
     void onTopFollowsTheToggleAndKeepsThePlace() {

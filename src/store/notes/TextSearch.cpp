@@ -2,64 +2,56 @@
 #include "TextSearch.h"
 
 #include "HeldLine.h"
-#include "RecordLine.h"
+
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
-namespace {
-
-constexpr std::array<std::uint8_t, 256> MakeFold() {
-    std::array<std::uint8_t, 256> fold{};
-    for (int c = 0; c < 256; ++c)
-        fold[c] = static_cast<std::uint8_t>(UpperAsciiChar(static_cast<char>(c)));
-    return fold;
-}
-
-// Upper case of a to z; every other byte stays.
-constexpr std::array<std::uint8_t, 256> Fold = MakeFold();
-
-} // namespace
-
 UpperAsciiFinder::UpperAsciiFinder(std::string_view needle) : needle_(needle) {
-    const std::size_t m = needle_.size();
-    std::array<std::size_t, 256> byFolded;
-    byFolded.fill(m);
-    for (std::size_t k = 0; k + 1 < m; ++k)
-        byFolded[static_cast<unsigned char>(needle_[k])] = m - 1 - k;
-    for (int c = 0; c < 256; ++c)
-        shift_[c] = byFolded[Fold[c]];
-
     for (const char c : needle_) {
         const bool letter = c >= 'A' && c <= 'Z';
-        neverHeld_ = neverHeld_ || (c >= 'a' && c <= 'z') || c == HeldLineEnd;
+        neverFound_ = neverFound_ || (c >= 'a' && c <= 'z');
+        neverHeld_ = neverHeld_ || neverFound_ || c == HeldLineEnd;
         lower_ += letter ? static_cast<char>(c | 0x20) : c;
         fold_ += letter ? '\x20' : '\0';
     }
 }
 
-bool UpperAsciiFinder::foundIn(std::string_view text) const {
+std::size_t UpperAsciiFinder::find(std::string_view text) const {
     const std::size_t m = needle_.size();
     if (m == 0)
-        return true;
-    if (m > text.size())
-        return false;
+        return 0;
+    if (m > text.size() || neverFound_)
+        return std::string_view::npos;
     const auto* t = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* n = reinterpret_cast<const unsigned char*>(needle_.data());
-    const std::size_t end = text.size() - m;
-    for (std::size_t at = 0; at <= end;) {
-        const unsigned char under = t[at + m - 1];
-        if (Fold[under] == n[m - 1]) {
-            std::size_t k = 0;
-            while (k + 1 < m && Fold[t[at + k]] == n[k])
-                ++k;
-            if (k + 1 == m)
-                return true;
+    const std::size_t last = text.size() - m; // the last place the needle may start
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    // Candidates are where the needle's first and last bytes match, sixteen places at a time,
+    // every load within the text; each is then compared whole.
+    auto matches = [](__m128i bytes, char fold, char lower) {
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(fold)), _mm_set1_epi8(lower))));
+    };
+    for (; at + 15 <= last; at += 16) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at));
+        const __m128i end = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + at + m - 1));
+        unsigned candidates =
+            matches(first, fold_[0], lower_[0]) & matches(end, fold_[m - 1], lower_[m - 1]);
+        while (candidates) {
+            const int k = __builtin_ctz(candidates);
+            if (heldAt(t + at + static_cast<std::size_t>(k), 0))
+                return at + static_cast<std::size_t>(k);
+            candidates &= candidates - 1;
         }
-        at += shift_[under];
     }
-    return false;
+#endif
+    for (; at <= last; ++at)
+        if (heldAt(t + at, 0))
+            return at;
+    return std::string_view::npos;
 }
 
 bool UpperAsciiFinder::heldAt(const unsigned char* at, std::size_t from) const {

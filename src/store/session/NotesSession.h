@@ -88,6 +88,9 @@ public:
     void open();
     void save();
     void newDatabase();
+    // Saves to the current database as the save on exit does (through the save dialog while
+    // there is no file); whether the notes were saved.
+    bool saveInPlace() { return saveCurrent() == SaveOutcome::Saved; }
     // Whether the window may close; saves on the way when saveOnExit.
     bool mayClose(bool saveOnExit);
     // The current file was changed or removed by another program and has been still since:

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileNotes.h"
+
+#include "Collator.h"
+#include "Errors.h"
+#include "MappedFile.h"
+#include "NotesHolding.h"
+#include "OutsideNotes.h"
+#include "TextCodec.h"
+
+#include <algorithm>
+#include <new>
+
+FileNoteAdder::FileNoteAdder(const std::string& baseDir)
+    : store_(*this, MakeLocaleCollator()), session_(store_, *this, *this, SystemFileOps(), {}) {
+    session_.start(baseDir);
+}
+
+FileNoteAdder::~FileNoteAdder() = default;
+
+ChannelReply FileNoteAdder::add(const QString& title, const QString& body) {
+    if (failed_)
+        return {1, said_};
+    if (const QString warning = AddNewNote(store_, title, body); !warning.isEmpty())
+        return {1, said_ + "jotwell: " + FromQt(warning) + "\n"};
+    if (!session_.saveInPlace())
+        return {1, said_ + "jotwell: The note was not added: " + session_.name() +
+                       " could not be saved.\n"};
+    return {0, said_};
+}
+
+int FileNoteAdder::ask(const SessionQuestion& question) {
+    said_ += "jotwell: " + question.text + " " + question.buttons[question.defaultButton] + ".\n";
+    return question.defaultButton;
+}
+
+std::optional<std::string> FileNoteAdder::chooseFile(FileChoice, const std::string& suggestion) {
+    if (suggestion.empty())
+        return std::nullopt;
+    return suggestion;
+}
+
+void FileNoteAdder::showFailure(std::exception_ptr failure) {
+    failed_ = true;
+    std::string text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PlatformError& error) {
+        text = ErrorBoxText(error.what()) + (error.detail().empty() ? "" : " " + error.detail());
+    } catch (const std::bad_alloc&) {
+        text = "Out of memory.";
+    } catch (const std::exception& error) {
+        text = ErrorBoxText(error.what());
+    }
+    said_ += "jotwell: " + text + "\n";
+}
+
+void FileNoteAdder::status(const std::string& message) {
+    said_ += "jotwell: " + message + "\n";
+}
+
+ChannelReply SearchDatabaseFile(const std::string& baseDir, const QString& text) {
+    std::optional<MappedFile> file;
+    try {
+        file.emplace(baseDir + "default.jw");
+    } catch (const PlatformError& error) {
+        return {2, "jotwell: " + ErrorBoxText(error.what()) + " " + error.detail() + "\n"};
+    }
+    const std::string_view bytes = file->bytes();
+    // Only text beyond ASCII needs the file's encoding, which takes a look at every byte.
+    const auto ascii = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    std::optional<TextEncoding> encoding;
+    const auto encodingOfFile = [&] {
+        if (!encoding)
+            encoding = ValidUtf8Prefix(bytes) == bytes.size() ? TextEncoding::Utf8
+                                                              : TextEncoding::Windows1252;
+        return *encoding;
+    };
+    const std::optional<std::string> needle =
+        SearchNeedle(text, ascii(FromQt(text)) ? TextEncoding::Utf8 : encodingOfFile());
+    if (!needle)
+        return {1, {}};
+    const std::vector<std::string_view> titles = TitlesHoldingInFile(bytes, *needle);
+    if (!std::all_of(titles.begin(), titles.end(), ascii))
+        encodingOfFile();
+    return FoundTitles(titles, encoding.value_or(TextEncoding::Utf8));
+}

@@ -2,6 +2,7 @@
 #include "FileNotes.h"
 
 #include "Collator.h"
+#include "CutShortExit.h"
 #include "Errors.h"
 #include "MappedFile.h"
 #include "NotesHolding.h"
@@ -60,9 +61,11 @@ void FileNoteAdder::status(const std::string& message) {
 }
 
 ChannelReply SearchDatabaseFile(const std::string& baseDir, const QString& text) {
+    const std::string path = baseDir + "default.jw";
+    const CutShortExit cutShort(path);
     std::optional<MappedFile> file;
     try {
-        file.emplace(baseDir + "default.jw");
+        file.emplace(path);
     } catch (const PlatformError& error) {
         return {2, "jotwell: " + ErrorBoxText(error.what()) + " " + error.detail() + "\n"};
     }

@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileNotes.h"
 #include "BaseFolder.h"
+#include "CutShortExit.h"
+#include "MappedFile.h"
 #include "StartFolder.h"
 
 #include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -105,6 +112,37 @@ private slots:
         const ChannelReply reply = SearchDatabaseFile(StartBaseDir(), "oil");
         QCOMPARE(reply.status, 2);
         QVERIFY2(reply.text.find("default.jw") != std::string::npos, reply.text.c_str());
+    }
+
+    // The search reads the file mapped: another program that cuts it short meanwhile ends the
+    // command with a status and a line that say so, not a crash.
+    void aFileCutShortWhileReadEndsTheCommand() {
+        const BaseFolder folder;
+        folder.write("default.jw", Oil.repeated(4096));
+        const std::string path = folder.path("default.jw").toStdString();
+        int pipe[2];
+        QCOMPARE(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(pipe[1], STDERR_FILENO);
+            const CutShortExit cutShort(path);
+            const MappedFile file(path);
+            if (::truncate(path.c_str(), 0) == 0)
+                std::printf("%c", file.bytes()[file.bytes().size() - 1]);
+            ::_exit(0);
+        }
+        ::close(pipe[1]);
+        char said[256] = {};
+        const ssize_t got = ::read(pipe[0], said, sizeof said - 1);
+        ::close(pipe[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 2);
+        QVERIFY(got > 0);
+        QCOMPARE(QString::fromUtf8(said),
+                 QString::fromStdString("jotwell: " + path +
+                                        " was cut short by another program while it was read.\n"));
     }
 };
 

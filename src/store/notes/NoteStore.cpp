@@ -153,11 +153,12 @@ void NoteStore::forgetSteps() {
 
 bool NoteStore::IsDuplicateTitle(std::string_view title) const {
     const std::string wanted = NormaliseTitle(title);
-    for (int position = 0; position < titles_.count(); ++position) {
-        if (EqualsUpperAscii(TrimBlanks(titles_[position]), wanted))
-            return true;
-    }
-    return false;
+    // In record order the titles lie one after another, as the file held them: in sorted order
+    // each would be a cache miss of its own.
+    const HeldLines& lines = records_.lines();
+    return std::any_of(lines.begin(), lines.end(), [&](const char* line) {
+        return EqualsUpperAscii(TrimBlanks(HeldTitle(line)), wanted);
+    });
 }
 
 void NoteStore::ShowNote(std::string_view title) {

@@ -126,7 +126,7 @@ TEST_F(Edit, OnlyASelectedNoteTheEditorsHoldWholeIsModified) {
 
 TEST_F(Edit, TheDraftNamesTheNoteItModifiesAndComesBackAsIt) {
     edit.startNew();
-    EXPECT_EQ(edit.draft("t", "b"), (JournalDraft{"t", "b", std::nullopt}));
+    EXPECT_EQ(edit.draft("t", "b"), (JournalDraft{"t", "b", std::nullopt, {}}));
     select("Bravo");
     ASSERT_EQ(edit.startModify(32767), NoteEdit::Start::Started);
     const JournalDraft draft = edit.draft("Bravo", "more");

@@ -417,7 +417,7 @@ void DoWork(Instance& instance) {
     instance.store.AddNote("charlie", "third");
     instance.store.ReplaceNote(0, "alpha", "changed");
     instance.store.DeleteNote(1, instance.store.titles().positionsOf("bravo").front());
-    instance.session.noteBeingWritten({"delta", "fourth", std::nullopt});
+    instance.session.noteBeingWritten({"delta", "fourth", std::nullopt, {}});
 }
 
 } // namespace

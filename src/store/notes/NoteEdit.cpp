@@ -76,7 +76,7 @@ SaveRefusal NoteEdit::save(const std::optional<std::string>& title,
 }
 
 JournalDraft NoteEdit::draft(std::string title, std::string body) const {
-    JournalDraft draft{std::move(title), std::move(body), {}};
+    JournalDraft draft{std::move(title), std::move(body), {}, {}};
     if (record_ >= 0 && record_ < store_.records().count())
         draft.modifies = std::string(store_.records()[record_]);
     return draft;

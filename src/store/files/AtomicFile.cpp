@@ -150,7 +150,18 @@ AtomicFile::AtomicFile(const std::string& path, TextFileWriter& writer, FileOps&
     : writer_(writer), ops_(ops), path_(path), target_(ResolveLinks(path)) {
     CheckNameFits(target_);
     if (!backup.empty()) {
-        backup_ = ResolveLinks(backup);
+        try {
+            backup_ = ResolveLinks(backup);
+        } catch (InOutError& failure) {
+            // Named, since nothing else tells that a save writes a second file.
+            failure.setDetail(
+                backup + "\nEvery save keeps the previous content in this backup, which " +
+                (failure.systemError() == EACCES
+                     ? "is a link that another user made in a shared folder: it is not followed."
+                     : "can't be reached.") +
+                " Remove it, or save somewhere else.");
+            throw;
+        }
         CheckNameFits(backup_);
         if (SamePath(backup_, target_)) // a backup that is the file itself keeps nothing
             throw InOutError(EACCES);

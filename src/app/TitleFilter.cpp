@@ -122,6 +122,7 @@ void TitleFilter::show(const TitleListModel::Positions& positions, std::uint64_t
     if (ticket != ticket_)
         return;
     model_.setFilter(positions);
+    KeepSelectionShown(store_, model_);
     store_.UpdateCounter();
     emit shown();
 }

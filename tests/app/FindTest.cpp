@@ -134,10 +134,22 @@ private slots:
         typeFilter(w, "Com");
         QTRY_COMPARE(w.titles(), (QStringList{"alpha", "Bravo", "delta"}));
         QCOMPARE(w.panelText(1), QString("Record: 1 / 3 of 4"));
+        QCOMPARE(w.selectedTitle(), QString("alpha"));
         typeFilter(w, "mon f");
         QTRY_COMPARE(w.titles(), (QStringList{"delta"}));
-        QCOMPARE(w.panelText(1), QString("Record: 0 / 1 of 4"));
-        QCOMPARE(w.viewer()->toPlainText(), QString("common\ntwo")); // the note stays on view
+        // The note shown went from the list: its first match is selected and shown instead.
+        QCOMPARE(w.selectedTitle(), QString("delta"));
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 1 of 4"));
+        QCOMPARE(w.viewer()->toPlainText(), QString("Common four, COMMON five"));
+        QVERIFY(w.filterField()->hasFocus());
+        typeFilter(w, "x");
+        QTRY_COMPARE(w.titles(), QStringList());
+        QCOMPARE(w.selectedTitle(), QString());
+        QCOMPARE(w.viewer()->toPlainText(), QString());
+        QCOMPARE(w.panelText(1), QString("Record: 0 / 0 of 4"));
+        QTest::keyClick(w.filterField(), Qt::Key_Backspace);
+        QTRY_COMPARE(w.titles(), (QStringList{"delta"}));
+        QCOMPARE(w.viewer()->toPlainText(), QString("Common four, COMMON five"));
 
         PressKey(w.filterField(), Qt::Key_Down);
         QVERIFY(w.titleList()->hasFocus());
@@ -176,7 +188,8 @@ private slots:
         QCOMPARE(w.store().records().count(), 3);
         QCOMPARE(w.store().records().last("delta"), -1);
         QTRY_COMPARE(w.titles(), (QStringList{"alpha"}));
-        QCOMPARE(w.selectedTitle(), QString());
+        QTRY_COMPARE(w.selectedTitle(), QString("alpha")); // the match left is shown
+        QCOMPARE(w.viewer()->toPlainText(), QString("common\ntwo"));
 
         w.newNote("echo", "common again");
         QTRY_COMPARE(w.titles(), (QStringList{"alpha", "echo"}));

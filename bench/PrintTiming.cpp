@@ -47,7 +47,9 @@ struct PrintDialogs : Dialogs {
     void showFault(QWidget*, const QString& text) override {
         std::fprintf(stderr, "fault: %s\n", qPrintable(text));
     }
-    bool showMessage(QWidget*, MessageKind, const QString&) override { return true; }
+    bool showMessage(QWidget*, MessageKind, const QString&, const QString&) override {
+        return true;
+    }
     int ask(QWidget*, const Question&) override {
         ++questions;
         return 0;

@@ -56,7 +56,9 @@ struct ScriptedDialogs : Dialogs {
     void showFault(QWidget*, const QString& text) override {
         std::printf("fault: %s\n", qPrintable(text));
     }
-    bool showMessage(QWidget*, MessageKind, const QString&) override { return true; }
+    bool showMessage(QWidget*, MessageKind, const QString&, const QString&) override {
+        return true;
+    }
     int ask(QWidget*, const Question&) override { return 0; }
     bool runFileDialog(QWidget*, FileDialog& dialog) override {
         dialog.fileName = fileName;

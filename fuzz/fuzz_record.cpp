@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (line.find("\r\n") == std::string::npos)
             Check(EncodeBody(DecodeBody(line)) == line, "a body does not code back");
     }
-    if (IsStorableNote(title, body) && body.find('^') == std::string::npos) {
+    if (!FindUnstorable(title, body)) {
         const std::string line = MakeRecordLine(title, "01/02/2003 - 04:05:06", body);
         Check(SplitTextLines(line + "\r\n") == std::vector<std::string_view>{line},
               "a note is not one line of a file");

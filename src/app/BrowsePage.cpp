@@ -43,6 +43,10 @@ BrowsePage::BrowsePage(NoteStore& store, CommandGate& gate, QWidget* parent)
             &BrowsePage::followUser);
     viewer_ = MakeTextView(splitter, QStringLiteral("Note"));
     viewer_->setReadOnly(true);
+    connect(titles_, &TitleListModel::modelReset, this, &BrowsePage::hintWhenEmpty);
+    connect(titles_, &TitleListModel::rowsInserted, this, &BrowsePage::hintWhenEmpty);
+    connect(titles_, &TitleListModel::rowsRemoved, this, &BrowsePage::hintWhenEmpty);
+    hintWhenEmpty();
     splitter->addWidget(titlePane);
     splitter->addWidget(viewer_);
     // A wider window widens the viewer; the list keeps the width it was given.
@@ -78,6 +82,15 @@ void BrowsePage::followUser() {
         if (position >= 0)
             store_.ShowNote(std::string(store_.titles()[position]));
     });
+}
+
+// With no note at all the viewer tells how to begin: a hint, never its text.
+void BrowsePage::hintWhenEmpty() {
+    const QString hint = store_.titles().count() == 0
+                             ? QStringLiteral("No notes yet: Ctrl+N writes one.")
+                             : QString();
+    viewer_->setPlaceholderText(hint);
+    viewer_->setAccessibleDescription(hint);
 }
 
 void BrowsePage::showStoreSelection(int row) {

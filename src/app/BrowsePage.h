@@ -32,6 +32,7 @@ signals:
 private:
     void followUser();
     void showStoreSelection(int row);
+    void hintWhenEmpty();
 
     NoteStore& store_;
     CommandGate& gate_;

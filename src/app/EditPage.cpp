@@ -12,10 +12,13 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -152,8 +155,10 @@ void EditPage::deleteNote(QPlainTextEdit& viewer, const ShownRows& shown) {
     gate_.run([&] {
         if (store_.recordAt(store_.titles().selected(), NoteStore::RecordOf::Edited) < 0)
             return;
-        if (!dialogs_.showMessage(this, MessageKind::Confirmation,
-                                  QStringLiteral("Delete that note?")))
+        // The note named under the question, so that a slip of the list is seen.
+        if (!dialogs_.showMessage(
+                this, MessageKind::Confirmation, QStringLiteral("Delete that note?"),
+                ToShownText(store_.titles()[store_.titles().selected()], store_.encoding())))
             return;
         viewer.clear();
         edit_.deleteSelected(shown);
@@ -188,16 +193,42 @@ bool EditPage::saveNote() {
     bool saved = false;
     gate_.run([&] {
         const QString typedBody = EditorText(*body_);
-        const SaveRefusal refusal = edit_.save(FromQt(title_->text(), store_.encoding()),
-                                               FromQt(typedBody, store_.encoding()));
-        if (refusal != SaveRefusal::None)
-            return warn(RefusalWarning(refusal, title_->text() + typedBody, store_.encoding()));
+        const std::optional<std::string> title = FromQt(title_->text(), store_.encoding());
+        const std::optional<std::string> body = FromQt(typedBody, store_.encoding());
+        const SaveRefusal refusal = edit_.save(title, body);
+        if (refusal != SaveRefusal::None) {
+            warn(RefusalWarning(edit_, refusal, title_->text() + typedBody, store_.encoding()));
+            if (refusal == SaveRefusal::NotStorable)
+                showUnstorable(edit_.unstorable(), edit_.unstorable().inBody ? *body : *title);
+            return false;
+        }
         emit notesChanged();
         close();
         saved = true;
         return true;
     });
     return saved;
+}
+
+// The cursor goes before the character refused, in the editor that holds it.
+void EditPage::showUnstorable(const Unstorable& found, std::string_view text) {
+    const std::string_view before = text.substr(0, found.offset);
+    placeCursor({found.inBody,
+                 static_cast<int>(found.inBody ? ToEditorText(before, store_.encoding()).size()
+                                               : ToQt(before, store_.encoding()).size())});
+}
+
+// The focus goes to the editor of cursor, the cursor to its place there.
+void EditPage::placeCursor(const DraftCursor& cursor) {
+    if (!cursor.inBody) {
+        title_->setCursorPosition(cursor.position);
+        title_->setFocus();
+        return;
+    }
+    QTextCursor place = body_->textCursor();
+    place.setPosition(std::min(cursor.position, body_->document()->characterCount() - 1));
+    body_->setTextCursor(place);
+    body_->setFocus();
 }
 
 void EditPage::cancel() {
@@ -224,7 +255,12 @@ void EditPage::keepDraft() {
     std::optional<std::string> body = FromQt(EditorText(*body_), store_.encoding());
     if (!title || !body) // the save refuses it too, and says why
         return;
-    emit noteBeingWritten(edit_.draft(std::move(*title), std::move(*body)));
+    JournalDraft draft = edit_.draft(std::move(*title), std::move(*body));
+    // The editor last given the focus, even while the window has none.
+    draft.cursor.inBody = focusWidget() == body_;
+    draft.cursor.position =
+        draft.cursor.inBody ? body_->textCursor().position() : title_->cursorPosition();
+    emit noteBeingWritten(draft);
 }
 
 void EditPage::restoreDraft(const JournalDraft& draft) {
@@ -234,7 +270,7 @@ void EditPage::restoreDraft(const JournalDraft& draft) {
     body_->setPlainText(ToEditorText(draft.body, store_.encoding()));
     // Not saved yet: closing asks about it.
     title_->setModified(true);
-    title_->setFocus();
+    placeCursor(draft.cursor);
 }
 
 void EditPage::showTitle(std::string_view text) {

@@ -70,6 +70,8 @@ private:
     void showSaveFor(bool modification);
     void takeStep(bool undo);
     bool warn(const QString& text);
+    void showUnstorable(const Unstorable& found, std::string_view text);
+    void placeCursor(const DraftCursor& cursor);
 
     NoteStore& store_;
     Dialogs& dialogs_;

@@ -70,8 +70,10 @@ void FindController::search() {
 }
 
 void FindController::markViewer() {
-    const std::string& marked = filter_->needle().empty() ? stepper_->needle() : filter_->needle();
-    MarkMatches(browse_.viewer(), ToQt(marked, store_.encoding()));
+    // The filter's text is UTF-8 whatever the notes' encoding.
+    MarkMatches(browse_.viewer(), filter_->needle().empty()
+                                      ? ToQt(stepper_->needle(), store_.encoding())
+                                      : ToQt(filter_->needle()));
 }
 
 void FindController::notesChanging() {

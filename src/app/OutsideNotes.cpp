@@ -4,9 +4,12 @@
 #include "RecordLine.h"
 #include "TextCodec.h"
 
-QString RefusalWarning(SaveRefusal refusal, const QString& typed, TextEncoding encoding) {
+QString RefusalWarning(const NoteEdit& edit, SaveRefusal refusal, const QString& typed,
+                       TextEncoding encoding) {
     if (refusal == SaveRefusal::NotHeld)
         return NotHeldWarning(typed, encoding);
+    if (refusal == SaveRefusal::NotStorable)
+        return ToQt(UnstorableText(edit.unstorable()));
     return ToQt(RefusalText(refusal));
 }
 
@@ -24,8 +27,9 @@ QString AddNewNote(NoteStore& store, const QString& title, const QString& body) 
     edit.startNew();
     const SaveRefusal refusal =
         edit.save(FromQt(title, store.encoding()), FromQt(body, store.encoding()));
-    return refusal == SaveRefusal::None ? QString()
-                                        : RefusalWarning(refusal, title + body, store.encoding());
+    return refusal == SaveRefusal::None
+               ? QString()
+               : RefusalWarning(edit, refusal, title + body, store.encoding());
 }
 
 std::optional<std::string> SearchNeedle(const QString& text, TextEncoding encoding) {

@@ -14,8 +14,9 @@
 // Notes added and searched from outside the window (the command line, another Jotwell), by the
 // edit page's and the search's own rules.
 
-// The edit page's warning for a refused note; typed: the title and body as typed.
-QString RefusalWarning(SaveRefusal refusal, const QString& typed, TextEncoding encoding);
+// The edit page's warning for a note that edit refused; typed: the title and body as typed.
+QString RefusalWarning(const NoteEdit& edit, SaveRefusal refusal, const QString& typed,
+                       TextEncoding encoding);
 
 // A body given on the command line or read from the standard input as the body editor gives
 // it: lines ended by CR LF, and no line break after the last line.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleFilter.h"
 
+#include "PrimaryFold.h"
 #include "RecordLine.h"
 #include "StatusMessage.h"
 #include "TextCodec.h"
@@ -72,9 +73,7 @@ void TitleFilter::listsChanged() {
 }
 
 void TitleFilter::textEdited() {
-    // Text that the notes' encoding can't hold is in no note, as a CR is in none.
-    const std::optional<std::string> text = FromQt(field_.text(), store_.encoding());
-    const std::string needle = text ? UpperAscii(TrimBlanks(*text)) : std::string("\r");
+    const std::string needle = PrimaryFold(TrimBlanks(FromQt(field_.text())));
     if (needle == needle_)
         return;
     needle_ = needle;
@@ -86,42 +85,44 @@ void TitleFilter::textEdited() {
 
 void TitleFilter::post() {
     if (!lists_)
-        lists_ = std::make_shared<Lists>(
-            Lists{store_.records().lines(), store_.titles().entries(), ++generation_});
+        lists_ = std::make_shared<Lists>(Lists{store_.records().lines(), store_.titles().entries(),
+                                               store_.encoding(), ++generation_});
     const std::uint64_t ticket = ++ticket_;
-    searching_.post([this, lists = lists_, needle = needle_,
-                     ticket](const LatestJob::Cancelled& cancelled) {
-        try {
-            if (!filter_ || filterGeneration_ != lists->generation) {
+    searching_.post(
+        [this, lists = lists_, needle = needle_, ticket](const LatestJob::Cancelled& cancelled) {
+            try {
+                if (!filter_ || filterGeneration_ != lists->generation) {
+                    filter_.reset();
+                    filter_ = std::make_unique<NoteFilter>(std::move(lists->records), lists->titles,
+                                                           lists->encoding);
+                    lists->titles = {};
+                    filterGeneration_ = lists->generation;
+                }
+                if (const auto positions = filter_->positionsHolding(needle, cancelled))
+                    QMetaObject::invokeMethod(
+                        this, [this, shown = *positions, ticket] { show(shown, ticket); },
+                        Qt::QueuedConnection);
+            } catch (const std::bad_alloc&) {
+                // Too little memory to filter: every note stays shown, and the status bar says why.
                 filter_.reset();
-                filter_ = std::make_unique<NoteFilter>(std::move(lists->records), lists->titles);
-                lists->titles = {};
-                filterGeneration_ = lists->generation;
-            }
-            if (const auto positions = filter_->positionsHolding(needle, cancelled))
                 QMetaObject::invokeMethod(
-                    this, [this, shown = *positions, ticket] { show(shown, ticket); },
+                    this,
+                    [this] {
+                        showAll();
+                        if (auto* window = qobject_cast<QMainWindow*>(field_.window()))
+                            StatusMessage::of(*window).show(
+                                QStringLiteral("Too little memory to filter the notes"));
+                    },
                     Qt::QueuedConnection);
-        } catch (const std::bad_alloc&) {
-            // Too little memory to filter: every note stays shown, and the status bar says why.
-            filter_.reset();
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    showAll();
-                    if (auto* window = qobject_cast<QMainWindow*>(field_.window()))
-                        StatusMessage::of(*window).show(
-                            QStringLiteral("Too little memory to filter the notes"));
-                },
-                Qt::QueuedConnection);
-        }
-    });
+            }
+        });
 }
 
 void TitleFilter::show(const TitleListModel::Positions& positions, std::uint64_t ticket) {
     if (ticket != ticket_)
         return;
     model_.setFilter(positions);
+    KeepSelectionShown(store_, model_);
     store_.UpdateCounter();
     emit shown();
 }

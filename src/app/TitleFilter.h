@@ -20,9 +20,9 @@ class QListView;
 std::string FilteredCounter(int selectedRow, int shown, int count);
 
 // Filter as you type: a field above the title list, hidden until asked for, that narrows the
-// list to the notes whose record line holds its text, by the search's rule. The lists stay as
-// they are: only the rows shown change. The notes are searched on a thread of their own; a newer
-// key cancels an older search, and only the list of the field's latest text is shown.
+// list to the notes whose record line holds its text, case and accents folded (PrimaryFold). The
+// lists stay as they are: only the rows shown change. The notes are searched on a thread of their
+// own; a newer key cancels an older search, and only the list of the field's latest text is shown.
 class TitleFilter : public QObject {
     Q_OBJECT
 
@@ -34,7 +34,8 @@ public:
     void open();
     // Empties and hides the field and shows every note again, keeping the selected one.
     void close();
-    // The field's text as the search takes it (trimmed, upper case), empty when it filters none.
+    // The field's text as the filter takes it (trimmed, folded, in UTF-8), empty when it filters
+    // none.
     const std::string& needle() const { return needle_; }
     // Stops the search before the lists change, and filters again the lists that changed.
     void stop();
@@ -52,6 +53,7 @@ private:
     struct Lists {
         HeldLines records;
         HeldLines titles;
+        TextEncoding encoding;
         std::uint64_t generation = 0;
     };
 

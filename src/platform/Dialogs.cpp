@@ -74,16 +74,19 @@ void QtDialogs::showFault(QWidget* parent, const QString& text) {
     showError(parent, text);
 }
 
-bool QtDialogs::showMessage(QWidget* parent, MessageKind kind, const QString& text) {
+bool QtDialogs::showMessage(QWidget* parent, MessageKind kind, const QString& text,
+                            const QString& detail) {
     switch (kind) {
     case MessageKind::Warning: {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok,
                         parent);
+        box.setInformativeText(detail);
         return RunCentred(box) == QMessageBox::Ok;
     }
     case MessageKind::Information: {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
                         QMessageBox::Ok, parent);
+        box.setInformativeText(detail);
         return RunCentred(box) == QMessageBox::Ok;
     }
     case MessageKind::Confirmation:
@@ -91,6 +94,7 @@ bool QtDialogs::showMessage(QWidget* parent, MessageKind kind, const QString& te
     }
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
+    box.setInformativeText(detail);
     return RunCentred(box) == QMessageBox::Yes;
 }
 

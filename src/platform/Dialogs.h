@@ -60,8 +60,10 @@ public:
     virtual void showError(QWidget* parent, const QString& text, const QString& detail = {}) = 0;
     // A mistake in the program that reached a handler: the user sees it as an error and goes on.
     virtual void showFault(QWidget* parent, const QString& text) = 0;
-    // A warning or information box with OK, or a confirmation with Yes and No; true for Yes.
-    virtual bool showMessage(QWidget* parent, MessageKind kind, const QString& text) = 0;
+    // A warning or information box with OK, or a confirmation with Yes and No; true for Yes. The
+    // detail, when given, is shown under the text.
+    virtual bool showMessage(QWidget* parent, MessageKind kind, const QString& text,
+                             const QString& detail = {}) = 0;
     // A confirmation with the question's own buttons; returns the button pressed.
     virtual int ask(QWidget* parent, const Question& question) = 0;
     // Runs a file dialog; on confirmation stores the full name chosen and returns true.
@@ -83,7 +85,8 @@ class QtDialogs : public Dialogs {
 public:
     void showError(QWidget* parent, const QString& text, const QString& detail = {}) override;
     void showFault(QWidget* parent, const QString& text) override;
-    bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
+    bool showMessage(QWidget* parent, MessageKind kind, const QString& text,
+                     const QString& detail = {}) override;
     int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;

@@ -4,6 +4,7 @@
 #include "StatusMessage.h"
 #include "TestWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -63,42 +64,72 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
     }
 
+    // A character the file can't hold is named, and the cursor waits before it in the field that
+    // holds it ("title" or "body"; none: the cursor is not moved).
     void badNotesAreRefusedAndStayInEditMode_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("position");
         const QString fill = "You must fill the title and the body fields!!!";
         const QString exists = "This note allready exists!!!";
-        const QString storable =
-            "The title and the body can't hold \"~\", Ctrl-Z or a lone carriage return!!!";
+        const QString tilde = "\"~\": the file separates a note's fields with it.";
+        const QString caret = "\"^\": the file keeps the body's line breaks as \"^\".";
         const struct {
             const char* tag;
             QString title;
             QString body;
             QString warning;
+            QString field;
+            int position;
         } rows[] = {
-            {"duplicate by case", "ALPHA", "x", exists},
-            {"duplicate by blanks", " \tBravo  ", "x", exists},
-            {"empty title", "", "x", fill},
-            {"blank title", "   ", "x", fill},
-            {"blank body", "new", "  \n \n\t", fill},
-            {"tilde in title", "a~b", "x", storable},
-            {"tilde in body", "new", "x~y", storable},
-            {"ctrl-z in body", "new", "x\x1ay", storable},
+            {"duplicate by case", "ALPHA", "x", exists, {}, 0},
+            {"duplicate by blanks", " \tBravo  ", "x", exists, {}, 0},
+            {"empty title", "", "x", fill, {}, 0},
+            {"blank title", "   ", "x", fill, {}, 0},
+            {"blank body", "new", "  \n \n\t", fill, {}, 0},
+            {"tilde in title", "é~b", "x", "The title can't hold " + tilde, "title", 1},
+            {"tilde in body", "new", "x~y", "The body can't hold " + tilde, "body", 1},
+            {"ctrl-z in body", "new", "x\x1ay",
+             "The body can't hold Ctrl-Z: it ends the file for some programs.", "body", 1},
+            {"caret in body", "x^2", "🙂\nx^2", "The body can't hold " + caret, "body", 4},
+            {"tilde in title before a caret in body", "a~b", "x^2", "The title can't hold " + tilde,
+             "title", 1},
         };
         for (const auto& row : rows)
-            QTest::newRow(row.tag) << row.title << row.body << row.warning;
+            QTest::newRow(row.tag)
+                << row.title << row.body << row.warning << row.field << row.position;
     }
     void badNotesAreRefusedAndStayInEditMode() {
         QFETCH(QString, title);
         QFETCH(QString, body);
         QFETCH(QString, warning);
+        QFETCH(QString, field);
+        QFETCH(int, position);
         TestWindow w = start(TwoNotes);
         w.newNote(title, body);
         QCOMPARE(w.warnings(), QStringList{warning});
         QVERIFY(w.inEditMode());
         QCOMPARE(w.titleEditor()->text(), title);
+        QCOMPARE(w.bodyEditor()->toPlainText(), body);
         QCOMPARE(w.store().records().count(), 2);
+        if (field == "body") {
+            QCOMPARE(w.editPage().focusWidget(), w.bodyEditor());
+            QCOMPARE(w.bodyEditor()->textCursor().position(), position);
+        } else if (field == "title") {
+            QCOMPARE(w.editPage().focusWidget(), w.titleEditor());
+            QCOMPARE(w.titleEditor()->cursorPosition(), position);
+        }
+    }
+
+    void aTitleKeepsItsCaretsAsTyped() {
+        TestWindow w = start(TwoNotes);
+        w.newNote("x^2", "squared");
+        QVERIFY(w.warnings().isEmpty());
+        QVERIFY(w.inBrowseMode());
+        QCOMPARE(w.store().records()[2].substr(0, 4), std::string_view("x^2~"));
+        QVERIFY(w.titles().contains("x^2"));
     }
 
     void modifyRenamesInPlaceAndMovesTheTimestamp() {
@@ -135,6 +166,24 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
     }
 
+    // With no note at all the viewer tells how to begin, as a hint that is not its text.
+    void anEmptyWindowTellsHowToBegin() {
+        TestWindow w = start("");
+        const QString hint = "No notes yet: Ctrl+N writes one.";
+        QCOMPARE(w.viewer()->placeholderText(), hint);
+        // What a screen reader hears of the viewer: its name, and the hint as its description.
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(w.viewer());
+        QCOMPARE(heard->text(QAccessible::Name), QString("Note"));
+        QCOMPARE(heard->text(QAccessible::Description), hint);
+        QVERIFY(w.viewer()->toPlainText().isEmpty());
+        w.newNote("first", "text");
+        QVERIFY(w.viewer()->placeholderText().isEmpty());
+        QVERIFY(w.viewer()->accessibleDescription().isEmpty());
+        w.clickTitle(0);
+        w.button("ToolbarButton9711")->click(); // Yes
+        QCOMPARE(w.viewer()->placeholderText(), hint);
+    }
+
     void deleteShowsTheFollowerOrNothingAtTheEnd() {
         TestWindow w = start(TwoNotes + "charlie~03/03/2003 - 03:03:03~third~\r\n");
         w.clickTitle(0);
@@ -143,6 +192,7 @@ private slots:
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages[0].kind, MessageKind::Confirmation);
         QCOMPARE(dialogs.messages[0].text, QString("Delete that note?"));
+        QCOMPARE(dialogs.messages[0].detail, QString("alpha")); // which note, under it
         QCOMPARE(w.titles().size(), 3);
         QCOMPARE(w.viewer()->toPlainText(), QString("first\nline"));
 
@@ -256,6 +306,23 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty());
     }
 
+    // Return in the dialog saves over the database open, whichever dialog chose it.
+    void theSaveDialogStartsOnTheCurrentDatabase() {
+        TestWindow w = start(TwoNotes);
+        base->write("b.jw", "only~04/04/2004 - 04:04:04~b~\r\n");
+        dialogs.fileNames = {QString(), base->path("other.jw"), base->path("b.jw"), QString()};
+        w.button("ToolbarButton974")->click();
+        w.button("ToolbarButton974")->click();
+        QCOMPARE(QString::fromStdString(w.session().currentFile()), base->path("other.jw"));
+        w.button("ToolbarButton975")->click();
+        w.button("ToolbarButton974")->click();
+        QCOMPARE(dialogs.fileDialogs.size(), 4);
+        QCOMPARE(dialogs.fileDialogs[0].fileName, base->path("default.jw"));
+        QCOMPARE(dialogs.fileDialogs[1].fileName, base->path("default.jw"));
+        QCOMPARE(dialogs.fileDialogs[3].mode, FileDialog::Save);
+        QCOMPARE(dialogs.fileDialogs[3].fileName, base->path("b.jw"));
+    }
+
     void saveKeepsABackupAndFailuresKeepThePath() {
         TestWindow w = start(TwoNotes);
         base->write("other.jw", "old content\r\n");
@@ -346,6 +413,18 @@ private slots:
             box->button(QMessageBox::No)->click();
         });
         QVERIFY(!real.showMessage(nullptr, MessageKind::Confirmation, "Delete that note?"));
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->informativeText(), QString("alpha"));
+            // A label of its own, which a screen reader reads by its name.
+            auto* detail = box->findChild<QLabel*>("qt_msgbox_informativelabel");
+            QVERIFY(detail && detail->isVisible());
+            QCOMPARE(QAccessible::queryAccessibleInterface(detail)->text(QAccessible::Name),
+                     QString("alpha"));
+            box->button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(real.showMessage(nullptr, MessageKind::Confirmation, "Delete that note?", "alpha"));
 
         FileDialog save{
             FileDialog::Save, "Jotwell - Save database", "Jotwell database (*.jw)", "jw", {}};
@@ -373,6 +452,21 @@ private slots:
             box->reject();
         });
         QVERIFY(!real.runFileDialog(nullptr, save));
+
+        // On a database: in its folder, its name chosen, so that Return saves over it.
+        base->write("current.jw", "x");
+        save.fileName = base->path("current.jw");
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QCOMPARE(box->directory().canonicalPath(), QDir(base->path()).canonicalPath());
+            auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name);
+            QTRY_COMPARE(name->selectedText(), QString("current.jw"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QVERIFY(real.runFileDialog(nullptr, save));
+        QCOMPARE(save.fileName, base->path("current.jw"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 };

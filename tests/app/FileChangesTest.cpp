@@ -5,6 +5,7 @@
 #include "TextFile.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QListView>
 #include <QStatusBar>
 #include <QTest>
@@ -149,6 +150,51 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(message().startsWith("default.jw was removed by another program."),
                                  5000);
         QCOMPARE(titles(), QStringList({"alpha", "bravo", "charlie", "delta"}));
+    }
+
+    // The note selected in a filtered list stays selected after a reload and after a merge.
+    void theSelectionOutlivesAReloadAndAMerge() {
+        TestWindow& w = *window;
+        w.clickTitle(1);
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
+        QTest::keyClicks(w.filterField(), "r");
+        QTRY_COMPARE(titles(), QStringList({"bravo", "charlie"}));
+        QCOMPARE(w.selectedTitle(), QString("bravo"));
+
+        base->write("default.jw", Before + Note("echo"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            message(), QString("default.jw was changed by another program and has been reloaded."),
+            5000);
+        QTRY_COMPARE(titles(), QStringList({"bravo", "charlie"}));
+        QCOMPARE(w.selectedTitle(), QString("bravo"));
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 2 of 4"));
+
+        w.store().AddNote("delta", "text");
+        w.clickTitle(0);
+        base->write("default.jw", Before + Note("echo") + Note("golf"));
+        QTRY_VERIFY_WITH_TIMEOUT(message().endsWith("will be merged when you save."), 5000);
+        enum { Merge };
+        dialogs.fileNames = {base->path("default.jw")};
+        dialogs.choices = {Merge};
+        w.button("ToolbarButton974")->click();
+        QTRY_COMPARE(base->read("default.jw").count("~\r\n"), 6);
+        QTRY_COMPARE(titles(), QStringList({"bravo", "charlie"}));
+        QCOMPARE(w.selectedTitle(), QString("bravo"));
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 2 of 6"));
+    }
+
+    // A database that can't be written says so as it is opened, not first when a save fails.
+    void aDatabaseThatCantBeWrittenIsSaidAtLoad() {
+        TestWindow& w = *window;
+        base->write("locked.jw", Note("kept"));
+        QVERIFY(
+            QFile::setPermissions(base->path("locked.jw"), QFile::ReadOwner | QFile::ReadGroup));
+        dialogs.fileNames = {base->path("locked.jw")};
+        w.button("ToolbarButton975")->click();
+        QCOMPARE(titles(), QStringList{"kept"});
+        QCOMPARE(message(), QString("locked.jw can't be saved: the file is read-only. Save it "
+                                    "under another name to keep changes."));
+        QVERIFY(w.statusMessage().isVisible());
     }
 
     // A change while a note is being edited waits until the edit page is left.

@@ -134,10 +134,22 @@ private slots:
         typeFilter(w, "Com");
         QTRY_COMPARE(w.titles(), (QStringList{"alpha", "Bravo", "delta"}));
         QCOMPARE(w.panelText(1), QString("Record: 1 / 3 of 4"));
+        QCOMPARE(w.selectedTitle(), QString("alpha"));
         typeFilter(w, "mon f");
         QTRY_COMPARE(w.titles(), (QStringList{"delta"}));
-        QCOMPARE(w.panelText(1), QString("Record: 0 / 1 of 4"));
-        QCOMPARE(w.viewer()->toPlainText(), QString("common\ntwo")); // the note stays on view
+        // The note shown went from the list: its first match is selected and shown instead.
+        QCOMPARE(w.selectedTitle(), QString("delta"));
+        QCOMPARE(w.panelText(1), QString("Record: 1 / 1 of 4"));
+        QCOMPARE(w.viewer()->toPlainText(), QString("Common four, COMMON five"));
+        QVERIFY(w.filterField()->hasFocus());
+        typeFilter(w, "x");
+        QTRY_COMPARE(w.titles(), QStringList());
+        QCOMPARE(w.selectedTitle(), QString());
+        QCOMPARE(w.viewer()->toPlainText(), QString());
+        QCOMPARE(w.panelText(1), QString("Record: 0 / 0 of 4"));
+        QTest::keyClick(w.filterField(), Qt::Key_Backspace);
+        QTRY_COMPARE(w.titles(), (QStringList{"delta"}));
+        QCOMPARE(w.viewer()->toPlainText(), QString("Common four, COMMON five"));
 
         PressKey(w.filterField(), Qt::Key_Down);
         QVERIFY(w.titleList()->hasFocus());
@@ -176,7 +188,8 @@ private slots:
         QCOMPARE(w.store().records().count(), 3);
         QCOMPARE(w.store().records().last("delta"), -1);
         QTRY_COMPARE(w.titles(), (QStringList{"alpha"}));
-        QCOMPARE(w.selectedTitle(), QString());
+        QTRY_COMPARE(w.selectedTitle(), QString("alpha")); // the match left is shown
+        QCOMPARE(w.viewer()->toPlainText(), QString("common\ntwo"));
 
         w.newNote("echo", "common again");
         QTRY_COMPARE(w.titles(), (QStringList{"alpha", "echo"}));
@@ -196,15 +209,51 @@ private slots:
         QCOMPARE(w.panelText(1), QString("Record: 1 / 1 of 2"));
     }
 
-    // A database in Windows-1252 is filtered in its own bytes.
+    // A database in Windows-1252 is filtered by its characters, case and accents folded.
     void theFilterTakesTheTextInTheNotesEncoding() {
         TestWindow w = start("caf\xe9~01/01/2001 - 01:01:01~cr\xe8me~\r\n"
                              "plain~01/01/2001 - 01:01:01~water~\r\n");
         PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
         typeAnyText(w, QString::fromUtf8("CR\xc3\xa8"));
         QTRY_COMPARE(w.titles(), (QStringList{QString::fromUtf8("caf\xc3\xa9")}));
-        typeAnyText(w, QString::fromUtf8("\xc5\x91")); // not in the encoding
+        typeAnyText(w, QString::fromUtf8("\xc5\x91")); // "ő", in no note
         QTRY_COMPARE(w.titles(), QStringList());
+        w.filterField()->clear();
+        typeAnyText(w, "CAFE");
+        QTRY_COMPARE(w.titles(), (QStringList{QString::fromUtf8("caf\xc3\xa9")}));
+    }
+
+    // Case and accents are folded for every letter, as a collator at primary strength does.
+    void theFilterFoldsCaseAndAccents_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("found");
+        const auto utf8 = [](const char* text) { return QString::fromUtf8(text); };
+        QTest::newRow("accents") << "eleve" << utf8("\xc3\x89l\xc3\xa8ve");
+        QTest::newRow("capitals") << "ZURICH" << utf8("Z\xc3\xbcrich");
+        QTest::newRow("sharp s") << "strasse"
+                                 << utf8("Stra\xc3\x9f"
+                                         "e");
+        QTest::newRow("greek") << utf8("\xce\xba\xce\xb1\xce\xbb\xce\xb7")
+                               << utf8("\xce\x9a\xce\x91\xce\x9b\xce\x89");
+        QTest::newRow("cyrillic") << utf8("\xd0\x81\xd0\x9b\xd0\x9a\xd0\x90")
+                                  << utf8("\xd0\xb5\xd0\xbb\xd0\xba\xd0\xb0");
+        QTest::newRow("ligature") << "oeuvre" << utf8("\xc5\x93uvre");
+    }
+    void theFilterFoldsCaseAndAccents() {
+        QFETCH(QString, typed);
+        QFETCH(QString, found);
+        QByteArray notes;
+        for (const char* title : {"\xc3\x89l\xc3\xa8ve", "Z\xc3\xbcrich",
+                                  "Stra\xc3\x9f"
+                                  "e",
+                                  "\xce\x9a\xce\x91\xce\x9b\xce\x89",
+                                  "\xd0\xb5\xd0\xbb\xd0\xba\xd0\xb0", "\xc5\x93uvre", "plain"})
+            notes += QByteArray(title) + "~01/01/2001 - 01:01:01~-~\r\n";
+        TestWindow w = start(notes);
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
+        typeAnyText(w, typed);
+        QTRY_COMPARE(w.titles(), QStringList{found});
+        QCOMPARE(w.selectedTitle(), found);
     }
 
     // Typed faster than it is searched, the list ends as the filter of the whole text.

@@ -292,6 +292,10 @@ private slots:
                              "or saved it."});
         QCOMPARE(dialogs.questions[0].buttons, QStringList({"Merge", "Replace", "Cancel"}));
         QCOMPARE(dialogs.questions[0].defaultButton, int(Merge));
+        QCOMPARE(dialogs.questions[0].detail,
+                 QString("Merge keeps the notes of both, and both versions of a note changed on "
+                         "each side. Replace writes yours over the file, whose version goes to "
+                         "the backup."));
         QVERIFY(w->isVisible());
         QCOMPARE(base->read("default.jw"), theirs);
 

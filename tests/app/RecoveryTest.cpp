@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ActiveWindow.h"
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
@@ -81,14 +82,18 @@ private slots:
     void recoverPutsTheDraftBackOnTheEditPage() {
         {
             auto killed = start();
+            ShowActive(killed->window()); // the keys go where the focus is, as a user's do
             killed->menuItem("New1")->trigger();
             QTest::keyClicks(killed->titleEditor(), "charlie");
             QTest::keyClicks(killed->bodyEditor(), "third");
             killed->saveNoteButton()->click();
             killed->titleList()->setFocus();
             killed->button("ToolbarButton976")->click(); // modify alpha
+            killed->bodyEditor()->setFocus();
             killed->bodyEditor()->moveCursor(QTextCursor::End);
             QTest::keyClicks(killed->bodyEditor(), " and more");
+            for (int left = 0; left < 5; ++left)
+                killed->bodyEditor()->moveCursor(QTextCursor::Left);
             QTest::qWait(2300);
         }
         dialogs.choices = {Recover};
@@ -98,6 +103,9 @@ private slots:
         QCOMPARE(recovered->titleEditor()->text(), QString("alpha"));
         QCOMPARE(recovered->bodyEditor()->toPlainText(), QString("first and more"));
         QCOMPARE(recovered->saveNoteButton()->accessibleName(), QString("Modify Note"));
+        // The next key goes where the last one went: in the body, before " more".
+        QCOMPARE(recovered->editPage().focusWidget(), recovered->bodyEditor());
+        QCOMPARE(recovered->bodyEditor()->textCursor().position(), 9);
         recovered->saveNoteButton()->click();
         const RecordList& records = recovered->store().records();
         QCOMPARE(records.count(), 3);

@@ -114,7 +114,7 @@ private:
         Tell("done");
     }
     void draft() {
-        JournalDraft draft{title(), text(8, true), {}};
+        JournalDraft draft{title(), text(8, true), {}, {}};
         if (random_() % 2 && store_.records().count() > 0)
             draft.modifies = std::string(store_.records()[chosen().second]);
         Tell("do draft " + Field(draft.title) + " " + Field(draft.body) +
@@ -171,8 +171,10 @@ Told ReadLog(const std::string& log, Lines lines) {
                 told.draft.reset();
             if (w.at(1) == "draft")
                 told.draft =
-                    JournalDraft{Unfield(w.at(2)), Unfield(w.at(3)),
-                                 w.size() > 4 ? std::optional(Unfield(w.at(4))) : std::nullopt};
+                    JournalDraft{Unfield(w.at(2)),
+                                 Unfield(w.at(3)),
+                                 w.size() > 4 ? std::optional(Unfield(w.at(4))) : std::nullopt,
+                                 {}};
         }
         told.underWay.clear(); // "done" or "lost"
     }
@@ -211,8 +213,10 @@ std::optional<std::string> DoneAs(const Told& told, const Lines& lines,
     } else if (command == "delete") {
         expected.erase(expected.begin() + static_cast<long>(std::stoul(w.at(2))));
     } else if (command == "draft") {
-        expectedDraft = JournalDraft{Unfield(w.at(2)), Unfield(w.at(3)),
-                                     w.size() > 4 ? std::optional(Unfield(w.at(4))) : std::nullopt};
+        expectedDraft = JournalDraft{Unfield(w.at(2)),
+                                     Unfield(w.at(3)),
+                                     w.size() > 4 ? std::optional(Unfield(w.at(4))) : std::nullopt,
+                                     {}};
     } else {
         expectedDraft.reset();
     }

@@ -249,9 +249,9 @@ TEST(JournalFormat, AJournalStartsOnceAndItsStampIsNumbers) {
 }
 
 TEST(JournalFormat, TheLastDraftStandsUntilANoteIsKeptOrItIsCancelled) {
-    const JournalDraft written{"T", "one\r\ntwo", {}};
-    const JournalDraft rewritten{"T2", Awkward, {}};
-    const JournalDraft modifying{"New title", "body", "Old~01/01/2001 - 00:00:00~b~"};
+    const JournalDraft written{"T", "one\r\ntwo", {}, {}};
+    const JournalDraft rewritten{"T2", Awkward, {}, {}};
+    const JournalDraft modifying{"New title", "body", "Old~01/01/2001 - 00:00:00~b~", {}};
     struct Case {
         std::vector<std::pair<EntryKind, Lines>> entries;
         std::optional<JournalDraft> draft;
@@ -266,6 +266,13 @@ TEST(JournalFormat, TheLastDraftStandsUntilANoteIsKeptOrItIsCancelled) {
         {{{EntryKind::DraftModify, {"a", "b", "c"}}, {EntryKind::Modify, {"a", "b~ts~c~"}}}, {}},
         {{{EntryKind::DraftNew, {"T", "x"}}, {EntryKind::DraftEnd, {}}}, {}},
         {{{EntryKind::DraftNew, {"T", "one\r\ntwo"}}, {EntryKind::Delete, {"z"}}}, written},
+        // Where the cursor was; a journal of an earlier version has no such field.
+        {{{EntryKind::DraftNew, {"T", "one\r\ntwo", "body 5"}}},
+         JournalDraft{"T", "one\r\ntwo", {}, {true, 5}}},
+        {{{EntryKind::DraftModify, {*modifying.modifies, "New title", "body", "title 3"}}},
+         JournalDraft{"New title", "body", modifying.modifies, {false, 3}}},
+        {{{EntryKind::DraftNew, {"T", "one\r\ntwo", "body -1"}}}, written},
+        {{{EntryKind::DraftNew, {"T", "one\r\ntwo", "margin 5"}}}, written},
     };
     for (const Case& c : cases) {
         std::string bytes(JournalFirstLine);
@@ -281,8 +288,11 @@ TEST(JournalFormat, TheLastDraftStandsUntilANoteIsKeptOrItIsCancelled) {
             case 2:
                 AppendEntry(bytes, kind, {fields[0], fields[1]});
                 break;
-            default:
+            case 3:
                 AppendEntry(bytes, kind, {fields[0], fields[1], fields[2]});
+                break;
+            default:
+                AppendEntry(bytes, kind, {fields[0], fields[1], fields[2], fields[3]});
             }
         }
         const std::optional<JournalContent> read = ReadJournalContent(bytes);
@@ -294,7 +304,7 @@ TEST(JournalFormat, TheLastDraftStandsUntilANoteIsKeptOrItIsCancelled) {
 }
 
 TEST(JournalContent, SummaryCountsWhatItHolds) {
-    const JournalDraft draft{"T", "b", {}};
+    const JournalDraft draft{"T", "b", {}, {}};
     struct Case {
         std::vector<JournalChange> changes;
         bool drafting;
@@ -480,7 +490,7 @@ TEST_F(JournalFiles, ASecondProgramFindsWhatTheFirstDidBeforeItEnded) {
         store.AddNote("Added", "line 1\r\nline 2");
         modify("Kept", "Kept", "changed");
         remove("Other");
-        journal.draftChanged({"Half", "written", {}});
+        journal.draftChanged({"Half", "written", {}, {true, 4}});
 
         // While it runs, a second program gets no journal and leaves this one alone.
         const std::string before = ReadAll(file);
@@ -498,7 +508,7 @@ TEST_F(JournalFiles, ASecondProgramFindsWhatTheFirstDidBeforeItEnded) {
     EXPECT_EQ(leftover->database, "/notes/db.jw");
     EXPECT_EQ(leftover->stamp, stamp);
     EXPECT_EQ(leftover->summary(), "1 note added, 1 changed, 1 deleted; a note being written");
-    EXPECT_EQ(leftover->draft, (JournalDraft{"Half", "written", {}}));
+    EXPECT_EQ(leftover->draft, (JournalDraft{"Half", "written", {}, {true, 4}}));
     EXPECT_EQ(Replayed(*leftover, loaded), records());
     EXPECT_TRUE(reports.empty());
 
@@ -517,7 +527,7 @@ TEST_F(JournalFiles, StartingOverResumingAndRemoving) {
         journal.take(file);
         journal.startOver("/db.jw", {});
         journal.noteAdded("one");
-        journal.draftChanged({"T", "b", "one"});
+        journal.draftChanged({"T", "b", "one", {}});
     }
     std::ofstream(file, std::ios::app) << "add 9 0"; // torn while it was written
     {

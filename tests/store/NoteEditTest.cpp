@@ -67,6 +67,8 @@ TEST_F(Edit, TheSaveRulesDecideWhatANoteMayBe) {
         {"a tilde in the body", true, "alpha", "x~y", SaveRefusal::NotStorable},
         {"Ctrl-Z", false, "title", "a\x1a", SaveRefusal::NotStorable},
         {"a lone carriage return", false, "title", "a\rb", SaveRefusal::NotStorable},
+        {"a caret in the body", true, "alpha", "2^10", SaveRefusal::NotStorable},
+        {"a caret in a title, kept as typed", false, "x^2", "squared", SaveRefusal::None},
         {"a new note of a title there already", false, " BRAVO ", "x", SaveRefusal::Duplicate},
         {"a change keeping its title", true, "alpha", "changed", SaveRefusal::None},
         {"a change to another note's title", true, "Bravo", "changed", SaveRefusal::None},
@@ -93,6 +95,19 @@ TEST_F(Edit, TheSaveRulesDecideWhatANoteMayBe) {
     }
     EXPECT_EQ(RefusalText(SaveRefusal::Duplicate), "This note allready exists!!!");
     EXPECT_TRUE(RefusalText(SaveRefusal::NotHeld).empty()) << "its text names the characters";
+}
+
+TEST_F(Edit, ARefusedCharacterIsNamedAndFoundInItsField) {
+    edit.startNew();
+    ASSERT_EQ(edit.save("x^2", "2\r\n10^3"), SaveRefusal::NotStorable);
+    EXPECT_TRUE(edit.unstorable().inBody);
+    EXPECT_EQ(edit.unstorable().offset, 5u);
+    EXPECT_EQ(UnstorableText(edit.unstorable()),
+              "The body can't hold \"^\": the file keeps the body's line breaks as \"^\".");
+    ASSERT_EQ(edit.save("a~b", "x~y"), SaveRefusal::NotStorable);
+    EXPECT_FALSE(edit.unstorable().inBody) << "the title comes first";
+    EXPECT_EQ(UnstorableText(edit.unstorable()),
+              "The title can't hold \"~\": the file separates a note's fields with it.");
 }
 
 TEST_F(Edit, OnlyASelectedNoteTheEditorsHoldWholeIsModified) {
@@ -126,7 +141,7 @@ TEST_F(Edit, OnlyASelectedNoteTheEditorsHoldWholeIsModified) {
 
 TEST_F(Edit, TheDraftNamesTheNoteItModifiesAndComesBackAsIt) {
     edit.startNew();
-    EXPECT_EQ(edit.draft("t", "b"), (JournalDraft{"t", "b", std::nullopt}));
+    EXPECT_EQ(edit.draft("t", "b"), (JournalDraft{"t", "b", std::nullopt, {}}));
     select("Bravo");
     ASSERT_EQ(edit.startModify(32767), NoteEdit::Start::Started);
     const JournalDraft draft = edit.draft("Bravo", "more");

@@ -4,12 +4,16 @@
 #include "HeldBlock.h"
 #include "LatestJob.h"
 #include "NoteStore.h"
+#include "PrimaryFold.h"
 #include "RecordLine.h"
-#include "TextSearch.h"
 
 #include <gtest/gtest.h>
+#include <unicode/coll.h>
+#include <unicode/stsearch.h>
+#include <unicode/tblcoll.h>
 
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -32,21 +36,42 @@ struct Filter : testing::Test {
         store.titles().assign(loaded->lines, loaded->bytes);
     }
     NoteFilter filter() const {
-        return NoteFilter(store.records().lines(), store.titles().entries());
+        return NoteFilter(store.records().lines(), store.titles().entries(), TextEncoding::Utf8);
     }
-    static Positions shown(NoteFilter& filter, std::string_view needle) {
-        return **filter.positionsHolding(needle, Never);
+    static Positions shown(NoteFilter& filter, std::string_view typed) {
+        return **filter.positionsHolding(PrimaryFold(typed), Never);
     }
-    // The entries that the search's rule finds, through the first record of each title.
-    Positions searched(std::string_view needle) const {
-        const UpperAsciiFinder finder(needle);
+    // The entries whose record's fold holds the text's fold, through the first record of each
+    // title: for a line of ASCII, what the search's rule finds.
+    Positions searched(std::string_view typed) const {
         Positions positions;
         for (int p = 0; p < store.titles().count(); ++p) {
             const int record = store.records().first(store.titles()[p]);
-            if (record >= 0 && finder.foundIn(store.records()[record]))
+            if (record >= 0 &&
+                PrimaryFold(store.records()[record]).find(PrimaryFold(typed)) != std::string::npos)
                 positions.push_back(p);
         }
         return positions;
+    }
+    // The entries whose record ICU's root collator at primary strength finds typed in.
+    Positions collated(std::string_view typed) const {
+        Positions positions;
+        for (int p = 0; p < store.titles().count(); ++p)
+            if (CollatorFinds(typed, store.records()[store.records().first(store.titles()[p])]))
+                positions.push_back(p);
+        return positions;
+    }
+    static bool CollatorFinds(std::string_view needle, std::string_view text) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::Collator> root(
+            icu::Collator::createInstance(icu::Locale::getRoot(), status));
+        root->setStrength(icu::Collator::PRIMARY);
+        icu::StringSearch search(
+            icu::UnicodeString::fromUTF8(needle), icu::UnicodeString::fromUTF8(text),
+            dynamic_cast<icu::RuleBasedCollator*>(root.get()), nullptr, status);
+        const bool found = search.first(status) != USEARCH_DONE;
+        EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+        return found;
     }
 };
 
@@ -65,6 +90,59 @@ TEST_F(Filter, ShowsTheNotesThatTheSearchFinds) {
     for (const std::string& needle : needles)
         EXPECT_EQ(shown(fresh, needle), searched(needle)) << needle;
     EXPECT_EQ(shown(fresh, "MILK"), (Positions{0, 3, 5})) << "the table itself";
+}
+
+// Case and accents go for every letter, as a collator at primary strength compares: in Latin,
+// Greek and Cyrillic, a German "ß", Turkish dotted and dotless i, ligatures, a decomposed accent.
+TEST_F(Filter, FoldsEveryLetterAsTheCollatorsPrimaryStrength) {
+    load({"\xc3\x89l\xc3\xa8ve \xc3\xa0 l'\xc3\xa9"
+          "cole~01/01/2001 - 00:00:00~-~",
+          "Z\xc3\xbcrich Stra\xc3\x9f"
+          "e~01/01/2001 - 00:00:00~-~",
+          "\xce\x9a\xce\x91\xce\x9b\xce\x97\xce\x9c\xce\x88\xce\xa1\xce\x91 "
+          "\xce\xba\xcf\x8c\xcf\x83\xce\xbc\xce\xb5~01/01/2001 - 00:00:00~-~",
+          "\xd0\x81\xd0\xbb\xd0\xba\xd0\xb0 \xd0\xb8 "
+          "\xd0\xb9\xd0\xbe\xd0\xb3\xd1\x83\xd1\x80\xd1\x82~01/01/2001 - 00:00:00~-~",
+          "\xc4\xb0stanbul \xc4\xb1l\xc4\xb1k~01/01/2001 - 00:00:00~-~",
+          "\xef\xac\x81nance \xc5\x93uvre \xc3\x86sir~01/01/2001 - 00:00:00~-~",
+          "na\xc3\xafve cafe\xcc\x81~01/01/2001 - 00:00:00~-~"});
+    const char* typed[] = {
+        "eleve",
+        "ELEVE",
+        "\xc3\xa9"
+        "cole",
+        "zurich",
+        "ZURICH",
+        "strasse",
+        "STRASSE",
+        "\xce\xba\xce\xb1\xce\xbb\xce\xb7\xce\xbc\xce\xb5\xcf\x81\xce\xb1", // καλημερα
+        "\xce\x9a\xce\x9f\xce\xa3\xce\x9c\xce\x95",                         // ΚΟΣΜΕ
+        "\xd0\xb5\xd0\xbb\xd0\xba\xd0\xb0",                                 // елка
+        "\xd0\x99\xd0\x9e\xd0\x93\xd0\xa3\xd0\xa0\xd0\xa2",                 // ЙОГУРТ
+        "\xd0\xb8\xd0\xbe\xd0\xb3\xd1\x83\xd1\x80\xd1\x82",                 // иогурт
+        "istanbul",
+        "ISTANBUL",
+        "ilik",
+        "\xc4\xb1l\xc4\xb1k",
+        "finance",
+        "oeuvre",
+        "aesir",
+        "cafe",
+        "caf\xc3\xa9",
+        "NAIVE",
+        "nowhere"};
+    NoteFilter fresh = filter();
+    for (const char* needle : typed)
+        EXPECT_EQ(shown(fresh, needle), collated(needle)) << needle;
+    const Positions zurich = shown(fresh, "ZURICH");
+    ASSERT_EQ(zurich.size(), 1u) << "the table itself";
+    EXPECT_EQ(store.titles()[zurich[0]].substr(0, 1), "Z");
+    EXPECT_EQ(shown(fresh, "ilik"), Positions{}) << "a dotless i is a letter of its own";
+    std::string windows1252;
+    AppendPrimaryFold("Z\xfcrich Stra\xdf"
+                      "e",
+                      TextEncoding::Windows1252, windows1252);
+    EXPECT_EQ(windows1252, PrimaryFold("zurich strasse"));
 }
 
 TEST_F(Filter, NarrowingAsTheTextGrowsGivesWhatAFreshFilterGives) {

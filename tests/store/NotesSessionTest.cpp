@@ -237,8 +237,9 @@ TEST_F(Session, SaveDecisions) {
     }
 }
 
-// With no file of its own, the save dialog offers the name the next start reads.
-TEST_F(Session, SaveDialogSuggestsTheDefaultDatabaseOnlyWithoutAFile) {
+// The save dialog starts on the current database; with no file of its own, it offers the name
+// the next start reads.
+TEST_F(Session, SaveDialogStartsOnTheCurrentDatabaseOrTheDefaultOne) {
     session.start(dir.string() + "/"); // no default.jw yet: a first start
     store.AddNote("alpha", "first");
     prompts.fileNames = {""};
@@ -251,7 +252,14 @@ TEST_F(Session, SaveDialogSuggestsTheDefaultDatabaseOnlyWithoutAFile) {
     EXPECT_EQ(prompts.suggestions.back(), path("default.jw"));
     EXPECT_TRUE(prompts.asked.empty());
     EXPECT_EQ(session.currentFile(), path("default.jw"));
-    // A file of its own: the dialog keeps the name last chosen in it.
+    // A file of its own: the dialog starts on it, so that Return saves over it.
+    prompts.fileNames = {path("other.jw"), ""};
+    session.save();
+    EXPECT_EQ(session.currentFile(), path("other.jw"));
+    session.save();
+    EXPECT_EQ(prompts.suggestions.back(), path("other.jw"));
+    // Its file gone and a name chosen before: the dialog keeps that name.
+    fs::remove(dir / "other.jw");
     prompts.fileNames = {""};
     session.save();
     EXPECT_EQ(prompts.suggestions.back(), "");
@@ -418,7 +426,7 @@ void DoWork(Instance& instance) {
     instance.store.AddNote("charlie", "third");
     instance.store.ReplaceNote(0, "alpha", "changed");
     instance.store.DeleteNote(1, instance.store.titles().positionsOf("bravo").front());
-    instance.session.noteBeingWritten({"delta", "fourth", std::nullopt});
+    instance.session.noteBeingWritten({"delta", "fourth", std::nullopt, {}});
 }
 
 } // namespace
@@ -636,7 +644,8 @@ TEST_F(Session, ConflictedCopiesAreOfferedAndMerged) {
     WriteAll(dir / copy, TwoNotes + Other);
     start(TwoNotes);
     ASSERT_EQ(prompts.statuses.size(), 1u);
-    EXPECT_NE(prompts.statuses[0].find(copy), std::string::npos);
+    EXPECT_EQ(prompts.statuses[0],
+              "A sync tool set aside a copy of default.jw: Ctrl+Shift+M merges it.");
     prompts.fileNames = {path(copy)};
     session.mergeDatabase();
     EXPECT_EQ(prompts.suggestions.back(), path(copy));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 TEST(RecordLine, ExtractFieldCountsEverySeparator) {
@@ -83,24 +84,34 @@ TEST(RecordLine, TitlesNormaliseByBlanksAndAsciiCaseOnly) {
     EXPECT_EQ(NormaliseTitle("   "), "");
 }
 
-TEST(RecordLine, NotesThatWouldNotReadBackTheSameAreNotStorable) {
+TEST(RecordLine, TheFirstCharacterThatWouldNotReadBackTheSameIsFound) {
     struct Case {
         const char* title;
         const char* body;
-        bool storable;
+        std::optional<Unstorable> found;
     } cases[] = {
-        {"plain", "two\r\nlines\r\n", true},
-        {"caret^", "^", true},
-        {" blanks ", "\t", true},
-        {"a~b", "x", false},
-        {"a", "x~y", false},
-        {"a\x1a", "x", false},
-        {"a", "x\x1ay", false},
-        {"a", "lone\rcr", false},
-        {"a", "ends in cr\r", false},
-        {"cr\r\nlf", "x", false},
-        {"lf\nonly", "lf\nonly", true},
+        {"plain", "two\r\nlines\r\n", std::nullopt},
+        {"caret^ in a title", "x", std::nullopt},
+        {" blanks ", "\t", std::nullopt},
+        {"lf\nonly", "lf\nonly", std::nullopt},
+        {"a~b", "x", Unstorable{false, 1, '~'}},
+        {"a", "x~y", Unstorable{true, 1, '~'}},
+        {"a\x1a", "x", Unstorable{false, 1, '\x1a'}},
+        {"a", "x\x1ay", Unstorable{true, 1, '\x1a'}},
+        {"a", "lone\rcr", Unstorable{true, 4, '\r'}},
+        {"a", "ends in cr\r", Unstorable{true, 10, '\r'}},
+        {"cr\r\nlf", "x", Unstorable{false, 2, '\r'}},
+        {"a", "x^2", Unstorable{true, 1, '^'}},
+        {"a", "2\r\n10^3 ~", Unstorable{true, 5, '^'}},
+        {"title~first", "body^too", Unstorable{false, 5, '~'}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsStorableNote(c.title, c.body), c.storable) << c.title << " / " << c.body;
+    for (const Case& c : cases) {
+        const std::optional<Unstorable> found = FindUnstorable(c.title, c.body);
+        ASSERT_EQ(found.has_value(), c.found.has_value()) << c.title << " / " << c.body;
+        if (found) {
+            EXPECT_EQ(found->inBody, c.found->inBody) << c.title << " / " << c.body;
+            EXPECT_EQ(found->offset, c.found->offset) << c.title << " / " << c.body;
+            EXPECT_EQ(found->character, c.found->character) << c.title << " / " << c.body;
+        }
+    }
 }

@@ -170,6 +170,7 @@ TEST_F(SaveSafety, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
             if (which == std::string("backup"))
                 WriteAll(shared / "db.jw", Old);
             std::string error;
+            std::string detail;
             try {
                 if (which == std::string("export"))
                     WriteFileAtomically((shared / "db.jw").string(),
@@ -178,8 +179,12 @@ TEST_F(SaveSafety, ALinkOfAnotherUserInASharedFolderIsNotFollowed) {
                     SaveDatabase(store, (shared / "db.jw").string());
             } catch (const PlatformError& e) {
                 error = e.what();
+                detail = e.detail();
             }
             EXPECT_EQ(error, c.followed ? "" : "File access denied") << c.what << ", " << which;
+            if (!c.followed && which == std::string("backup")) {
+                EXPECT_EQ(detail.substr(0, link.size() + 1), link + "\n") << c.what;
+            }
             const bool written =
                 which == std::string("backup") ? ReadAll(backupAim) == Old : ReadAll(aim) != Old;
             EXPECT_EQ(written, c.followed) << c.what << ", " << which;

@@ -15,8 +15,9 @@ void FakeDialogs::showFault(QWidget*, const QString& text) {
         __FILE__, __LINE__);
 }
 
-bool FakeDialogs::showMessage(QWidget*, MessageKind kind, const QString& text) {
-    messages << Message{kind, text};
+bool FakeDialogs::showMessage(QWidget*, MessageKind kind, const QString& text,
+                              const QString& detail) {
+    messages << Message{kind, text, detail};
     return answers.isEmpty() || answers.takeFirst();
 }
 

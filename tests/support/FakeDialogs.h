@@ -16,11 +16,13 @@ public:
     struct Message {
         MessageKind kind;
         QString text;
+        QString detail;
     };
 
     void showError(QWidget* parent, const QString& text, const QString& detail = {}) override;
     void showFault(QWidget* parent, const QString& text) override;
-    bool showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
+    bool showMessage(QWidget* parent, MessageKind kind, const QString& text,
+                     const QString& detail = {}) override;
     int ask(QWidget* parent, const Question& question) override;
     bool runFileDialog(QWidget* parent, FileDialog& dialog) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;

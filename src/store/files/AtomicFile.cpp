@@ -145,12 +145,45 @@ bool SamePath(const std::string& a, const std::string& b) {
            std::filesystem::weakly_canonical(b, ignored);
 }
 
+std::optional<std::string> WhyNotWritable(const std::string& path) {
+    std::string target;
+    try {
+        target = ResolveLinks(path);
+    } catch (const PlatformError&) {
+        return "it is reached through a link of another user's";
+    }
+    struct stat info {};
+    if (::stat(target.c_str(), &info) != 0)
+        return std::nullopt;
+    if (!S_ISREG(info.st_mode))
+        return "it is not a plain file";
+    if ((info.st_mode & 0222) == 0)
+        return "the file is read-only";
+    if (::access(target.c_str(), W_OK) != 0)
+        return errno == EROFS ? "its disk is read-only" : "you may not write to the file";
+    // Written in place, the file needs its backup made beside it all the same.
+    if (::access(FolderOf(target).c_str(), W_OK | X_OK) != 0)
+        return "its folder takes no new file, not even a backup";
+    return std::nullopt;
+}
+
 AtomicFile::AtomicFile(const std::string& path, TextFileWriter& writer, FileOps& ops,
                        const std::string& backup)
     : writer_(writer), ops_(ops), path_(path), target_(ResolveLinks(path)) {
     CheckNameFits(target_);
     if (!backup.empty()) {
-        backup_ = ResolveLinks(backup);
+        try {
+            backup_ = ResolveLinks(backup);
+        } catch (InOutError& failure) {
+            // Named, since nothing else tells that a save writes a second file.
+            failure.setDetail(
+                backup + "\nEvery save keeps the previous content in this backup, which " +
+                (failure.systemError() == EACCES
+                     ? "is a link that another user made in a shared folder: it is not followed."
+                     : "can't be reached.") +
+                " Remove it, or save somewhere else.");
+            throw;
+        }
         CheckNameFits(backup_);
         if (SamePath(backup_, target_)) // a backup that is the file itself keeps nothing
             throw InOutError(EACCES);

@@ -1,21 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NoteEdit.h"
 
-#include "RecordLine.h"
-
 std::string_view RefusalText(SaveRefusal refusal) {
     switch (refusal) {
     case SaveRefusal::Blank:
         return "You must fill the title and the body fields!!!";
-    case SaveRefusal::NotStorable:
-        return "The title and the body can't hold \"~\", Ctrl-Z or a lone carriage return!!!";
     case SaveRefusal::Duplicate:
         return "This note allready exists!!!";
     case SaveRefusal::None:
     case SaveRefusal::NotHeld:
+    case SaveRefusal::NotStorable:
         break;
     }
     return {};
+}
+
+void KeepSelectionShown(NoteStore& store, const ShownRows& shown) {
+    if (shown.rowOf(store.titles().selected()) >= 0)
+        return;
+    const int first = shown.positionOf(0);
+    store.titles().select(first);
+    if (first >= 0) {
+        store.ShowNote(store.titles()[first]);
+        return;
+    }
+    store.views().setViewerText({});
+    store.views().setStatusText(2, {});
+    store.UpdateCounter();
+}
+
+std::string UnstorableText(const Unstorable& found) {
+    std::string text = found.inBody ? "The body can't hold " : "The title can't hold ";
+    switch (found.character) {
+    case FieldSeparator:
+        return text + "\"~\": the file separates a note's fields with it.";
+    case '^':
+        return text + "\"^\": the file keeps the body's line breaks as \"^\".";
+    case '\x1a':
+        return text + "Ctrl-Z: it ends the file for some programs.";
+    default:
+        return text + (found.inBody ? "a lone" : "a") +
+               " carriage return: it would split the note's line in the file.";
+    }
 }
 
 namespace {
@@ -58,8 +84,10 @@ SaveRefusal NoteEdit::save(const std::optional<std::string>& title,
         return SaveRefusal::Blank;
     if (!title || !body)
         return SaveRefusal::NotHeld;
-    if (!IsStorableNote(*title, *body))
+    if (const std::optional<Unstorable> found = FindUnstorable(*title, *body)) {
+        unstorable_ = *found;
         return SaveRefusal::NotStorable;
+    }
     const int position = store_.titles().selected();
     if (record_ < 0) {
         if (store_.IsDuplicateTitle(*title))
@@ -76,7 +104,7 @@ SaveRefusal NoteEdit::save(const std::optional<std::string>& title,
 }
 
 JournalDraft NoteEdit::draft(std::string title, std::string body) const {
-    JournalDraft draft{std::move(title), std::move(body), {}};
+    JournalDraft draft{std::move(title), std::move(body), {}, {}};
     if (record_ >= 0 && record_ < store_.records().count())
         draft.modifies = std::string(store_.records()[record_]);
     return draft;

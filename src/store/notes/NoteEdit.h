@@ -3,6 +3,7 @@
 
 #include "JournalContent.h"
 #include "NoteStore.h"
+#include "RecordLine.h"
 
 #include <optional>
 #include <string>
@@ -17,17 +18,24 @@ public:
     virtual int positionOf(int row) const = 0;
 };
 
+// After the rows shown changed: the selected note stays when a row shows it; else the first row
+// shown is selected and its note shown, or, with no row, nothing is and the viewer is emptied.
+void KeepSelectionShown(NoteStore& store, const ShownRows& shown);
+
 // Why the edit page's note was not saved.
 enum class SaveRefusal {
     None,
     Blank,       // a title or a body of blanks only
     NotHeld,     // characters the file's encoding can't hold
-    NotStorable, // "~", Ctrl-Z or a lone CR, which would split the record line
+    NotStorable, // "~", Ctrl-Z or a lone CR, which would split the record line; "^" in a body
     Duplicate,   // a new note whose title is there already
 };
 
-// The warning a refusal shows; empty for NotHeld, whose text names the characters.
+// The warning a refusal shows; empty for NotHeld and NotStorable, whose texts name the
+// characters.
 std::string_view RefusalText(SaveRefusal refusal);
+// Why a note can't hold the character found: "The body can't hold "^": ...".
+std::string UnstorableText(const Unstorable& found);
 
 // The note on the edit page: whether it is new or which record it modifies, the rules it is
 // saved by, what may be edited at all, and what a Delete removes and selects after.
@@ -46,6 +54,8 @@ public:
     // Saves the note typed, each text in the file's encoding or none where it can't be held.
     SaveRefusal save(const std::optional<std::string>& title,
                      const std::optional<std::string>& body);
+    // Where the last save refused as NotStorable found its character.
+    const Unstorable& unstorable() const { return unstorable_; }
 
     // The note being written, for the journal.
     JournalDraft draft(std::string title, std::string body) const;
@@ -61,4 +71,5 @@ private:
     NoteStore& store_;
     // The record under modification, or -1 while a new note is written.
     int record_ = -1;
+    Unstorable unstorable_{};
 };

@@ -3,6 +3,7 @@
 
 #include "LinesByStart.h"
 #include "Meanwhile.h"
+#include "PrimaryFold.h"
 #include "TextSearch.h"
 
 #include <algorithm>
@@ -15,24 +16,26 @@ constexpr std::size_t StopEvery = 4096;
 
 } // namespace
 
-std::optional<std::vector<std::uint32_t>> RecordsHolding(const HeldLines& records,
-                                                         std::string_view needle,
-                                                         const StopAsked& stopped,
-                                                         const std::vector<std::uint32_t>* among) {
-    const UpperAsciiFinder finder(needle);
-    const std::size_t count = among ? among->size() : records.size();
+namespace {
+
+// The records (all of them, or those of among) for which holds(record) is true, in record order;
+// none once stopped() says so. The second half is searched on a second core.
+template <class Holds>
+std::optional<std::vector<std::uint32_t>>
+RecordsWhere(std::size_t all, const std::vector<std::uint32_t>* among, const StopAsked& stopped,
+             const Holds& holds) {
+    const std::size_t count = among ? among->size() : all;
     auto search = [&](std::size_t begin, std::size_t end) {
         std::optional<std::vector<std::uint32_t>> found(std::in_place);
         for (std::size_t k = begin; k < end; ++k) {
             if ((k - begin) % StopEvery == 0 && stopped())
                 return std::optional<std::vector<std::uint32_t>>();
             const std::uint32_t record = among ? (*among)[k] : static_cast<std::uint32_t>(k);
-            if (finder.foundInHeld(records[record]))
+            if (holds(record))
                 found->push_back(record);
         }
         return found;
     };
-    // The second half on a second core.
     const std::size_t half = count / 2;
     auto second = Meanwhile([&] { return search(half, count); }, count >= WorthAThread);
     std::optional<std::vector<std::uint32_t>> found = search(0, half);
@@ -41,6 +44,17 @@ std::optional<std::vector<std::uint32_t>> RecordsHolding(const HeldLines& record
         return std::nullopt;
     found->insert(found->end(), rest->begin(), rest->end());
     return found;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint32_t>> RecordsHolding(const HeldLines& records,
+                                                         std::string_view needle,
+                                                         const StopAsked& stopped,
+                                                         const std::vector<std::uint32_t>* among) {
+    const UpperAsciiFinder finder(needle);
+    return RecordsWhere(records.size(), among, stopped,
+                        [&](std::uint32_t record) { return finder.foundInHeld(records[record]); });
 }
 
 std::vector<std::uint32_t> RecordOfEachEntry(const HeldLines& records, const HeldLines& titles) {
@@ -81,15 +95,35 @@ std::vector<std::uint32_t> RecordOfEachEntry(const HeldLines& records, const Hel
     return recordOf;
 }
 
-NoteFilter::NoteFilter(HeldLines records, const HeldLines& titles)
-    : records_(std::move(records)), recordOf_(RecordOfEachEntry(records_, titles)) {}
+NoteFilter::NoteFilter(HeldLines records, const HeldLines& titles, TextEncoding encoding)
+    : records_(std::move(records)), foldOf_(records_.size(), NoFold) {
+    // The lines are folded on a second core while the entries find their records.
+    auto folding = Meanwhile([&] { foldLines(encoding); }, records_.size() >= WorthAThread);
+    recordOf_ = RecordOfEachEntry(records_, titles);
+    folding.get();
+}
+
+void NoteFilter::foldLines(TextEncoding encoding) {
+    for (std::size_t record = 0; record < records_.size(); ++record) {
+        const std::string_view line = HeldLine(records_[record]);
+        if (!HoldsNonAscii(line))
+            continue;
+        foldOf_[record] = static_cast<std::uint32_t>(folds_.size());
+        AppendPrimaryFold(line, encoding, folds_.emplace_back());
+    }
+}
 
 std::optional<NoteFilter::Positions> NoteFilter::positionsHolding(std::string_view needle,
                                                                   const StopAsked& stopped) {
     const bool narrowing =
         !lastNeedle_.empty() && needle.find(lastNeedle_) != std::string_view::npos;
-    std::optional<std::vector<std::uint32_t>> found =
-        RecordsHolding(records_, needle, stopped, narrowing ? &lastRecords_ : nullptr);
+    const UpperAsciiFinder finder(needle);
+    std::optional<std::vector<std::uint32_t>> found = RecordsWhere(
+        records_.size(), narrowing ? &lastRecords_ : nullptr, stopped, [&](std::uint32_t record) {
+            const std::uint32_t fold = foldOf_[record];
+            return fold == NoFold ? finder.foundInHeld(records_[record])
+                                  : finder.foundIn(folds_[fold]);
+        });
     if (!found)
         return std::nullopt;
     std::vector<bool> holds(records_.size());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "HeldLine.h"
+#include "TextEncoding.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,21 +31,30 @@ RecordsHolding(const HeldLines& records, std::string_view needle, const StopAske
 inline constexpr std::uint32_t NoRecord = UINT32_MAX;
 std::vector<std::uint32_t> RecordOfEachEntry(const HeldLines& records, const HeldLines& titles);
 
-// The title list narrowed to the notes that hold a text: records are the record list's lines,
-// titles the title list's entries, both as they were when the filter was made.
+// The title list narrowed to the notes that hold a text as a collator at primary strength
+// finds it (PrimaryFold: "eleve" finds "Élève"): records are the record list's lines, in
+// encoding, titles the title list's entries, both as they were when the filter was made. A line
+// of ASCII is searched where it is; the others are folded once, when the filter is made.
 class NoteFilter {
 public:
     using Positions = std::shared_ptr<const std::vector<int>>;
 
-    NoteFilter(HeldLines records, const HeldLines& titles);
+    NoteFilter(HeldLines records, const HeldLines& titles, TextEncoding encoding);
 
-    // The positions of the entries whose record holds needle (not empty), in display order; none
-    // once stopped() says so. A needle that holds the last one searches only its matches.
+    // The positions of the entries whose record's fold holds needle (folded, not empty), in
+    // display order; none once stopped() says so. A needle that holds the last one searches only
+    // its matches.
     std::optional<Positions> positionsHolding(std::string_view needle, const StopAsked& stopped);
 
 private:
+    void foldLines(TextEncoding encoding);
+
     HeldLines records_;
     std::vector<std::uint32_t> recordOf_;
+    // Each record's fold in folds_, or NoFold for a line of ASCII.
+    static constexpr std::uint32_t NoFold = UINT32_MAX;
+    std::vector<std::uint32_t> foldOf_;
+    std::vector<std::string> folds_;
     // The last needle searched to the end, and what it found.
     std::string lastNeedle_;
     std::vector<std::uint32_t> lastRecords_;

@@ -101,13 +101,14 @@ bool EqualsUpperAscii(std::string_view text, std::string_view upper) {
     return true;
 }
 
-bool IsStorableNote(std::string_view title, std::string_view body) {
-    if (title.find_first_of("~\x1a\r") != std::string_view::npos)
-        return false;
+std::optional<Unstorable> FindUnstorable(std::string_view title, std::string_view body) {
+    if (const std::size_t at = title.find_first_of("~\x1a\r"); at != std::string_view::npos)
+        return Unstorable{false, at, title[at]};
     for (std::size_t i = 0; i < body.size(); ++i) {
         const char c = body[i];
-        if (c == FieldSeparator || c == '\x1a' || (c == '\r' && body.substr(i + 1, 1) != "\n"))
-            return false;
+        if (c == FieldSeparator || c == '^' || c == '\x1a' ||
+            (c == '\r' && body.substr(i + 1, 1) != "\n"))
+            return Unstorable{true, i, c};
     }
-    return true;
+    return std::nullopt;
 }

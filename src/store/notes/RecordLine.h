@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +25,15 @@ std::string MakeTimestamp();
 std::string MakeRecordLine(std::string_view title, std::string_view timestamp,
                            std::string_view body);
 
-// Whether a note can be kept as one record line and read back the same: no "~" in either
-// text, no byte 26, no CR in the title, and no CR in the body (CR LF form) but before a LF.
-bool IsStorableNote(std::string_view title, std::string_view body);
+// The first character that keeps a note from being one record line read back the same: "~",
+// byte 26 or a CR in the title; in the body (CR LF form) those but a CR before a LF, and "^",
+// which reads back as a line break. A title keeps its carets.
+struct Unstorable {
+    bool inBody;
+    std::size_t offset; // in bytes, into the text that holds it
+    char character;
+};
+std::optional<Unstorable> FindUnstorable(std::string_view title, std::string_view body);
 
 // Bytes 0 to 32 count as blanks at either end; only a to z change case.
 std::string_view TrimBlanks(std::string_view text);

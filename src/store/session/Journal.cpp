@@ -201,10 +201,11 @@ void Journal::notesCleared() {
 }
 
 void Journal::draftChanged(const JournalDraft& draft) {
+    const std::string cursor = DraftCursorField(draft.cursor);
     if (draft.modifies)
-        append(EntryKind::DraftModify, {*draft.modifies, draft.title, draft.body});
+        append(EntryKind::DraftModify, {*draft.modifies, draft.title, draft.body, cursor});
     else
-        append(EntryKind::DraftNew, {draft.title, draft.body});
+        append(EntryKind::DraftNew, {draft.title, draft.body, cursor});
     drafting_ = true;
 }
 

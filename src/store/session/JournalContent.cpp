@@ -5,6 +5,7 @@
 #include "RecordLine.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -184,6 +185,25 @@ ReplayedLines JournalContent::replay(NoteStore& store) const {
     return lines;
 }
 
+std::string DraftCursorField(const DraftCursor& cursor) {
+    return (cursor.inBody ? "body " : "title ") + std::to_string(cursor.position);
+}
+
+std::optional<DraftCursor> ReadDraftCursorField(std::string_view field) {
+    DraftCursor cursor;
+    const std::size_t space = field.find(' ');
+    const std::string_view where = field.substr(0, space);
+    if (space == std::string_view::npos || (where != "title" && where != "body"))
+        return std::nullopt;
+    cursor.inBody = where == "body";
+    const std::string_view digits = field.substr(space + 1);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), cursor.position);
+    if (error != std::errc() || end != digits.data() + digits.size() || cursor.position < 0)
+        return std::nullopt;
+    return cursor;
+}
+
 std::optional<JournalContent> ReadJournalContent(std::string_view bytes) {
     EntryReader reader(bytes);
     const std::optional<Entry> start = reader.next();
@@ -215,11 +235,15 @@ std::optional<JournalContent> ReadJournalContent(std::string_view bytes) {
             content.changes.push_back({Kind::Clear, {}, {}});
             break;
         case EntryKind::DraftNew:
-            content.draft = JournalDraft{std::string(field[0]), std::string(field[1]), {}};
+            content.draft = JournalDraft{std::string(field[0]),
+                                         std::string(field[1]),
+                                         {},
+                                         ReadDraftCursorField(field[2]).value_or(DraftCursor{})};
             break;
         case EntryKind::DraftModify:
             content.draft =
-                JournalDraft{std::string(field[1]), std::string(field[2]), std::string(field[0])};
+                JournalDraft{std::string(field[1]), std::string(field[2]), std::string(field[0]),
+                             ReadDraftCursorField(field[3]).value_or(DraftCursor{})};
             break;
         case EntryKind::DraftEnd:
             content.draft.reset();

@@ -10,14 +10,28 @@
 #include <string_view>
 #include <vector>
 
+// Where the cursor is in the note being written: in the title or the body, at a position as the
+// editors count it (UTF-16 units, a line break one).
+struct DraftCursor {
+    bool inBody = false;
+    int position = 0;
+    bool operator==(const DraftCursor&) const = default;
+};
+
 // The note being written on the edit page.
 struct JournalDraft {
     std::string title;
     std::string body; // its line breaks as CR LF
     // The line of the note under modification; none for a new note.
     std::optional<std::string> modifies;
+    DraftCursor cursor;
     bool operator==(const JournalDraft&) const = default;
 };
+
+// A draft's cursor as a journal field, "title N" or "body N", and read back: none for a field
+// that is not one.
+std::string DraftCursorField(const DraftCursor& cursor);
+std::optional<DraftCursor> ReadDraftCursorField(std::string_view field);
 
 struct JournalChange {
     enum class Kind { Add, Modify, Delete, Clear };

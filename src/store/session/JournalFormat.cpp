@@ -13,6 +13,8 @@ struct KindName {
     EntryKind kind;
     std::string_view name;
     std::size_t fields;
+    // A last field that journals of earlier versions leave out.
+    std::size_t optional = 0;
 };
 constexpr KindName Kinds[] = {
     {EntryKind::Start, "start", 2},
@@ -20,8 +22,8 @@ constexpr KindName Kinds[] = {
     {EntryKind::Modify, "modify", 2},
     {EntryKind::Delete, "delete", 1},
     {EntryKind::Clear, "clear", 0},
-    {EntryKind::DraftNew, "draft-new", 2},
-    {EntryKind::DraftModify, "draft-modify", 3},
+    {EntryKind::DraftNew, "draft-new", 2, 1},
+    {EntryKind::DraftModify, "draft-modify", 3, 1},
     {EntryKind::DraftEnd, "draft-end", 0},
     {EntryKind::Change, "change", 4},
 };
@@ -155,7 +157,9 @@ std::optional<Entry> EntryReader::next() {
         return std::nullopt;
 
     Entry entry{kind->kind, {}};
-    for (std::size_t i = 0; i < kind->fields; ++i) {
+    for (std::size_t i = 0; i < kind->fields + kind->optional; ++i) {
+        if (i >= kind->fields && fields.empty())
+            break;
         const std::size_t space = fields.substr(0, MostDigits + 1).find(' ');
         if (space == std::string_view::npos)
             return std::nullopt;

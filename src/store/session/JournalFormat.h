@@ -25,8 +25,8 @@ enum class EntryKind {
     Modify,      // the line before, the line after
     Delete,      // the line deleted
     Clear,       // no fields: every note went
-    DraftNew,    // the title and body of a new note being written
-    DraftModify, // the line under modification, the title and body it is being given
+    DraftNew,    // the title and body of a new note being written, where its cursor is
+    DraftModify, // the line under modification, the title and body it is being given, the cursor
     DraftEnd,    // no fields: the note being written was kept or cancelled
     Change,      // history: when (seconds since 1970, UTC), how, the line before, the line after
 };

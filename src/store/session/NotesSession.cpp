@@ -42,6 +42,25 @@ private:
     NoteObserver& observer_;
 };
 
+// The title selected, if one is.
+std::optional<std::string> SelectedTitle(const NoteStore& store) {
+    const int position = store.titles().selected();
+    if (position < 0)
+        return std::nullopt;
+    return std::string(store.titles()[position]);
+}
+
+// Selects title again where it still exists, and shows its note.
+void SelectAgain(NoteStore& store, const std::optional<std::string>& title) {
+    if (!title)
+        return;
+    const std::vector<int> same = store.titles().positionsOf(*title);
+    if (same.empty())
+        return;
+    store.titles().select(same.front());
+    store.ShowNote(*title);
+}
+
 } // namespace
 
 NotesSession::NotesSession(NoteStore& store, SessionPrompts& prompts, NoteEditor& editor,
@@ -146,6 +165,10 @@ bool NotesSession::load(const std::string& path, const ReadFirst& readFirst) {
         journal_.remove();
         takeJournal(true);
     }
+    // Said at once, not first by a save that fails.
+    if (const std::optional<std::string> why = loaded ? WhyNotWritable(path) : std::nullopt)
+        prompts_.status(FileNameOf(path) + " can't be saved: " + *why +
+                        ". Save it under another name to keep changes.");
     return loaded;
 }
 
@@ -224,14 +247,19 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
     return true;
 }
 
-// Replaces the notes by lines, which may view the notes themselves.
+// Replaces the notes by lines, which may view the notes themselves, keeping the title that was
+// selected where it still exists.
 void NotesSession::show(const std::vector<std::string_view>& lines) {
+    const std::optional<std::string> selected = SelectedTitle(store_);
     DatabaseRead read = DatabaseOfLines(currentFile_, lines, store_.titles().collator());
     read.encoding = store_.encoding(); // the lines are the notes', in their encoding
-    const Unobserved quiet(store_, *this);
-    ShowDatabase(store_, std::move(read));
+    {
+        const Unobserved quiet(store_, *this);
+        ShowDatabase(store_, std::move(read));
+    }
     if (currentFile_.empty())
         store_.views().setStatusText(0, "N/A");
+    SelectAgain(store_, selected);
 }
 
 void NotesSession::save() {
@@ -239,10 +267,15 @@ void NotesSession::save() {
 }
 
 NotesSession::SaveOutcome NotesSession::saveThroughDialog() {
-    // With no file of its own the notes are offered the name the next start reads.
-    const bool noFile = currentFile_.empty() || !IsRegularFile(currentFile_);
-    const std::optional<std::string> path = prompts_.chooseFile(
-        SessionPrompts::FileChoice::Save, noFile && !nameChosen_ ? baseDir_ + "default.jw" : "");
+    // The dialog starts on the current database, so that Return saves over it. With no file of
+    // its own the notes are offered the name the next start reads, until a name is chosen.
+    std::string suggestion;
+    if (!currentFile_.empty() && IsRegularFile(currentFile_))
+        suggestion = currentFile_;
+    else if (!nameChosen_)
+        suggestion = baseDir_ + "default.jw";
+    const std::optional<std::string> path =
+        prompts_.chooseFile(SessionPrompts::FileChoice::Save, suggestion);
     if (!path)
         return SaveOutcome::Cancelled;
     nameChosen_ = true;
@@ -270,7 +303,8 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
                  {"Merge", "Replace", "Cancel"},
                  Merge,
                  Cancel,
-                 {}});
+                 "Merge keeps the notes of both, and both versions of a note changed on each "
+                 "side. Replace writes yours over the file, whose version goes to the backup."});
             if (answer == Cancel || (answer == Merge && !merge(path)))
                 return SaveOutcome::Declined;
         }
@@ -382,10 +416,12 @@ void NotesSession::offerCopies() {
     }
     if (fresh.empty())
         return;
-    prompts_.status(name() + " has " +
-                    (fresh.size() == 1 ? "a copy" : std::to_string(fresh.size()) + " copies") +
-                    " set aside by a sync tool, such as " + FileNameOf(fresh.front()) +
-                    ". Merge a database... brings in their notes.");
+    // Short enough for the status bar, with the key that merges: the merge's file dialog starts
+    // on the copy, whose long name is shown there.
+    prompts_.status(fresh.size() == 1
+                        ? "A sync tool set aside a copy of " + name() + ": Ctrl+Shift+M merges it."
+                        : "A sync tool set aside " + std::to_string(fresh.size()) + " copies of " +
+                              name() + ": Ctrl+Shift+M merges them.");
     copiesOffered_.insert(copiesOffered_.begin(), fresh.begin(), fresh.end());
 }
 
@@ -460,8 +496,7 @@ void NotesSession::fileChanged() {
 
 // Reads the current file again, keeping the title that was selected where it still exists.
 void NotesSession::reload() {
-    const int position = store_.titles().selected();
-    const std::string title = position < 0 ? "" : std::string(store_.titles()[position]);
+    const std::optional<std::string> selected = SelectedTitle(store_);
     const std::string path = currentFile_;
     const bool loaded = loadShowingWork(path, "Reading", [&] {
         DatabaseRead read =
@@ -472,13 +507,7 @@ void NotesSession::reload() {
     });
     if (!loaded)
         return;
-    if (position >= 0) {
-        const std::vector<int> same = store_.titles().positionsOf(title);
-        if (!same.empty()) {
-            store_.titles().select(same.front());
-            store_.ShowNote(title);
-        }
-    }
+    SelectAgain(store_, selected);
     prompts_.status(FileNameOf(path) + " was changed by another program and has been reloaded.");
 }
 

@@ -43,6 +43,9 @@ BrowsePage::BrowsePage(NoteStore& store, CommandGate& gate, QWidget* parent)
             &BrowsePage::followUser);
     viewer_ = MakeTextView(splitter, QStringLiteral("Note"));
     viewer_->setReadOnly(true);
+    // A caret that keys move, and select with, still read-only: a screen reader reads the note
+    // line by line and word by word as it moves.
+    viewer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     splitter->addWidget(titlePane);
     splitter->addWidget(viewer_);
     // A wider window widens the viewer; the list keeps the width it was given.

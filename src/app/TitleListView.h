@@ -14,4 +14,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void tellCurrentRow();
 };

@@ -5,6 +5,7 @@
 #include "FakeShellOpener.h"
 #include "SearchDialog.h"
 #include "SettingsDialog.h"
+#include "StatusMessage.h"
 #include "TestWindow.h"
 
 #include <QAccessible>
@@ -19,10 +20,62 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
+
+// What the toolkit tells a screen reader, as a test's own handler hears it in place of the
+// accessibility bus.
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    QAccessible::Role role;
+    QString name;
+    bool focused; // the object had the focus then
+};
+std::vector<Heard> heard;
+
+void Listen(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::ObjectDestroyed)
+        return;
+    QAccessibleInterface* face = type == QAccessible::Focus || type == QAccessible::ObjectShow
+                                     ? event->accessibleInterface()
+                                     : nullptr;
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    heard.push_back({type, event->object(), event->child(), face ? face->role() : QAccessible::NoRole,
+                     face ? face->text(QAccessible::Name) : QString(),
+                     widget && widget->hasFocus()});
+}
+
+bool AboutText(QAccessible::Event type) {
+    return type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged ||
+           type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated;
+}
+
+// The words announced so far, in order.
+QStringList Announced() {
+    QStringList words;
+    for (const Heard& h : heard) {
+        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+            words << h.name;
+    }
+    return words;
+}
+
+// The last focus reported: the object and the child (-1 for the object itself).
+std::pair<QObject*, int> LastFocus() {
+    for (auto h = heard.rbegin(); h != heard.rend(); ++h) {
+        if (h->type == QAccessible::Focus)
+            return {h->object, h->child};
+    }
+    return {nullptr, -1};
+}
 
 QAccessibleInterface* Reader(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
@@ -56,9 +109,16 @@ private:
         return form;
     }
 
+    QAccessible::UpdateHandler bridge_ = nullptr;
+
 private slots:
-    void init() { freshStart(); }
+    void init() {
+        freshStart();
+        heard.clear();
+        bridge_ = QAccessible::installUpdateHandler(Listen);
+    }
     void cleanup() {
+        QAccessible::installUpdateHandler(bridge_);
         QVERIFY(dialogs.errors.isEmpty());
         base.reset();
     }
@@ -287,6 +347,172 @@ private slots:
         form->button("ToolbarButton978")->toggle();
         QVERIFY(!onTop());
         QVERIFY(form->window().isVisible());
+    }
+};
+
+    // A command that moves the focus into a field moves it there before the field's text
+    // changes: a reader told of the text first takes the field for the focus already and never
+    // says that it came. Modify opens the note on its title each time, wherever the focus was
+    // on the edit page before.
+    void theFocusComesBeforeTheText() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~first~\r\n"
+                                  "beta~02/02/2002 - 02:02:02~second~\r\n");
+        auto form = start();
+        PressKey(form->titleList(), Qt::CTRL | Qt::Key_L);
+        QTest::keyClicks(form->filterField(), "a");
+        PressKey(form->filterField(), Qt::Key_Down);
+        const struct {
+            const char* command;
+            std::function<void()> before;
+            QKeyCombination key;
+            QWidget* field;
+        } commands[] = {
+            {"Modify after a new note left on its text",
+             [&] {
+                 form->menuItem("New1")->trigger();
+                 QTest::keyClicks(form->titleEditor(), "gamma");
+                 form->bodyEditor()->setFocus();
+                 QTest::keyClicks(form->bodyEditor(), "third");
+                 form->saveNoteButton()->click();
+             },
+             Qt::Key_F2, form->titleEditor()},
+            {"New note after a Modify", [&] { PressKey(form->titleEditor(), Qt::Key_Escape); },
+             Qt::CTRL | Qt::Key_N, form->titleEditor()},
+            {"Modify again", [&] { PressKey(form->titleEditor(), Qt::Key_Escape); }, Qt::Key_F2,
+             form->titleEditor()},
+            {"the filter holding text", [&] { PressKey(form->titleEditor(), Qt::Key_Escape); },
+             Qt::CTRL | Qt::Key_L, form->filterField()},
+        };
+        for (const auto& row : commands) {
+            row.before();
+            QVERIFY2(form->titleList()->hasFocus(), row.command);
+            heard.clear();
+            PressKey(form->titleList(), row.key);
+            QVERIFY2(row.field->hasFocus(), row.command);
+            bool focused = false;
+            int texts = 0;
+            for (const Heard& h : heard) {
+                if (h.object != row.field)
+                    continue;
+                focused = focused || h.type == QAccessible::Focus;
+                if (AboutText(h.type)) {
+                    QVERIFY2(focused, row.command);
+                    ++texts;
+                }
+            }
+            QVERIFY2(focused, row.command);
+            QVERIFY2(texts > 0, row.command);
+        }
+        QCOMPARE(form->filterField()->selectedText(), QString("a"));
+    }
+
+    // Back on the title list, the row it is on is reported after the list itself: the title,
+    // not only "table", is what a reader says.
+    void theListNamesItsRowWhenTheFocusComesBack() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~first~\r\n"
+                                  "beta~02/02/2002 - 02:02:02~second~\r\n");
+        auto form = start();
+        form->clickTitle(1);
+        const struct {
+            const char* how;
+            std::function<void()> back;
+        } returns[] = {
+            {"a cancelled Modify",
+             [&] {
+                 PressKey(form->titleList(), Qt::Key_F2);
+                 PressKey(form->titleEditor(), Qt::Key_Escape);
+             }},
+            {"Escape in the filter",
+             [&] {
+                 PressKey(form->titleList(), Qt::CTRL | Qt::Key_L);
+                 PressKey(form->filterField(), Qt::Key_Escape);
+             }},
+            {"Shift+Tab from the viewer",
+             [&] {
+                 form->viewer()->setFocus();
+                 PressKey(form->viewer(), Qt::SHIFT | Qt::Key_Backtab);
+             }},
+        };
+        for (const auto& row : returns) {
+            heard.clear();
+            row.back();
+            QVERIFY2(form->titleList()->hasFocus(), row.how);
+            QTRY_VERIFY2(LastFocus() == std::make_pair<QObject*>(form->titleList(), 1), row.how);
+            QAccessibleInterface* list = Reader(form->titleList());
+            QCOMPARE(list->focusChild()->text(QAccessible::Name), QString("beta"));
+            QVERIFY(list->focusChild()->state().focused);
+        }
+    }
+
+    // The viewer has a caret that keys move and select with, and takes no text.
+    void theViewerIsReadWithACaret() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~one two^three four^five~\r\n");
+        auto form = start();
+        QPlainTextEdit* viewer = form->viewer();
+        viewer->setFocus();
+        QVERIFY(Reader(viewer)->state().readOnly);
+        heard.clear();
+        const struct {
+            QKeyCombination key;
+            int position;
+            QString selected;
+        } moves[] = {
+            {Qt::Key_Down, 8, {}},
+            {Qt::CTRL | Qt::Key_Right, 14, {}},
+            {Qt::SHIFT | Qt::Key_End, 14, "four"}, // the anchor stays, the caret goes on
+            {Qt::CTRL | Qt::Key_Home, 0, {}},
+        };
+        for (const auto& move : moves) {
+            PressKey(viewer, move.key);
+            QCOMPARE(viewer->textCursor().selectedText(), move.selected);
+            if (move.selected.isEmpty())
+                QCOMPARE(viewer->textCursor().position(), move.position);
+            else
+                QCOMPARE(viewer->textCursor().anchor(), move.position);
+        }
+        QTest::keyClicks(viewer, "x");
+        QCOMPARE(viewer->toPlainText(), QString("one two\nthree four\nfive"));
+        const auto caretMoves =
+            std::count_if(heard.begin(), heard.end(), [&](const Heard& h) {
+                return h.object == viewer && h.type == QAccessible::TextCaretMoved;
+            });
+        QVERIFY(caretMoves >= 3);
+    }
+
+    // Each status message is announced as a notification, the same one again too; the filter's
+    // counter once the typing pauses, not at each key; and Escape in the filter says that every
+    // note is shown again, the focus gone to the list before the text goes.
+    void statusMessagesAreAnnounced() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~common~\r\n"
+                                  "beta~02/02/2002 - 02:02:02~common~\r\n"
+                                  "gamma~03/03/2003 - 03:03:03~other~\r\n");
+        auto form = start();
+        form->search("common");
+        heard.clear();
+        PressKey(form->titleList(), Qt::Key_F3);
+        PressKey(form->titleList(), Qt::Key_F3);
+        StatusMessage::of(form->window()).show("Saving default.jw...");
+        StatusMessage::of(form->window()).show("Saving default.jw...");
+        QCOMPARE(Announced(), QStringList({"Match 1 of 2", "Match 2 of 2", "Saving default.jw...",
+                                           "Saving default.jw..."}));
+
+        heard.clear();
+        PressKey(form->titleList(), Qt::CTRL | Qt::Key_L);
+        QTest::keyClicks(form->filterField(), "comm");
+        QTRY_COMPARE(Announced(), QStringList{"Record: 2 / 2 of 3"});
+        QCOMPARE(form->panelText(1), QString("Record: 2 / 2 of 3"));
+        heard.clear();
+        PressKey(form->filterField(), Qt::Key_Escape);
+        QCOMPARE(Announced(), QStringList{"Every note is shown again"});
+        QVERIFY(form->titleList()->hasFocus());
+        int texts = 0;
+        for (const Heard& h : heard) {
+            if (h.object == form->filterField() && AboutText(h.type)) {
+                QVERIFY(!h.focused);
+                ++texts;
+            }
+        }
+        QVERIFY(texts > 0);
     }
 };
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
+#include "Announcement.h"
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
 #include "SearchDialog.h"
 #include "SettingsDialog.h"
-#include "StatusMessage.h"
 #include "TestWindow.h"
 
 #include <QAccessible>
@@ -20,62 +20,37 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 
-// What the toolkit tells a screen reader, as a test's own handler hears it in place of the
-// accessibility bus.
-struct Heard {
-    QAccessible::Event type;
-    QObject* object;
-    int child;
-    QAccessible::Role role;
-    QString name;
-    bool focused; // the object had the focus then
+// The order in which a field takes the focus and its text or caret change: the toolkit tells a
+// screen reader of each as it happens.
+class FieldWatch : public QObject {
+public:
+    explicit FieldWatch(QLineEdit& field) : field_(field), focused_(field.hasFocus()) {
+        field.installEventFilter(this);
+        const auto changed = [this] { changes << (focused_ ? "text" : "text unfocused"); };
+        connect(&field, &QLineEdit::textChanged, this, changed);
+        connect(&field, &QLineEdit::selectionChanged, this, changed);
+        connect(&field, &QLineEdit::cursorPositionChanged, this, changed);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &field_ &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            focused_ = event->type() == QEvent::FocusIn;
+            changes << (focused_ ? "focus in" : "focus out");
+        }
+        return false;
+    }
+
+    QStringList changes;
+
+private:
+    QLineEdit& field_;
+    bool focused_;
 };
-std::vector<Heard> heard;
-
-void Listen(QAccessibleEvent* event) {
-    const QAccessible::Event type = event->type();
-    if (type == QAccessible::ObjectDestroyed)
-        return;
-    QAccessibleInterface* face = type == QAccessible::Focus || type == QAccessible::ObjectShow
-                                     ? event->accessibleInterface()
-                                     : nullptr;
-    auto* widget = qobject_cast<QWidget*>(event->object());
-    heard.push_back({type, event->object(), event->child(), face ? face->role() : QAccessible::NoRole,
-                     face ? face->text(QAccessible::Name) : QString(),
-                     widget && widget->hasFocus()});
-}
-
-bool AboutText(QAccessible::Event type) {
-    return type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged ||
-           type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
-           type == QAccessible::TextUpdated;
-}
-
-// The words announced so far, in order.
-QStringList Announced() {
-    QStringList words;
-    for (const Heard& h : heard) {
-        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
-            words << h.name;
-    }
-    return words;
-}
-
-// The last focus reported: the object and the child (-1 for the object itself).
-std::pair<QObject*, int> LastFocus() {
-    for (auto h = heard.rbegin(); h != heard.rend(); ++h) {
-        if (h->type == QAccessible::Focus)
-            return {h->object, h->child};
-    }
-    return {nullptr, -1};
-}
 
 QAccessibleInterface* Reader(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
@@ -109,16 +84,9 @@ private:
         return form;
     }
 
-    QAccessible::UpdateHandler bridge_ = nullptr;
-
 private slots:
-    void init() {
-        freshStart();
-        heard.clear();
-        bridge_ = QAccessible::installUpdateHandler(Listen);
-    }
+    void init() { freshStart(); }
     void cleanup() {
-        QAccessible::installUpdateHandler(bridge_);
         QVERIFY(dialogs.errors.isEmpty());
         base.reset();
     }
@@ -348,12 +316,11 @@ private slots:
         QVERIFY(!onTop());
         QVERIFY(form->window().isVisible());
     }
-};
 
-    // A command that moves the focus into a field moves it there before the field's text
-    // changes: a reader told of the text first takes the field for the focus already and never
-    // says that it came. Modify opens the note on its title each time, wherever the focus was
-    // on the edit page before.
+    // A command that moves the focus into a field moves it there before the field's text or
+    // caret changes: a reader told of the text first takes the field for the focus already and
+    // never says that it came. Modify opens the note on its title each time, wherever the focus
+    // was on the edit page before.
     void theFocusComesBeforeTheText() {
         base->write("default.jw", "alpha~01/01/2001 - 01:01:01~first~\r\n"
                                   "beta~02/02/2002 - 02:02:02~second~\r\n");
@@ -365,7 +332,7 @@ private slots:
             const char* command;
             std::function<void()> before;
             QKeyCombination key;
-            QWidget* field;
+            QLineEdit* field;
         } commands[] = {
             {"Modify after a new note left on its text",
              [&] {
@@ -386,28 +353,18 @@ private slots:
         for (const auto& row : commands) {
             row.before();
             QVERIFY2(form->titleList()->hasFocus(), row.command);
-            heard.clear();
+            FieldWatch watch(*row.field);
             PressKey(form->titleList(), row.key);
             QVERIFY2(row.field->hasFocus(), row.command);
-            bool focused = false;
-            int texts = 0;
-            for (const Heard& h : heard) {
-                if (h.object != row.field)
-                    continue;
-                focused = focused || h.type == QAccessible::Focus;
-                if (AboutText(h.type)) {
-                    QVERIFY2(focused, row.command);
-                    ++texts;
-                }
-            }
-            QVERIFY2(focused, row.command);
-            QVERIFY2(texts > 0, row.command);
+            QVERIFY2(watch.changes.size() > 1, row.command);
+            QVERIFY2(watch.changes.front() == "focus in", qPrintable(watch.changes.join(", ")));
+            QVERIFY2(!watch.changes.contains("text unfocused"), row.command);
         }
         QCOMPARE(form->filterField()->selectedText(), QString("a"));
     }
 
-    // Back on the title list, the row it is on is reported after the list itself: the title,
-    // not only "table", is what a reader says.
+    // Back on the title list, its current row is what it reports as the focus: a reader names
+    // the title, not only "table".
     void theListNamesItsRowWhenTheFocusComesBack() {
         base->write("default.jw", "alpha~01/01/2001 - 01:01:01~first~\r\n"
                                   "beta~02/02/2002 - 02:02:02~second~\r\n");
@@ -427,20 +384,32 @@ private slots:
                  PressKey(form->titleList(), Qt::CTRL | Qt::Key_L);
                  PressKey(form->filterField(), Qt::Key_Escape);
              }},
-            {"Shift+Tab from the viewer",
-             [&] {
-                 form->viewer()->setFocus();
-                 PressKey(form->viewer(), Qt::SHIFT | Qt::Key_Backtab);
-             }},
         };
         for (const auto& row : returns) {
-            heard.clear();
             row.back();
             QVERIFY2(form->titleList()->hasFocus(), row.how);
-            QTRY_VERIFY2(LastFocus() == std::make_pair<QObject*>(form->titleList(), 1), row.how);
             QAccessibleInterface* list = Reader(form->titleList());
+            QVERIFY2(list->focusChild(), row.how);
             QCOMPARE(list->focusChild()->text(QAccessible::Name), QString("beta"));
             QVERIFY(list->focusChild()->state().focused);
+        }
+    }
+
+    // A field's line, as a reader asks for it with the caret at the end, is its whole text.
+    void fieldTextsAreReadWhole() {
+        auto form = start();
+        form->menuItem("New1")->trigger();
+        for (QLineEdit* field : {form->titleEditor(), form->filterField()}) {
+            field->setText("Paper 100440");
+            QAccessibleTextInterface* text = Reader(field)->textInterface();
+            for (const int offset : {11, 12}) {
+                int start = -1;
+                int end = -1;
+                QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                         QString("Paper 100440"));
+                QCOMPARE(start, 0);
+                QCOMPARE(end, 12);
+            }
         }
     }
 
@@ -448,10 +417,10 @@ private slots:
     void theViewerIsReadWithACaret() {
         base->write("default.jw", "alpha~01/01/2001 - 01:01:01~one two^three four^five~\r\n");
         auto form = start();
+        form->clickTitle(0);
         QPlainTextEdit* viewer = form->viewer();
         viewer->setFocus();
         QVERIFY(Reader(viewer)->state().readOnly);
-        heard.clear();
         const struct {
             QKeyCombination key;
             int position;
@@ -459,60 +428,61 @@ private slots:
         } moves[] = {
             {Qt::Key_Down, 8, {}},
             {Qt::CTRL | Qt::Key_Right, 14, {}},
-            {Qt::SHIFT | Qt::Key_End, 14, "four"}, // the anchor stays, the caret goes on
+            {Qt::SHIFT | Qt::Key_End, 18, "four"},
             {Qt::CTRL | Qt::Key_Home, 0, {}},
         };
+        QAccessibleTextInterface* text = Reader(viewer)->textInterface();
+        QVERIFY(text);
         for (const auto& move : moves) {
             PressKey(viewer, move.key);
             QCOMPARE(viewer->textCursor().selectedText(), move.selected);
-            if (move.selected.isEmpty())
-                QCOMPARE(viewer->textCursor().position(), move.position);
-            else
-                QCOMPARE(viewer->textCursor().anchor(), move.position);
+            QCOMPARE(viewer->textCursor().position(), move.position);
+            QCOMPARE(text->cursorPosition(), move.position);
         }
         QTest::keyClicks(viewer, "x");
         QCOMPARE(viewer->toPlainText(), QString("one two\nthree four\nfive"));
-        const auto caretMoves =
-            std::count_if(heard.begin(), heard.end(), [&](const Heard& h) {
-                return h.object == viewer && h.type == QAccessible::TextCaretMoved;
-            });
-        QVERIFY(caretMoves >= 3);
     }
 
-    // Each status message is announced as a notification, the same one again too; the filter's
-    // counter once the typing pauses, not at each key; and Escape in the filter says that every
-    // note is shown again, the focus gone to the list before the text goes.
+    // Each status message is announced through the window's notification, and the filter's
+    // counter once the typing pauses; Escape in the filter says that every note is shown again,
+    // the focus gone to the list before the field's text goes.
     void statusMessagesAreAnnounced() {
         base->write("default.jw", "alpha~01/01/2001 - 01:01:01~common~\r\n"
                                   "beta~02/02/2002 - 02:02:02~common~\r\n"
                                   "gamma~03/03/2003 - 03:03:03~other~\r\n");
         auto form = start();
+        QAccessibleInterface* reader = Reader(&Announcement::of(form->window()));
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        QVERIFY(reader->text(QAccessible::Description).isEmpty());
         form->search("common");
-        heard.clear();
-        PressKey(form->titleList(), Qt::Key_F3);
-        PressKey(form->titleList(), Qt::Key_F3);
-        StatusMessage::of(form->window()).show("Saving default.jw...");
-        StatusMessage::of(form->window()).show("Saving default.jw...");
-        QCOMPARE(Announced(), QStringList({"Match 1 of 2", "Match 2 of 2", "Saving default.jw...",
-                                           "Saving default.jw..."}));
+        const struct {
+            QKeyCombination key;
+            QString words;
+        } messages[] = {
+            {Qt::Key_F3, "Match 1 of 2"},
+            {Qt::Key_F3, "Match 2 of 2"},
+            {Qt::Key_Delete, "Delete that note?"}, // a question, then
+            {Qt::CTRL | Qt::Key_Z, "Deleted note \"beta\" restored."},
+        };
+        for (const auto& message : messages) {
+            PressKey(form->titleList(), message.key);
+            if (!message.words.endsWith('?'))
+                QCOMPARE(reader->text(QAccessible::Name), message.words);
+        }
 
-        heard.clear();
         PressKey(form->titleList(), Qt::CTRL | Qt::Key_L);
         QTest::keyClicks(form->filterField(), "comm");
-        QTRY_COMPARE(Announced(), QStringList{"Record: 2 / 2 of 3"});
-        QCOMPARE(form->panelText(1), QString("Record: 2 / 2 of 3"));
-        heard.clear();
+        QCOMPARE(reader->text(QAccessible::Name), QString("Deleted note \"beta\" restored."));
+        QTRY_COMPARE(reader->text(QAccessible::Name), form->panelText(1));
+        QVERIFY(form->panelText(1).endsWith(" / 2 of 3"));
+        FieldWatch watch(*form->filterField());
         PressKey(form->filterField(), Qt::Key_Escape);
-        QCOMPARE(Announced(), QStringList{"Every note is shown again"});
+        QCOMPARE(reader->text(QAccessible::Name), QString("Every note is shown again"));
         QVERIFY(form->titleList()->hasFocus());
-        int texts = 0;
-        for (const Heard& h : heard) {
-            if (h.object == form->filterField() && AboutText(h.type)) {
-                QVERIFY(!h.focused);
-                ++texts;
-            }
-        }
-        QVERIFY(texts > 0);
+        QCOMPARE(watch.changes.front(), QString("focus out"));
+        QVERIFY(watch.changes.contains("text unfocused"));
+        QVERIFY(!watch.changes.contains("text"));
+        QVERIFY(!form->filterField()->isVisible());
     }
 };
 

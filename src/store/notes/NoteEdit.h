@@ -42,7 +42,8 @@ public:
     // The selected note goes to the editors for a change, unless it is longer than they hold
     // (titleChars: the title editor's length in UTF-16 units): the cut note would replace it.
     // starting runs once the note may be changed, before the editors are filled.
-    Start startModify(int titleChars, const std::function<void()>& starting = [] {});
+    Start startModify(
+        int titleChars, const std::function<void()>& starting = [] {});
     bool modifying() const { return record_ >= 0; }
 
     // Saves the note typed, each text in the file's encoding or none where it can't be held.

@@ -2,6 +2,7 @@
 #include "BrowsePage.h"
 
 #include "CommandGate.h"
+#include "FieldAccessible.h"
 #include "NoteStore.h"
 #include "ObjectNames.h"
 #include "TextViews.h"
@@ -17,6 +18,7 @@
 
 BrowsePage::BrowsePage(NoteStore& store, CommandGate& gate, QWidget* parent)
     : QWidget(parent), store_(store), gate_(gate) {
+    TellFieldsWhole();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

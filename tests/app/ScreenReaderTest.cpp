@@ -395,21 +395,36 @@ private slots:
         }
     }
 
-    // A field's line, as a reader asks for it with the caret at the end, is its whole text.
+    // A field's text is one run of attributes, as a reader joins them to cut out the line it
+    // speaks: the toolkit's own runs of no length lost the last character. The field is still
+    // read, chosen and changed through the same face.
     void fieldTextsAreReadWhole() {
         auto form = start();
         form->menuItem("New1")->trigger();
-        for (QLineEdit* field : {form->titleEditor(), form->filterField()}) {
+        for (QLineEdit* field :
+             {form->titleEditor(), form->filterField(), &form->searchDialog().textField()}) {
             field->setText("Paper 100440");
-            QAccessibleTextInterface* text = Reader(field)->textInterface();
-            for (const int offset : {11, 12}) {
+            QAccessibleInterface* reader = Reader(field);
+            QCOMPARE(reader->role(), QAccessible::EditableText);
+            QVERIFY(reader->state().editable);
+            QCOMPARE(reader->text(QAccessible::Value), QString("Paper 100440"));
+            QAccessibleTextInterface* text = reader->textInterface();
+            for (const int offset : {0, 11}) {
                 int start = -1;
                 int end = -1;
+                QCOMPARE(text->attributes(offset, &start, &end), QString());
+                QCOMPARE(std::pair(start, end), std::pair(0, 12));
                 QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
                          QString("Paper 100440"));
-                QCOMPARE(start, 0);
-                QCOMPARE(end, 12);
             }
+            text->setSelection(0, 6, 12);
+            QCOMPARE(field->selectedText(), QString("100440"));
+            int start = -1;
+            int end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(6, 12));
+            reader->editableTextInterface()->replaceText(0, 5, "Note");
+            QCOMPARE(field->text(), QString("Note 100440"));
         }
     }
 

@@ -5,6 +5,7 @@
 #include "RecordLine.h"
 #include "StatusMessage.h"
 #include "TextCodec.h"
+#include "TitleListView.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,10 +48,13 @@ void TitleFilter::open() {
     field_.selectAll();
 }
 
-// The focus leaves before the text goes, which a reader would tell as a deletion.
+// The focus, and the list's row, are told before the text goes: a reader that took the text's
+// going for a change in the field would say "Selection deleted.".
 void TitleFilter::close() {
     counterPause_.stop();
     list_.setFocus();
+    if (auto* titles = qobject_cast<TitleListView*>(&list_))
+        titles->tellCurrentRow();
     const bool filtered = model_.filtered();
     field_.clear();
     field_.hide();

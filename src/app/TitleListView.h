@@ -12,9 +12,9 @@ class TitleListView : public TitleView {
 public:
     explicit TitleListView(QWidget* parent = nullptr);
 
+    // Tells screen readers the row the view is on as the focus, when the view has it.
+    void tellCurrentRow();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
-
-private:
-    void tellCurrentRow();
 };

@@ -18,6 +18,7 @@
 
 BrowsePage::BrowsePage(NoteStore& store, CommandGate& gate, QWidget* parent)
     : QWidget(parent), store_(store), gate_(gate) {
+    // Before the filter field is made: the toolkit makes a field's face at its first change.
     TellFieldsWhole();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

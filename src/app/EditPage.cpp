@@ -2,6 +2,7 @@
 #include "EditPage.h"
 
 #include "CommandGate.h"
+#include "FieldAccessible.h"
 #include "ObjectNames.h"
 #include "TextCodec.h"
 #include "TextViews.h"
@@ -43,6 +44,8 @@ QAction* PageCommand(QWidget& page, QToolButton& button, const QString& text,
 
 EditPage::EditPage(NoteStore& store, Dialogs& dialogs, CommandGate& gate, QWidget* parent)
     : QWidget(parent), store_(store), dialogs_(dialogs), gate_(gate), edit_(store) {
+    // Before the title field is made: the toolkit makes a field's face at its first change.
+    TellFieldsWhole();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

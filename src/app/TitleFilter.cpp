@@ -48,8 +48,8 @@ void TitleFilter::open() {
     field_.selectAll();
 }
 
-// The focus, and the list's row, are told before the text goes: a reader that took the text's
-// going for a change in the field would say "Selection deleted.".
+// The focus, and the list's row, are told before the text goes, and last: a reader that took
+// the text's going for a change in the field would say "Selection deleted.".
 void TitleFilter::close() {
     counterPause_.stop();
     list_.setFocus();

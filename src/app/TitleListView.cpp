@@ -188,10 +188,18 @@ TitleListView::TitleListView(QWidget* parent) : TitleView(parent) {
 // stays on the last one it hears.
 void TitleListView::focusInEvent(QFocusEvent* event) {
     TitleView::focusInEvent(event);
-    QMetaObject::invokeMethod(this, &TitleListView::tellCurrentRow, Qt::QueuedConnection);
+    rowToTell_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (rowToTell_)
+                tellCurrentRow();
+        },
+        Qt::QueuedConnection);
 }
 
 void TitleListView::tellCurrentRow() {
+    rowToTell_ = false;
     const QModelIndex current = currentIndex();
     if (hasFocus() && current.isValid()) {
         QAccessibleEvent focus(this, QAccessible::Focus);

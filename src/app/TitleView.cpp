@@ -242,12 +242,7 @@ void TitleView::currentChanged(const QModelIndex& current, const QModelIndex& pr
     QAbstractItemView::currentChanged(current, previous);
 }
 
-// A row chosen with the focus here is told as the focus before anything the choice changes (the
-// viewer's note, the panels): a screen reader speaks the title without first going through all
-// that. The current row, which follows, is told again, and a reader stays where it is.
 void TitleView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
-    if (hasFocus())
-        tellAssistiveTools(QAccessible::Focus, selected.indexes().value(0));
     tellAssistiveTools(QAccessible::SelectionAdd, selected.indexes().value(0));
     tellAssistiveTools(QAccessible::SelectionRemove, deselected.indexes().value(0));
     QAbstractItemView::selectionChanged(selected, deselected);

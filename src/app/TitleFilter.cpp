@@ -48,19 +48,20 @@ void TitleFilter::open() {
     field_.selectAll();
 }
 
-// The focus, and the list's row, are told before the text goes, and last: a reader that took
-// the text's going for a change in the field would say "Selection deleted.".
+// Every note is shown again, then the focus and the list's row are told, and last the text
+// goes: Orca acts on the last focus it was told of, and took the text's going for a change in
+// the field it still thought had the focus ("Selection deleted.").
 void TitleFilter::close() {
     counterPause_.stop();
-    list_.setFocus();
-    if (auto* titles = qobject_cast<TitleListView*>(&list_))
-        titles->tellCurrentRow();
     const bool filtered = model_.filtered();
-    field_.clear();
-    field_.hide();
     needle_.clear();
     lists_.reset();
     showAll();
+    list_.setFocus();
+    if (auto* titles = qobject_cast<TitleListView*>(&list_))
+        titles->tellCurrentRow();
+    field_.clear();
+    field_.hide();
     if (filtered)
         say(QStringLiteral("Every note is shown again"));
 }

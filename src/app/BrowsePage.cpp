@@ -2,6 +2,7 @@
 #include "BrowsePage.h"
 
 #include "CommandGate.h"
+#include "FieldAccessible.h"
 #include "NoteStore.h"
 #include "ObjectNames.h"
 #include "TextViews.h"
@@ -17,6 +18,8 @@
 
 BrowsePage::BrowsePage(NoteStore& store, CommandGate& gate, QWidget* parent)
     : QWidget(parent), store_(store), gate_(gate) {
+    // Before the filter field is made: the toolkit makes a field's face at its first change.
+    TellFieldsWhole();
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -43,6 +46,9 @@ BrowsePage::BrowsePage(NoteStore& store, CommandGate& gate, QWidget* parent)
             &BrowsePage::followUser);
     viewer_ = MakeTextView(splitter, QStringLiteral("Note"));
     viewer_->setReadOnly(true);
+    // A caret that keys move, and select with, still read-only: a screen reader reads the note
+    // line by line and word by word as it moves.
+    viewer_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     connect(titles_, &TitleListModel::modelReset, this, &BrowsePage::hintWhenEmpty);
     connect(titles_, &TitleListModel::rowsInserted, this, &BrowsePage::hintWhenEmpty);
     connect(titles_, &TitleListModel::rowsRemoved, this, &BrowsePage::hintWhenEmpty);

@@ -2,6 +2,7 @@
 #include "EditPage.h"
 
 #include "CommandGate.h"
+#include "FieldAccessible.h"
 #include "ObjectNames.h"
 #include "OutsideNotes.h"
 #include "TextCodec.h"
@@ -47,6 +48,8 @@ QAction* PageCommand(QWidget& page, QToolButton& button, const QString& text,
 
 EditPage::EditPage(NoteStore& store, Dialogs& dialogs, CommandGate& gate, QWidget* parent)
     : QWidget(parent), store_(store), dialogs_(dialogs), gate_(gate), edit_(store) {
+    // Before the title field is made: the toolkit makes a field's face at its first change.
+    TellFieldsWhole();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -116,11 +119,21 @@ void EditPage::showSaveFor(bool modification) {
     save_->setAccessibleName(hint);
 }
 
-void EditPage::open(bool commandsFirst) {
+// The page shows and the title takes the focus before the editors are filled: a screen reader
+// that hears of a field's text before the focus comes takes the field for the focus already,
+// and never says that it came. The page's focus goes to its first field each time, not to the
+// one it had last.
+void EditPage::openPage(bool commandsFirst) {
+    if (QWidget* last = focusWidget())
+        last->clearFocus();
+    emit opening(commandsFirst);
+    title_->setFocus();
+}
+
+void EditPage::filled() {
     // What the editors hold now is no one's work yet.
     title_->setModified(false);
     body_->document()->setModified(false);
-    emit opening(commandsFirst);
 }
 
 void EditPage::close() {
@@ -129,24 +142,27 @@ void EditPage::close() {
 
 void EditPage::newNote() {
     showSaveFor(false);
+    edit_.startNew();
+    openPage(false);
     title_->clear();
     body_->clear();
-    edit_.startNew();
-    open(false);
-    title_->setFocus();
+    filled();
 }
 
 void EditPage::modifyNote() {
     gate_.run([&] {
-        switch (edit_.startModify(title_->maxLength())) {
+        const auto starting = [&] {
+            showSaveFor(true);
+            openPage(true);
+        };
+        switch (edit_.startModify(title_->maxLength(), starting)) {
         case NoteEdit::Start::NoSelection:
             return;
         case NoteEdit::Start::TooLong:
             warn(QStringLiteral("This note is too long to be edited here; it stays as it is."));
             return;
         case NoteEdit::Start::Started:
-            showSaveFor(true);
-            open(true);
+            filled();
         }
     });
 }
@@ -265,9 +281,10 @@ void EditPage::keepDraft() {
 
 void EditPage::restoreDraft(const JournalDraft& draft) {
     showSaveFor(edit_.restore(draft));
-    open(true);
+    openPage(true);
     title_->setText(ToQt(draft.title, store_.encoding()));
     body_->setPlainText(ToEditorText(draft.body, store_.encoding()));
+    filled();
     // Not saved yet: closing asks about it.
     title_->setModified(true);
     placeCursor(draft.cursor);

@@ -65,7 +65,8 @@ signals:
     void noteDropped();
 
 private:
-    void open(bool commandsFirst);
+    void openPage(bool commandsFirst);
+    void filled();
     void close();
     void showSaveFor(bool modification);
     void takeStep(bool undo);

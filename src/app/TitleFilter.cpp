@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleFilter.h"
 
+#include "Announcement.h"
 #include "PrimaryFold.h"
 #include "RecordLine.h"
 #include "StatusMessage.h"
 #include "TextCodec.h"
+#include "TitleListView.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,6 +25,9 @@ TitleFilter::TitleFilter(NoteStore& store, TitleListModel& model, QListView& lis
     field_.hide();
     field_.installEventFilter(this);
     connect(&field_, &QLineEdit::textEdited, this, &TitleFilter::textEdited);
+    counterPause_.setSingleShot(true);
+    counterPause_.setInterval(700);
+    connect(&counterPause_, &QTimer::timeout, this, &TitleFilter::sayCounter);
     // A load or a new database replaces the lists: the search stops before their lines go, and
     // filters the new ones once they are all there.
     connect(&model_, &TitleListModel::replacing, this, [this] {
@@ -36,24 +41,53 @@ TitleFilter::TitleFilter(NoteStore& store, TitleListModel& model, QListView& lis
 
 TitleFilter::~TitleFilter() = default;
 
+// The focus first: a reader that hears of the text chosen before the focus comes takes the
+// field for the focus already, and never says that it came.
 void TitleFilter::open() {
     field_.show();
-    field_.selectAll();
     field_.setFocus();
+    field_.selectAll();
 }
 
+// Every note is shown again, then the focus and the list's row are told, and last the text
+// goes: Orca acts on the last focus it was told of, and took the text's going for a change in
+// the field it still thought had the focus ("Selection deleted.").
 void TitleFilter::close() {
-    field_.clear();
-    field_.hide();
+    counterPause_.stop();
+    const bool filtered = model_.filtered();
     needle_.clear();
     lists_.reset();
     showAll();
+    list_.setFocus();
+    if (auto* titles = qobject_cast<TitleListView*>(&list_))
+        titles->tellCurrentRow();
+    field_.clear();
+    field_.hide();
+    if (filtered)
+        say(QStringLiteral("Every note is shown again"));
+}
+
+void TitleFilter::say(const QString& words) {
+    if (auto* window = qobject_cast<QMainWindow*>(field_.window()))
+        Announcement::of(*window).say(words);
+}
+
+// Once the typing pauses, not at each key, and the list of the last key is shown.
+void TitleFilter::sayCounter() {
+    if (shownTicket_ != ticket_ || !field_.isVisible())
+        return;
+    if (!model_.filtered()) {
+        say(QStringLiteral("Every note is shown"));
+        return;
+    }
+    say(QString::fromStdString(FilteredCounter(model_.rowOf(store_.titles().selected()),
+                                               model_.rowCount(), store_.records().count())));
 }
 
 void TitleFilter::showAll() {
     searching_.stop();
     filter_.reset();
-    ++ticket_;
+    shownTicket_ = ++ticket_;
     if (model_.filtered()) {
         model_.setFilter(nullptr);
         store_.UpdateCounter();
@@ -76,6 +110,7 @@ void TitleFilter::textEdited() {
     const std::string needle = PrimaryFold(TrimBlanks(FromQt(field_.text())));
     if (needle == needle_)
         return;
+    counterPause_.start();
     needle_ = needle;
     if (needle_.empty())
         showAll();
@@ -124,7 +159,9 @@ void TitleFilter::show(const TitleListModel::Positions& positions, std::uint64_t
     model_.setFilter(positions);
     KeepSelectionShown(store_, model_);
     store_.UpdateCounter();
+    shownTicket_ = ticket;
     emit shown();
+    counterPause_.start();
 }
 
 bool TitleFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -134,7 +171,6 @@ bool TitleFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (key->key()) {
     case Qt::Key_Escape:
         close();
-        list_.setFocus();
         return true;
     case Qt::Key_Down:
     case Qt::Key_Return:

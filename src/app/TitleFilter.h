@@ -7,6 +7,7 @@
 #include "TitleListModel.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +33,8 @@ public:
 
     // Shows the field, its text chosen, with the focus.
     void open();
-    // Empties and hides the field and shows every note again, keeping the selected one.
+    // Empties and hides the field and shows every note again, keeping the selected one; the
+    // focus goes to the list.
     void close();
     // The field's text as the filter takes it (trimmed, folded, in UTF-8), empty when it filters
     // none.
@@ -61,6 +63,9 @@ private:
     void post();
     void show(const TitleListModel::Positions& positions, std::uint64_t ticket);
     void showAll();
+    // Tells a screen reader the words, or how many notes the list now shows.
+    void say(const QString& words);
+    void sayCounter();
 
     NoteStore& store_;
     TitleListModel& model_;
@@ -71,6 +76,9 @@ private:
     std::uint64_t generation_ = 0;
     // Each search posted has its ticket; a result is shown only for the latest one.
     std::uint64_t ticket_ = 0;
+    std::uint64_t shownTicket_ = 0;
+    // From the last key, or the last list shown, to the counter spoken.
+    QTimer counterPause_;
     // Used by the searching thread only, or while it stops.
     std::unique_ptr<NoteFilter> filter_;
     std::uint64_t filterGeneration_ = 0;

@@ -183,11 +183,25 @@ TitleListView::TitleListView(QWidget* parent) : TitleView(parent) {
         (QAccessible::installFactory(MakeAccessible), true);
 }
 
-// The view itself takes the focus; readers are told the row it is on, as when it moves.
+// The view itself takes the focus; readers are told the row it is on, as when it moves. Told
+// after the view's own focus, which the toolkit reports once this event is handled: a reader
+// stays on the last one it hears.
 void TitleListView::focusInEvent(QFocusEvent* event) {
     TitleView::focusInEvent(event);
+    rowToTell_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (rowToTell_)
+                tellCurrentRow();
+        },
+        Qt::QueuedConnection);
+}
+
+void TitleListView::tellCurrentRow() {
+    rowToTell_ = false;
     const QModelIndex current = currentIndex();
-    if (QAccessible::isActive() && current.isValid()) {
+    if (hasFocus() && current.isValid()) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(current.row());
         QAccessible::updateAccessibility(&focus);

@@ -12,6 +12,14 @@ class TitleListView : public TitleView {
 public:
     explicit TitleListView(QWidget* parent = nullptr);
 
+    // Tells screen readers the row the view is on as the focus, when the view has it, now
+    // rather than after the focus came. Orca acts on the last focus it was told of and skips
+    // the others: told again later, the row would be spoken after what came between.
+    void tellCurrentRow();
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool rowToTell_ = false;
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusMessage.h"
 
+#include "Announcement.h"
+
 #include <QLayout>
 #include <QMainWindow>
 #include <QStatusBar>
 
-StatusMessage::StatusMessage(QWidget* parent) : QLabel(parent) {
+StatusMessage::StatusMessage(QWidget* parent, Announcement& announcement)
+    : QLabel(parent), announcement_(announcement) {
     setObjectName(QStringLiteral("StatusMessage"));
     setAccessibleDescription(QStringLiteral("Status message"));
     setIndent(6);
@@ -23,13 +26,16 @@ StatusMessage& StatusMessage::of(QMainWindow& window) {
     QStatusBar* bar = window.statusBar();
     if (auto* message = bar->findChild<StatusMessage*>(QString(), Qt::FindDirectChildrenOnly))
         return *message;
-    auto* message = new StatusMessage(bar);
+    auto* message = new StatusMessage(bar, Announcement::of(window));
     bar->addWidget(message, 1);
     return *message;
 }
 
 void StatusMessage::show(const QString& text) {
     expiry_.stop();
+    // Spoken each time, the same message again too: whoever hears it can't see it come again.
+    if (!text.isEmpty())
+        announcement_.say(text);
     if (text == this->text())
         return;
     QWidget* bar = parentWidget();

@@ -4,12 +4,13 @@
 #include <QLabel>
 #include <QTimer>
 
+class Announcement;
 class QMainWindow;
 
 // A message in a window's status bar in place of its other labels (the panels), for as long as
 // it is shown.
 // A label, not the status bar's own message, which is only painted: assistive tools read the
-// label's text as its name, and hear of every change.
+// label's text as its name; the window's announcement speaks each message.
 class StatusMessage : public QLabel {
     Q_OBJECT
 
@@ -27,7 +28,8 @@ signals:
     void changed(const QString& text);
 
 private:
-    explicit StatusMessage(QWidget* parent);
+    StatusMessage(QWidget* parent, Announcement& announcement);
 
+    Announcement& announcement_;
     QTimer expiry_;
 };

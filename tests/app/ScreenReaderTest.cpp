@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
+#include "Announcement.h"
 #include "BaseFolder.h"
 #include "FakeDialogs.h"
 #include "FakeShellOpener.h"
@@ -23,6 +24,33 @@
 #include <memory>
 
 namespace {
+
+// The order in which a field takes the focus and its text or caret change: the toolkit tells a
+// screen reader of each as it happens.
+class FieldWatch : public QObject {
+public:
+    explicit FieldWatch(QLineEdit& field) : field_(field), focused_(field.hasFocus()) {
+        field.installEventFilter(this);
+        const auto changed = [this] { changes << (focused_ ? "text" : "text unfocused"); };
+        connect(&field, &QLineEdit::textChanged, this, changed);
+        connect(&field, &QLineEdit::selectionChanged, this, changed);
+        connect(&field, &QLineEdit::cursorPositionChanged, this, changed);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &field_ &&
+            (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+            focused_ = event->type() == QEvent::FocusIn;
+            changes << (focused_ ? "focus in" : "focus out");
+        }
+        return false;
+    }
+
+    QStringList changes;
+
+private:
+    QLineEdit& field_;
+    bool focused_;
+};
 
 QAccessibleInterface* Reader(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
@@ -287,6 +315,189 @@ private slots:
         form->button("ToolbarButton978")->toggle();
         QVERIFY(!onTop());
         QVERIFY(form->window().isVisible());
+    }
+
+    // A command that moves the focus into a field moves it there before the field's text or
+    // caret changes: a reader told of the text first takes the field for the focus already and
+    // never says that it came. Modify opens the note on its title each time, wherever the focus
+    // was on the edit page before.
+    void theFocusComesBeforeTheText() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~first~\r\n"
+                                  "beta~02/02/2002 - 02:02:02~second~\r\n");
+        auto form = start();
+        PressKey(form->titleList(), Qt::CTRL | Qt::Key_L);
+        QTest::keyClicks(form->filterField(), "a");
+        PressKey(form->filterField(), Qt::Key_Down);
+        const struct {
+            const char* command;
+            std::function<void()> before;
+            QKeyCombination key;
+            QLineEdit* field;
+        } commands[] = {
+            {"Modify after a new note left on its text",
+             [&] {
+                 form->menuItem("New1")->trigger();
+                 QTest::keyClicks(form->titleEditor(), "gamma");
+                 form->bodyEditor()->setFocus();
+                 QTest::keyClicks(form->bodyEditor(), "third");
+                 form->saveNoteButton()->click();
+             },
+             Qt::Key_F2, form->titleEditor()},
+            {"New note after a Modify", [&] { PressKey(form->titleEditor(), Qt::Key_Escape); },
+             Qt::CTRL | Qt::Key_N, form->titleEditor()},
+            {"Modify again", [&] { PressKey(form->titleEditor(), Qt::Key_Escape); }, Qt::Key_F2,
+             form->titleEditor()},
+            {"the filter holding text", [&] { PressKey(form->titleEditor(), Qt::Key_Escape); },
+             Qt::CTRL | Qt::Key_L, form->filterField()},
+        };
+        for (const auto& row : commands) {
+            row.before();
+            QVERIFY2(form->titleList()->hasFocus(), row.command);
+            FieldWatch watch(*row.field);
+            PressKey(form->titleList(), row.key);
+            QVERIFY2(row.field->hasFocus(), row.command);
+            QVERIFY2(watch.changes.size() > 1, row.command);
+            QVERIFY2(watch.changes.front() == "focus in", qPrintable(watch.changes.join(", ")));
+            QVERIFY2(!watch.changes.contains("text unfocused"), row.command);
+        }
+        QCOMPARE(form->filterField()->selectedText(), QString("a"));
+    }
+
+    // Back on the title list, its current row is what it reports as the focus: a reader names
+    // the title, not only "table".
+    void theListNamesItsRowWhenTheFocusComesBack() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~first~\r\n"
+                                  "beta~02/02/2002 - 02:02:02~second~\r\n");
+        auto form = start();
+        form->clickTitle(1);
+        const struct {
+            const char* how;
+            std::function<void()> back;
+        } returns[] = {
+            {"a cancelled Modify",
+             [&] {
+                 PressKey(form->titleList(), Qt::Key_F2);
+                 PressKey(form->titleEditor(), Qt::Key_Escape);
+             }},
+            {"Escape in the filter",
+             [&] {
+                 PressKey(form->titleList(), Qt::CTRL | Qt::Key_L);
+                 PressKey(form->filterField(), Qt::Key_Escape);
+             }},
+        };
+        for (const auto& row : returns) {
+            row.back();
+            QVERIFY2(form->titleList()->hasFocus(), row.how);
+            QAccessibleInterface* list = Reader(form->titleList());
+            QVERIFY2(list->focusChild(), row.how);
+            QCOMPARE(list->focusChild()->text(QAccessible::Name), QString("beta"));
+            QVERIFY(list->focusChild()->state().focused);
+        }
+    }
+
+    // A field's text is one run of attributes, as a reader joins them to cut out the line it
+    // speaks: the toolkit's own runs of no length lost the last character. The field is still
+    // read, chosen and changed through the same face.
+    void fieldTextsAreReadWhole() {
+        auto form = start();
+        form->menuItem("New1")->trigger();
+        for (QLineEdit* field :
+             {form->titleEditor(), form->filterField(), &form->searchDialog().textField()}) {
+            field->setText("Paper 100440");
+            QAccessibleInterface* reader = Reader(field);
+            QCOMPARE(reader->role(), QAccessible::EditableText);
+            QVERIFY(reader->state().editable);
+            QCOMPARE(reader->text(QAccessible::Value), QString("Paper 100440"));
+            QAccessibleTextInterface* text = reader->textInterface();
+            for (const int offset : {0, 11}) {
+                int start = -1;
+                int end = -1;
+                QCOMPARE(text->attributes(offset, &start, &end), QString());
+                QCOMPARE(std::pair(start, end), std::pair(0, 12));
+                QCOMPARE(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                         QString("Paper 100440"));
+            }
+            text->setSelection(0, 6, 12);
+            QCOMPARE(field->selectedText(), QString("100440"));
+            int start = -1;
+            int end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(std::pair(start, end), std::pair(6, 12));
+            reader->editableTextInterface()->replaceText(0, 5, "Note");
+            QCOMPARE(field->text(), QString("Note 100440"));
+        }
+    }
+
+    // The viewer has a caret that keys move and select with, and takes no text.
+    void theViewerIsReadWithACaret() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~one two^three four^five~\r\n");
+        auto form = start();
+        form->clickTitle(0);
+        QPlainTextEdit* viewer = form->viewer();
+        viewer->setFocus();
+        QVERIFY(Reader(viewer)->state().readOnly);
+        const struct {
+            QKeyCombination key;
+            int position;
+            QString selected;
+        } moves[] = {
+            {Qt::Key_Down, 8, {}},
+            {Qt::CTRL | Qt::Key_Right, 14, {}},
+            {Qt::SHIFT | Qt::Key_End, 18, "four"},
+            {Qt::CTRL | Qt::Key_Home, 0, {}},
+        };
+        QAccessibleTextInterface* text = Reader(viewer)->textInterface();
+        QVERIFY(text);
+        for (const auto& move : moves) {
+            PressKey(viewer, move.key);
+            QCOMPARE(viewer->textCursor().selectedText(), move.selected);
+            QCOMPARE(viewer->textCursor().position(), move.position);
+            QCOMPARE(text->cursorPosition(), move.position);
+        }
+        QTest::keyClicks(viewer, "x");
+        QCOMPARE(viewer->toPlainText(), QString("one two\nthree four\nfive"));
+    }
+
+    // Each status message is announced through the window's notification, and the filter's
+    // counter once the typing pauses; Escape in the filter says that every note is shown again,
+    // the focus gone to the list before the field's text goes.
+    void statusMessagesAreAnnounced() {
+        base->write("default.jw", "alpha~01/01/2001 - 01:01:01~common~\r\n"
+                                  "beta~02/02/2002 - 02:02:02~common~\r\n"
+                                  "gamma~03/03/2003 - 03:03:03~other~\r\n");
+        auto form = start();
+        QAccessibleInterface* reader = Reader(&Announcement::of(form->window()));
+        QCOMPARE(reader->role(), QAccessible::Notification);
+        QVERIFY(reader->text(QAccessible::Description).isEmpty());
+        form->search("common");
+        const struct {
+            QKeyCombination key;
+            QString words;
+        } messages[] = {
+            {Qt::Key_F3, "Match 1 of 2"},
+            {Qt::Key_F3, "Match 2 of 2"},
+            {Qt::Key_Delete, "Delete that note?"}, // a question, then
+            {Qt::CTRL | Qt::Key_Z, "Deleted note \"beta\" restored."},
+        };
+        for (const auto& message : messages) {
+            PressKey(form->titleList(), message.key);
+            if (!message.words.endsWith('?'))
+                QCOMPARE(reader->text(QAccessible::Name), message.words);
+        }
+
+        PressKey(form->titleList(), Qt::CTRL | Qt::Key_L);
+        QTest::keyClicks(form->filterField(), "comm");
+        QCOMPARE(reader->text(QAccessible::Name), QString("Deleted note \"beta\" restored."));
+        QTRY_COMPARE(reader->text(QAccessible::Name), form->panelText(1));
+        QVERIFY(form->panelText(1).endsWith(" / 2 of 3"));
+        FieldWatch watch(*form->filterField());
+        PressKey(form->filterField(), Qt::Key_Escape);
+        QCOMPARE(reader->text(QAccessible::Name), QString("Every note is shown again"));
+        QVERIFY(form->titleList()->hasFocus());
+        QCOMPARE(watch.changes.front(), QString("focus out"));
+        QVERIFY(watch.changes.contains("text unfocused"));
+        QVERIFY(!watch.changes.contains("text"));
+        QVERIFY(!form->filterField()->isVisible());
     }
 };
 

@@ -61,7 +61,7 @@ std::size_t EditorUnits(std::string_view text, TextEncoding encoding) {
 
 } // namespace
 
-NoteEdit::Start NoteEdit::startModify(int titleChars) {
+NoteEdit::Start NoteEdit::startModify(int titleChars, const std::function<void()>& starting) {
     const int record = store_.recordAt(store_.titles().selected(), NoteStore::RecordOf::Edited);
     if (record < 0)
         return Start::NoSelection;
@@ -73,6 +73,7 @@ NoteEdit::Start NoteEdit::startModify(int titleChars) {
         EditorUnits(title, store_.encoding()) > chars)
         return Start::TooLong;
     record_ = record;
+    starting();
     store_.LoadNoteIntoEditor(record);
     return Start::Started;
 }

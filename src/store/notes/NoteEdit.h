@@ -5,6 +5,7 @@
 #include "NoteStore.h"
 #include "RecordLine.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,9 @@ public:
     enum class Start { Started, NoSelection, TooLong };
     // The selected note goes to the editors for a change, unless it is longer than they hold
     // (titleChars: the title editor's length in UTF-16 units): the cut note would replace it.
-    Start startModify(int titleChars);
+    // starting runs once the note may be changed, before the editors are filled.
+    Start startModify(
+        int titleChars, const std::function<void()>& starting = [] {});
     bool modifying() const { return record_ >= 0; }
 
     // Saves the note typed, each text in the file's encoding or none where it can't be held.

@@ -299,12 +299,7 @@ FileStamp AtomicFile::commit() {
     if (!backup_.empty() && FolderOf(backup_) != FolderOf(target_))
         SyncFolder(FolderOf(backup_));
     forgetMarks();
-    // The rename set the file's change time: the stamp is the renamed file's, while it is ours.
-    const FileStamp written = StampOf(info);
-    const std::optional<FileStamp> renamed = StampOf(target_);
-    return renamed && renamed->device == written.device && renamed->inode == written.inode
-               ? *renamed
-               : written;
+    return StampOf(info);
 }
 
 void AtomicFile::discard() {

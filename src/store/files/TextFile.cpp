@@ -126,10 +126,8 @@ int OpenRegularFile(const std::string& path, FileOps& ops) {
 }
 
 FileStamp StampOf(const struct stat& info) {
-    const auto ns = [](const timespec& time) {
-        return static_cast<long long>(time.tv_sec) * 1000000000 + time.tv_nsec;
-    };
-    return {info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
+    return {info.st_dev, info.st_ino, info.st_size,
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 namespace {

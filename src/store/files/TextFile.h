@@ -50,8 +50,6 @@ struct FileStamp {
     ino_t inode = 0;
     off_t size = 0;
     long long modifiedNs = 0;
-    // The inode's change time: a program can set the modification time back, never this.
-    long long changedNs = 0;
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const struct stat& info);

@@ -11,10 +11,9 @@
 #include "FindController.h"
 #include "HistoryCommands.h"
 #include "HistorySettings.h"
-#include "NotesHolding.h"
 #include "ObjectNames.h"
 #include "OutputCommands.h"
-#include "OutsideNotes.h"
+#include "OutsideRequests.h"
 #include "ProgramIdentity.h"
 #include "SearchDialog.h"
 #include "SettingsDialog.h"
@@ -65,6 +64,9 @@ MainWindow::MainWindow(Dialogs& dialogs, std::unique_ptr<Collator> collator, She
                                limits_, (*commands_)[CommandActions::Search]);
     output_ = new OutputCommands(store_, dialogs_, shell, *gate_, *this, limits_);
     history_ = new HistoryCommands(store_, session_, dialogs_, *gate_, *this);
+    outside_ = std::make_unique<OutsideRequests>(
+        store_, session_, *gate_, *find_, prompts_,
+        OutsideRequests::Window{[this] { bringForward(); }, [this] { startNewNote(); }});
     tray_ = new TrayIcon(this);
     tray_->Hint = QStringLiteral("Jotwell");
     tray_->Icon = windowIcon();
@@ -140,47 +142,6 @@ void MainWindow::startNewNote() {
     bringForward();
     if (!editPage_->editing() && !gate_->running())
         (*commands_)[CommandActions::NewNote].trigger();
-}
-
-ChannelReply MainWindow::answer(const ChannelRequest& request) {
-    switch (request.kind) {
-    case ChannelRequest::Kind::Show:
-        bringForward();
-        break;
-    case ChannelRequest::Kind::NewNote:
-        startNewNote();
-        break;
-    case ChannelRequest::Kind::Add:
-        return addFromOutside(ToQt(request.arguments[0]), ToQt(request.arguments[1]));
-    case ChannelRequest::Kind::Search: {
-        const std::optional<std::string> needle =
-            SearchNeedle(ToQt(request.arguments[0]), store_.encoding());
-        if (needle && needle->empty())
-            return {2, "jotwell: The text to search for is blank.\n"};
-        if (!needle)
-            return {1, {}};
-        return FoundTitles(TitlesHolding(store_.records(), *needle), store_.encoding());
-    }
-    }
-    return {};
-}
-
-// A note added by another Jotwell joins the list unsaved, and the journal keeps it.
-ChannelReply MainWindow::addFromOutside(const QString& title, const QString& body) {
-    if (gate_->running())
-        return {1, "jotwell: The running Jotwell is busy with a command; the note was not added. "
-                   "Try again once it is done.\n"};
-    QString warning;
-    if (!gate_->run([&] { warning = AddNewNote(store_, title, body); }))
-        return {1, "jotwell: The note was not added; the running Jotwell says why.\n"};
-    if (!warning.isEmpty())
-        return {1, "jotwell: " + FromQt(warning) + "\n"};
-    find_->notesChanged();
-    const QString shown = title.size() > 60 ? title.left(60) + QStringLiteral("…") : title;
-    prompts_.showStatus(QStringLiteral("\"%1\" was added from the command line; save to keep "
-                                       "it in %2.")
-                            .arg(shown, ToQt(session_.name())));
-    return {0, {}};
 }
 
 // Each command goes to its owner; the database commands run through the gate.

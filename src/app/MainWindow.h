@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "ChannelMessage.h"
 #include "Collator.h"
 #include "Database.h"
 #include "NoteStore.h"
@@ -23,6 +22,7 @@ class EditPage;
 class FindController;
 class HistoryCommands;
 class OutputCommands;
+class OutsideRequests;
 class QLabel;
 class QStackedWidget;
 class SearchDialog;
@@ -62,7 +62,7 @@ public:
     // stays as it is.
     void startNewNote();
     // What another Jotwell of this folder asks.
-    ChannelReply answer(const ChannelRequest& request);
+    OutsideRequests& outsideRequests() { return *outside_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -82,7 +82,6 @@ private:
 
     void createStatusBar();
     void createTrayMenu();
-    ChannelReply addFromOutside(const QString& title, const QString& body);
     void connectCommands();
     void enterEditMode(bool commandsFirst);
     void leaveEditMode();
@@ -104,6 +103,7 @@ private:
     FindController* find_ = nullptr;
     OutputCommands* output_ = nullptr;
     HistoryCommands* history_ = nullptr;
+    std::unique_ptr<OutsideRequests> outside_;
     QLabel* panels_[3] = {};
     TrayIcon* tray_ = nullptr;
     SearchDialog* searchDialog_ = nullptr;

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "DisplayPlatform.h"
 #include "MainWindow.h"
+#include "OutsideRequests.h"
 #include "ProgramIdentity.h"
 #include "ProgramStart.h"
 #include "ShellOpener.h"
@@ -89,7 +90,9 @@ int main(int argc, char* argv[]) {
         QApplication::exit(0);
     });
     if (channel)
-        channel->serve([&form1](const ChannelRequest& request) { return form1.answer(request); });
+        channel->serve([&form1](const ChannelRequest& request) {
+            return form1.outsideRequests().answer(request);
+        });
     form1.show();
     if (commandLine.request == CommandLine::Request::NewNote)
         QTimer::singleShot(0, &form1, &MainWindow::startNewNote);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OutsideRequests.h"
+
+#include "CommandGate.h"
+#include "FindController.h"
+#include "NoteStore.h"
+#include "NotesHolding.h"
+#include "NotesSession.h"
+#include "OutsideNotes.h"
+#include "TextCodec.h"
+#include "WindowPrompts.h"
+
+OutsideRequests::OutsideRequests(NoteStore& store, NotesSession& session, CommandGate& gate,
+                                 FindController& find, WindowPrompts& prompts, Window window)
+    : store_(store), session_(session), gate_(gate), find_(find), prompts_(prompts),
+      window_(std::move(window)) {}
+
+ChannelReply OutsideRequests::answer(const ChannelRequest& request) {
+    switch (request.kind) {
+    case ChannelRequest::Kind::Show:
+        window_.bringForward();
+        break;
+    case ChannelRequest::Kind::NewNote:
+        window_.startNewNote();
+        break;
+    case ChannelRequest::Kind::Add:
+        return add(ToQt(request.arguments[0]), ToQt(request.arguments[1]));
+    case ChannelRequest::Kind::Search: {
+        const std::optional<std::string> needle =
+            SearchNeedle(ToQt(request.arguments[0]), store_.encoding());
+        if (needle && needle->empty())
+            return {2, "jotwell: The text to search for is blank.\n"};
+        if (!needle)
+            return {1, {}};
+        return FoundTitles(TitlesHolding(store_.records(), *needle), store_.encoding());
+    }
+    }
+    return {};
+}
+
+ChannelReply OutsideRequests::add(const QString& title, const QString& body) {
+    if (gate_.running())
+        return {1, "jotwell: The running Jotwell is busy with a command; the note was not added. "
+                   "Try again once it is done.\n"};
+    QString warning;
+    if (!gate_.run([&] { warning = AddNewNote(store_, title, body); }))
+        return {1, "jotwell: The note was not added; the running Jotwell says why.\n"};
+    if (!warning.isEmpty())
+        return {1, "jotwell: " + FromQt(warning) + "\n"};
+    find_.notesChanged();
+    const QString shown = title.size() > 60 ? title.left(60) + QStringLiteral("…") : title;
+    prompts_.showStatus(QStringLiteral("\"%1\" was added from the command line; save to keep "
+                                       "it in %2.")
+                            .arg(shown, ToQt(session_.name())));
+    return {0, {}};
+}

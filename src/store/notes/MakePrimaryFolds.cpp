@@ -57,15 +57,12 @@ std::string Utf8(UChar32 c) {
     return out;
 }
 
-// A C++ string literal of bytes, every byte in octal so that no digit after one joins it.
-std::string Literal(const std::string& bytes) {
-    std::string out = "\"";
-    char octal[8];
-    for (const char byte : bytes) {
-        std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(byte));
-        out += octal;
-    }
-    return out + "\"";
+// The bytes as a list of numbers: a string literal this long is more than compilers must take.
+std::string ByteList(const std::string& bytes) {
+    std::string out;
+    for (const char byte : bytes)
+        out += std::to_string(static_cast<int>(static_cast<signed char>(byte))) + ",";
+    return out;
 }
 
 int Write(const char* path) {
@@ -146,10 +143,10 @@ int Write(const char* path) {
     out << "};\n";
     ucnv_close(windows1252);
 
-    out << "inline constexpr char FoldPool[] = \n";
-    for (std::size_t at = 0; at < pool.size(); at += 64)
-        out << "    " << Literal(pool.substr(at, 64)) << "\n";
-    out << "    ;\n";
+    out << "inline constexpr char FoldPool[] = {\n";
+    for (std::size_t at = 0; at < pool.size(); at += 24)
+        out << "    " << ByteList(pool.substr(at, 24)) << "\n";
+    out << "};\n";
     return out ? 0 : 1;
 }
 

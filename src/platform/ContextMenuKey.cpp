@@ -3,8 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -15,21 +16,40 @@ public:
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::ContextMenu) {
+            if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+                return false;
+            showMenu();
+            return true;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_F10 ||
             (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
             return false;
-        const QRect item = view_.visualRect(view_.currentIndex());
-        const QPoint at = view_.viewport()->mapTo(
-            &view_, item.isValid() ? item.center() : view_.viewport()->rect().center());
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, view_.mapToGlobal(at));
-        QCoreApplication::sendEvent(&view_, &menu);
+        showMenu();
         return true;
     }
 
 private:
+    // At the current item, with its first command active once it shows: a menu opened from the
+    // keyboard with nothing active gives screen readers nothing to say.
+    void showMenu() {
+        const QRect item = view_.visualRect(view_.currentIndex());
+        const QPoint at = view_.viewport()->mapToGlobal(
+            item.isValid() ? item.center() : view_.viewport()->rect().center());
+        QMenu menu(&view_);
+        menu.addActions(view_.actions());
+        for (QAction* action : view_.actions()) {
+            if (action->isSeparator() || !action->isEnabled())
+                continue;
+            QTimer::singleShot(0, &menu, [&menu, action] { menu.setActiveAction(action); });
+            break;
+        }
+        menu.exec(at);
+    }
+
     QAbstractItemView& view_;
 };
 

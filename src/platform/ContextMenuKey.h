@@ -3,6 +3,7 @@
 
 class QAbstractItemView;
 
-// Shift+F10 in view opens its context menu at its current item, as the Menu key does: the desktop
-// turns that key into a context menu event for the focused control itself, but not Shift+F10.
+// The Menu key and Shift+F10 in view open its context menu (its actions) at its current item,
+// with the first command active, as a keyboard user expects. The desktop turns the Menu key into
+// a context menu event for the focused control itself, but not Shift+F10.
 void AddContextMenuKey(QAbstractItemView& view);

@@ -270,7 +270,7 @@ private slots:
                                      "", "History of this note...", "Deleted notes..."}));
         QCOMPARE(w.titleList()->contextMenuPolicy(), Qt::ActionsContextMenu);
         // Shift+F10 opens it, and the Menu key, which the desktop hands to the focused control
-        // as a context menu event.
+        // as a context menu event; its first command is active, for a screen reader to say.
         const std::function<void()> presses[] = {
             [&] { PressKey(w.titleList(), Qt::SHIFT | Qt::Key_F10); },
             [&] {
@@ -280,15 +280,22 @@ private slots:
         };
         for (const auto& press : presses) {
             qsizetype shown = -1;
+            QString active;
             QTimer::singleShot(0, qApp, [&] {
                 auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 shown = menu ? menu->actions().size() : 0;
-                if (menu)
+                if (!menu)
+                    return;
+                QTimer::singleShot(0, menu, [&, menu] {
+                    if (menu->activeAction())
+                        active = menu->activeAction()->text();
                     menu->close();
+                });
             });
             press();
             QTRY_VERIFY(shown >= 0);
             QCOMPARE(shown, texts.size());
+            QCOMPARE(active, texts.front());
         }
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TitleListView.h"
 
+#include "CurrentItemTelling.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFocusEvent>
@@ -200,10 +202,5 @@ void TitleListView::focusInEvent(QFocusEvent* event) {
 
 void TitleListView::tellCurrentRow() {
     rowToTell_ = false;
-    const QModelIndex current = currentIndex();
-    if (hasFocus() && current.isValid()) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(current.row());
-        QAccessible::updateAccessibility(&focus);
-    }
+    TellCurrentItem(*this);
 }

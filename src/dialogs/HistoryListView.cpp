@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HistoryListView.h"
 
+#include "CurrentItemTelling.h"
 #include "HistoryTableModel.h"
 
 #include <QHeaderView>
@@ -25,6 +26,7 @@ QTableView* MakeHistoryList(QWidget* parent, HistoryTableModel& model, const QSt
     QHeaderView* columns = list->horizontalHeader();
     columns->setStretchLastSection(true);
     columns->setHighlightSections(false);
+    TellCurrentItemOnFocus(*list);
     return list;
 }
 

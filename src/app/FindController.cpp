@@ -70,10 +70,10 @@ void FindController::search() {
 }
 
 void FindController::markViewer() {
-    // The filter's text is UTF-8 whatever the notes' encoding.
-    MarkMatches(browse_.viewer(), filter_->needle().empty()
-                                      ? ToQt(stepper_->needle(), store_.encoding())
-                                      : ToQt(filter_->needle()));
+    if (filter_->needle().empty())
+        MarkMatches(browse_.viewer(), ToQt(stepper_->needle(), store_.encoding()));
+    else
+        MarkFoldedMatches(browse_.viewer(), filter_->needle());
 }
 
 void FindController::notesChanging() {

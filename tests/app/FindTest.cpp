@@ -168,6 +168,19 @@ private slots:
         QVERIFY(w.viewer()->extraSelections().isEmpty());
     }
 
+    // The viewer marks what the filter found by the filter's own rule: accents and case folded.
+    void theViewerMarksTheFiltersFoldedMatches() {
+        TestWindow w = start("\xc3\x89l\xc3\xa8ve~01/01/2001 - 01:01:01~Une \xc3\xa9l\xc3\xa8ve, "
+                             "un ELEVE~\r\n");
+        PressKey(w.titleList(), Qt::CTRL | Qt::Key_L);
+        typeFilter(w, "eleve");
+        QTRY_COMPARE(w.panelText(1), QString("Record: 1 / 1 of 1"));
+        const QList<QTextEdit::ExtraSelection> marks = w.viewer()->extraSelections();
+        QCOMPARE(marks.size(), 2);
+        QCOMPARE(marks[0].cursor.selectedText(), QString::fromUtf8("\xc3\xa9l\xc3\xa8ve"));
+        QCOMPARE(marks[1].cursor.selectedText(), QString("ELEVE"));
+    }
+
     // The commands act on the note chosen in the filtered list, and the filter is applied again.
     void modifyAndDeleteFromAFilteredList() {
         TestWindow w = start();

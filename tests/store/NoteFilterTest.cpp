@@ -145,6 +145,35 @@ TEST_F(Filter, FoldsEveryLetterAsTheCollatorsPrimaryStrength) {
     EXPECT_EQ(windows1252, PrimaryFold("zurich strasse"));
 }
 
+// The places of a folded match in the text itself: whole characters, an accent that folds to
+// nothing with its letter, a letter spelt out as two matched by either half.
+TEST(FoldedMatches, AreWholeCharactersOfTheText) {
+    using Places = std::vector<std::pair<std::size_t, std::size_t>>;
+    const struct {
+        const char* text;
+        const char* typed;
+        Places places;
+    } cases[] = {
+        {"\xc3\x89l\xc3\xa8ve", "eleve", {{0, 7}}},
+        {"cafe\xcc\x81 cafe", "cafe", {{0, 6}, {7, 11}}},
+        {"Stra\xc3\x9f"
+         "e",
+         "sse",
+         {{4, 7}}},
+        {"Stra\xc3\x9f"
+         "e",
+         "s",
+         {{0, 1}, {4, 6}}},
+        {"aaa", "aa", {{0, 2}, {1, 3}}},
+        {"one^two", "e^t", {{2, 5}}},
+        {"nothing here", "x", {}},
+        {"text", "", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FoldedMatches(c.text, PrimaryFold(c.typed)), c.places)
+            << c.text << " " << c.typed;
+}
+
 TEST_F(Filter, NarrowingAsTheTextGrowsGivesWhatAFreshFilterGives) {
     std::vector<std::string> lines;
     std::mt19937 random(11);

@@ -34,6 +34,30 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, std::uint32_t& c) 
     return length;
 }
 
+// Appends the fold of the character at text[at], not ASCII, and returns its length.
+inline std::size_t AppendCharacterFold(std::string_view text, std::size_t at, TextEncoding encoding,
+                                       std::string& out) {
+    const char byte = text[at];
+    if (encoding == TextEncoding::Windows1252) {
+        AppendPooled(Windows1252Folds[static_cast<unsigned char>(byte)], out);
+        return 1;
+    }
+    std::uint32_t c = 0;
+    const std::size_t length = DecodeUtf8(text, at, c);
+    if (length == 0) { // not in a database's text, which is valid UTF-8: kept as it is
+        out += byte;
+        return 1;
+    }
+    const auto* entry =
+        std::lower_bound(std::begin(FoldEntries), std::end(FoldEntries), c,
+                         [](const FoldEntry& e, std::uint32_t code) { return e.codePoint < code; });
+    if (entry != std::end(FoldEntries) && entry->codePoint == c)
+        AppendPooled(entry->at, out);
+    else
+        out.append(text.substr(at, length));
+    return length;
+}
+
 } // namespace
 
 void AppendPrimaryFold(std::string_view text, TextEncoding encoding, std::string& out) {
@@ -42,29 +66,40 @@ void AppendPrimaryFold(std::string_view text, TextEncoding encoding, std::string
         if (static_cast<unsigned char>(byte) < 0x80) {
             out += UpperAsciiChar(byte);
             ++at;
-            continue;
+        } else {
+            at += AppendCharacterFold(text, at, encoding, out);
         }
-        if (encoding == TextEncoding::Windows1252) {
-            AppendPooled(Windows1252Folds[static_cast<unsigned char>(byte)], out);
-            ++at;
-            continue;
-        }
-        std::uint32_t c = 0;
-        const std::size_t length = DecodeUtf8(text, at, c);
-        if (length == 0) { // not in a database's text, which is valid UTF-8: kept as it is
-            out += byte;
-            ++at;
-            continue;
-        }
-        const auto* entry = std::lower_bound(
-            std::begin(FoldEntries), std::end(FoldEntries), c,
-            [](const FoldEntry& e, std::uint32_t code) { return e.codePoint < code; });
-        if (entry != std::end(FoldEntries) && entry->codePoint == c)
-            AppendPooled(entry->at, out);
+    }
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> FoldedMatches(std::string_view utf8,
+                                                               std::string_view foldedNeedle) {
+    // Each byte of the fold, with where the character it comes from starts and ends.
+    std::string fold;
+    std::vector<std::pair<std::size_t, std::size_t>> origin;
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t length = 1;
+        if (static_cast<unsigned char>(utf8[at]) < 0x80)
+            fold += UpperAsciiChar(utf8[at]);
         else
-            out.append(text.substr(at, length));
+            length = AppendCharacterFold(utf8, at, TextEncoding::Utf8, fold);
+        // A character that folds to nothing (a combining accent) goes with the one before it.
+        for (auto k = origin.size();
+             fold.size() == origin.size() && k > 0 && origin[k - 1].second == at; --k)
+            origin[k - 1].second = at + length;
+        origin.resize(fold.size(), {at, at + length});
         at += length;
     }
+    std::vector<std::pair<std::size_t, std::size_t>> matches;
+    if (foldedNeedle.empty())
+        return matches;
+    for (std::size_t at = fold.find(foldedNeedle); at != std::string::npos;
+         at = fold.find(foldedNeedle, at + 1)) {
+        const std::pair place(origin[at].first, origin[at + foldedNeedle.size() - 1].second);
+        if (matches.empty() || matches.back() != place)
+            matches.push_back(place);
+    }
+    return matches;
 }
 
 std::string PrimaryFold(std::string_view utf8) {

@@ -114,6 +114,8 @@ TEST_F(Store, DeleteNoteRemovesRecordAndEntry) {
 TEST_F(Store, DuplicateTitlesIgnoreBlanksAndAsciiCase) {
     addRecord("milk~~~");
     addRecord("\xc3\xa9t\xc3\xa9~~~");
+    addRecord(" \tbread ~~~");
+    addRecord("  ~~~");
     struct Case {
         const char* title;
         bool duplicate;
@@ -123,7 +125,10 @@ TEST_F(Store, DuplicateTitlesIgnoreBlanksAndAsciiCase) {
                  {"milks", false},
                  {"mi lk", false},
                  {"\xc3\xa9t\xc3\xa9", true},
-                 {"\xc3\x89T\xc3\x89", false}};
+                 {"\xc3\x89T\xc3\x89", false},
+                 {"Bread", true},
+                 {"read", false},
+                 {" ", true}};
     for (const Case& c : cases)
         EXPECT_EQ(store.IsDuplicateTitle(c.title), c.duplicate) << c.title;
 }

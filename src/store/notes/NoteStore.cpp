@@ -155,8 +155,15 @@ bool NoteStore::IsDuplicateTitle(std::string_view title) const {
     const std::string wanted = NormaliseTitle(title);
     // In record order the titles lie one after another, as the file held them: in sorted order
     // each would be a cache miss of its own.
+    // Most titles differ from the wanted one in their first letter: only the others are read
+    // to the end.
     const HeldLines& lines = records_.lines();
     return std::any_of(lines.begin(), lines.end(), [&](const char* line) {
+        const char* first = line;
+        while (static_cast<unsigned char>(*first) <= ' ' && *first != HeldLineEnd)
+            ++first;
+        if (!wanted.empty() && UpperAsciiChar(*first) != wanted.front())
+            return false;
         return EqualsUpperAscii(TrimBlanks(HeldTitle(line)), wanted);
     });
 }

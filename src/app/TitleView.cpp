@@ -237,12 +237,22 @@ void TitleView::tellAssistiveTools(QAccessible::Event type, const QModelIndex& i
 }
 
 void TitleView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    if (hasFocus())
+    if (hasFocus() && current.row() != focusTold_)
         tellAssistiveTools(QAccessible::Focus, current);
+    focusTold_ = -1;
     QAbstractItemView::currentChanged(current, previous);
 }
 
 void TitleView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    // A key that moves the row selects before the row is current, and the window shows the note
+    // on the selection: the row is told first, so that a reader speaks it before all that the
+    // note's showing tells it.
+    const QModelIndex current = currentIndex();
+    focusTold_ = -1;
+    if (hasFocus() && selected.contains(current)) {
+        tellAssistiveTools(QAccessible::Focus, current);
+        focusTold_ = current.row();
+    }
     tellAssistiveTools(QAccessible::SelectionAdd, selected.indexes().value(0));
     tellAssistiveTools(QAccessible::SelectionRemove, deselected.indexes().value(0));
     QAbstractItemView::selectionChanged(selected, deselected);

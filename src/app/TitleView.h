@@ -50,4 +50,5 @@ private:
     void tellAssistiveTools(QAccessible::Event event, const QModelIndex& index);
 
     mutable int rowHeight_ = 0; // 0 until measured again
+    int focusTold_ = -1;        // the row told as the focus before the current row changed
 };

@@ -428,7 +428,8 @@ private slots:
         }
     }
 
-    // The viewer has a caret that keys move and select with, and takes no text.
+    // The viewer has a caret that keys move and select with, and takes no text; readers get its
+    // words and lines as they count them.
     void theViewerIsReadWithACaret() {
         base->write("default.jw", "alpha~01/01/2001 - 01:01:01~one two^three four^five~\r\n");
         auto form = start();
@@ -456,6 +457,43 @@ private slots:
         }
         QTest::keyClicks(viewer, "x");
         QCOMPARE(viewer->toPlainText(), QString("one two\nthree four\nfive"));
+        QVERIFY(!Reader(viewer)->editableTextInterface());
+
+        // Words run to the next word, spaces and line breaks included, and a line ends after
+        // its break: the caret that Ctrl+Right put at "four" (14) has "three " behind it.
+        const struct {
+            int offset;
+            QAccessible::TextBoundaryType type;
+            QString before, at, after;
+        } pieces[] = {
+            {14, QAccessible::WordBoundary, "three ", "four\n", "five"},
+            {0, QAccessible::WordBoundary, "", "one ", "two\n"},
+            {3, QAccessible::WordBoundary, "", "one ", "two\n"},
+            {23, QAccessible::WordBoundary, "four\n", "five", ""},
+            {10, QAccessible::LineBoundary, "one two\n", "three four\n", "five"},
+            {0, QAccessible::LineBoundary, "", "one two\n", "three four\n"},
+        };
+        for (const auto& piece : pieces) {
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->textBeforeOffset(piece.offset, piece.type, &start, &end), piece.before);
+            QCOMPARE(text->textAtOffset(piece.offset, piece.type, &start, &end), piece.at);
+            QCOMPARE(text->text(start, end), piece.at);
+            QCOMPARE(text->textAfterOffset(piece.offset, piece.type, &start, &end), piece.after);
+        }
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(5, &start, &end), QString());
+        QCOMPARE(std::pair(start, end), std::pair(0, 23));
+
+        // The note's text on the edit page takes text through the same face.
+        form->menuItem("New1")->trigger();
+        QAccessibleInterface* body = Reader(form->bodyEditor());
+        QVERIFY(body->state().editable);
+        body->editableTextInterface()->insertText(0, "typed by a reader");
+        QCOMPARE(form->bodyEditor()->toPlainText(), QString("typed by a reader"));
+        QCOMPARE(body->textInterface()->textAtOffset(6, QAccessible::WordBoundary, &start, &end),
+                 QString("by "));
     }
 
     // Each status message is announced through the window's notification, and the filter's

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 class ContextMenuKey : public QObject {
@@ -19,15 +21,23 @@ public:
         if (event->type() == QEvent::ContextMenu) {
             if (static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
                 return false;
-            showMenu();
+            // With a screen reader listening, the toolkit also makes a context menu event of the
+            // key that already opened the menu, once that menu is closed.
+            if (!std::exchange(keyOpenedMenu_, false))
+                showMenu();
             return true;
         }
         if (event->type() != QEvent::KeyPress)
             return false;
+        keyOpenedMenu_ = false;
+        // The Menu key too: the toolkit makes a context menu of it only from the key event it
+        // was given first, and with a screen reader listening, the key comes back later.
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_F10 ||
-            (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier)
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (!(key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) &&
+            !(key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier))
             return false;
+        keyOpenedMenu_ = true;
         showMenu();
         return true;
     }
@@ -51,6 +61,7 @@ private:
     }
 
     QAbstractItemView& view_;
+    bool keyOpenedMenu_ = false;
 };
 
 } // namespace

@@ -272,11 +272,12 @@ private slots:
         // Shift+F10 opens it, and the Menu key, which the desktop hands to the focused control
         // as a context menu event; its first command is active, for a screen reader to say.
         const std::function<void()> presses[] = {
-            [&] { PressKey(w.titleList(), Qt::SHIFT | Qt::Key_F10); },
             [&] {
                 QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, {5, 5}, {5, 5});
                 QApplication::sendEvent(w.titleList(), &menuKey);
             },
+            [&] { PressKey(w.titleList(), Qt::SHIFT | Qt::Key_F10); },
+            [&] { PressKey(w.titleList(), Qt::Key_Menu); },
         };
         for (const auto& press : presses) {
             qsizetype shown = -1;

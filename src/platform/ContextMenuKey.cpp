@@ -13,7 +13,8 @@ namespace {
 
 class ContextMenuKey : public QObject {
 public:
-    explicit ContextMenuKey(QAbstractItemView& view) : QObject(&view), view_(view) {
+    explicit ContextMenuKey(QAbstractItemView& view)
+        : QObject(&view), view_(view), menu_(new QMenu(&view)) {
         view.installEventFilter(this);
     }
 
@@ -44,23 +45,25 @@ public:
 
 private:
     // At the current item, with its first command active once it shows: a menu opened from the
-    // keyboard with nothing active gives screen readers nothing to say.
+    // keyboard with nothing active gives screen readers nothing to say. One menu, kept: Orca
+    // stays silent on a second menu made where the first one was.
     void showMenu() {
         const QRect item = view_.visualRect(view_.currentIndex());
         const QPoint at = view_.viewport()->mapToGlobal(
             item.isValid() ? item.center() : view_.viewport()->rect().center());
-        QMenu menu(&view_);
-        menu.addActions(view_.actions());
+        menu_->clear();
+        menu_->addActions(view_.actions());
         for (QAction* action : view_.actions()) {
             if (action->isSeparator() || !action->isEnabled())
                 continue;
-            QTimer::singleShot(0, &menu, [&menu, action] { menu.setActiveAction(action); });
+            QTimer::singleShot(0, menu_, [this, action] { menu_->setActiveAction(action); });
             break;
         }
-        menu.exec(at);
+        menu_->exec(at);
     }
 
     QAbstractItemView& view_;
+    QMenu* menu_;
     bool keyOpenedMenu_ = false;
 };
 

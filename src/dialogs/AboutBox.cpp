@@ -50,19 +50,18 @@ AboutBox::AboutBox(ShellOpener& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), opener_(new TCommander(shell, this)) {
     panel_ = SetUpBorderlessBox(*this, QStringLiteral("Form4"), {243, 180});
     // The caption is never seen; screen readers say what the box is.
-    setAccessibleName(QStringLiteral("About Jotwell"));
+    setAccessibleName(tr("About Jotwell"));
 
     nameLabel_ = MakeLabel(panel_, QStringLiteral("Jotwell"), 8, 33, 27, true);
-    editionLabel_ = MakeLabel(panel_, QStringLiteral("( Tamsel Edition )"), 48, 17, 15, true);
+    editionLabel_ = MakeLabel(panel_, tr("( Tamsel Edition )"), 48, 17, 15, true);
     creditsLabel_ =
-        MakeLabel(panel_, QStringLiteral("Made with care by the Jotwell team"), 80, 17, 13, false);
+        MakeLabel(panel_, tr("Made with care by the Jotwell team"), 80, 17, 13, false);
 
-    mailButton_ = MakeButton(panel_, QStringLiteral(":/icons/mail.svg"),
-                             QStringLiteral("Write to the maker"), 24);
-    webButton_ = MakeButton(panel_, QStringLiteral(":/icons/web.svg"),
-                            QStringLiteral("The maker's web page"), 83);
-    closeButton_ =
-        MakeButton(panel_, QStringLiteral(":/icons/close.svg"), QStringLiteral("Close"), 142);
+    mailButton_ =
+        MakeButton(panel_, QStringLiteral(":/icons/mail.svg"), tr("Write to the maker"), 24);
+    webButton_ =
+        MakeButton(panel_, QStringLiteral(":/icons/web.svg"), tr("The maker's web page"), 83);
+    closeButton_ = MakeButton(panel_, QStringLiteral(":/icons/close.svg"), tr("Close"), 142);
     NameObjects({{panel_, "Panel1"},
                  {nameLabel_, "Label3D1"},
                  {editionLabel_, "Label3D2"},

@@ -6,6 +6,7 @@
 #include "Journal.h"
 #include "JournalPlace.h"
 #include "LineSource.h"
+#include "Message.h"
 #include "NoteStore.h"
 #include "TextFile.h"
 
@@ -20,11 +21,11 @@
 // A question with buttons of its own. The answer is the number of the button pressed, counted
 // from 0 in the order given; Escape and the close box answer the cancel button.
 struct SessionQuestion {
-    std::string text;
-    std::vector<std::string> buttons;
+    Message text;
+    std::vector<Message> buttons;
     int defaultButton = 0;
     int cancelButton = 0;
-    std::string detail; // said under the text
+    std::vector<Message> detail; // said under the text, a line each
 };
 
 // Shows that long work goes on while it lives.
@@ -46,9 +47,9 @@ public:
     // Shows a failure in the error box.
     virtual void showFailure(std::exception_ptr failure) = 0;
     // Busy feedback for work on about that many notes, until the object goes.
-    virtual std::unique_ptr<BusyWork> busy(const std::string& message, long long notes) = 0;
+    virtual std::unique_ptr<BusyWork> busy(const Message& message, long long notes) = 0;
     // A message in the status bar, for news that needs no answer.
-    virtual void status(const std::string& message) = 0;
+    virtual void status(const Message& message) = 0;
     // The current file is now path (empty: none): changes that other programs make to it are
     // to be told through fileChanged().
     virtual void follow(const std::string& path) = 0;
@@ -135,8 +136,7 @@ private:
 
     using ReadFirst = std::function<std::optional<DatabaseRead>()>;
     bool load(const std::string& path, const ReadFirst& readFirst = {});
-    bool loadShowingWork(const std::string& path, const std::string& doing,
-                         const ReadFirst& readFirst = {});
+    bool loadShowingWork(const std::string& path, MessageId doing, const ReadFirst& readFirst = {});
     void reload();
     void show(const std::vector<std::string_view>& lines);
     bool merge(const std::string& path);
@@ -157,7 +157,7 @@ private:
     bool mayDropChanges(bool closing);
     bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
     bool mayDropNoteBeingWritten();
-    bool confirm(const std::string& text);
+    bool confirm(const Message& text);
     void setCurrentFile(const std::string& path);
     template <class Work> bool guarded(Work&& work);
 

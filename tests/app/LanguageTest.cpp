@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AboutBox.h"
 #include "Dialogs.h"
+#include "Label3D.h"
 #include "MessageText.h"
 #include "ProgramLanguage.h"
+#include "SettingsDialog.h"
 #include "StatusMessage.h"
 #include "TestWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -40,6 +46,21 @@ private:
         QtDialogs().showMessage(nullptr, MessageKind::Confirmation, QStringLiteral("?"));
         texts.sort();
         return texts;
+    }
+
+    // The texts of a dialog of fixed size that its controls can't show whole.
+    static QStringList cutTexts(const QWidget& dialog) {
+        QStringList cut;
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
+                cut << button->text();
+        for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
+            if (group->fontMetrics().horizontalAdvance(group->title()) + 16 > group->width())
+                cut << group->title();
+        for (const TLabel3D* label : dialog.findChildren<TLabel3D*>())
+            if (label->fontMetrics().horizontalAdvance(label->plainCaption()) > label->width())
+                cut << label->plainCaption();
+        return cut;
     }
 
 private slots:
@@ -106,6 +127,24 @@ private slots:
         w.button("ToolbarButton9712")->click();
         QCOMPARE(w.statusMessage().text(),
                  QString("1 Notiz nach %1/notes.txt exportiert.").arg(QDir::currentPath()));
+    }
+
+    // The settings dialog and the about box keep their size in every language, and hold its
+    // words.
+    void fixedDialogsHoldTheirWords_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en_GB";
+        QTest::newRow("German") << "de_DE";
+        QTest::newRow("French") << "fr_FR";
+        QTest::newRow("Spanish") << "es_ES";
+    }
+    void fixedDialogsHoldTheirWords() {
+        QFETCH(QString, language);
+        const auto spoken = speak(language.toLatin1().constData());
+        SettingsDialog settings(dialogs);
+        AboutBox about(shell);
+        QCOMPARE(cutTexts(settings), QStringList());
+        QCOMPARE(cutTexts(about), QStringList());
     }
 
     // A language we don't ship: the window and the messages stay in English, whole.

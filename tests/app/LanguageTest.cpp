@@ -51,9 +51,15 @@ private:
     // The texts of a dialog of fixed size that its controls can't show whole.
     static QStringList cutTexts(const QWidget& dialog) {
         QStringList cut;
-        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
-            if (!button->text().isEmpty() && button->sizeHint().width() > button->width())
+        // A tick box needs its mark beside its text; a button, its text and picture.
+        for (const QCheckBox* box : dialog.findChildren<QCheckBox*>())
+            if (box->sizeHint().width() > box->width())
+                cut << box->text();
+        for (const QToolButton* button : dialog.findChildren<QToolButton*>()) {
+            const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            if (button->fontMetrics().horizontalAdvance(button->text()) + picture > button->width())
                 cut << button->text();
+        }
         for (const QGroupBox* group : dialog.findChildren<QGroupBox*>())
             if (group->fontMetrics().horizontalAdvance(group->title()) + 16 > group->width())
                 cut << group->title();
@@ -143,8 +149,8 @@ private slots:
         const auto spoken = speak(language.toLatin1().constData());
         SettingsDialog settings(dialogs);
         AboutBox about(shell);
-        QCOMPARE(cutTexts(settings), QStringList());
-        QCOMPARE(cutTexts(about), QStringList());
+        QCOMPARE(cutTexts(settings).join(QLatin1Char('|')), QString());
+        QCOMPARE(cutTexts(about).join(QLatin1Char('|')), QString());
     }
 
     // A language we don't ship: the window and the messages stay in English, whole.

@@ -833,6 +833,34 @@ Mehr mit »jotwell --help«.
         <source>%1 can&apos;t be saved: its folder takes no new file, not even a backup. Save it under another name to keep changes.</source>
         <translation>%1 kann nicht gespeichert werden: Sein Ordner nimmt keine neue Datei auf, nicht einmal eine Sicherungskopie. Speichern Sie unter einem anderen Namen, um Änderungen zu behalten.</translation>
     </message>
+    <message>
+        <source>Changes are not kept safe until you save: Untitled is open in another Jotwell.</source>
+        <translation>Änderungen sind erst nach dem Speichern gesichert: Die unbenannten Notizen sind in einem anderen Jotwell geöffnet.</translation>
+    </message>
+    <message>
+        <source>Jotwell was closed without saving changes to Untitled. Recover them?</source>
+        <translation>Jotwell wurde beendet, ohne die Änderungen an den unbenannten Notizen zu speichern. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Untitled has changed since; Recover applies the changes to it as it is now.</source>
+        <translation>Die unbenannten Notizen haben sich seitdem geändert; Wiederherstellen wendet die Änderungen auf den jetzigen Stand an.</translation>
+    </message>
+    <message>
+        <source>Save the changes to Untitled?</source>
+        <translation>Änderungen an den unbenannten Notizen speichern?</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved to Untitled.</source>
+        <translation>Die unbenannten Notizen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>NoteHistoryDialog</name>

@@ -833,6 +833,34 @@ Pruebe «jotwell --help» para saber más.
         <source>%1 can&apos;t be saved: its folder takes no new file, not even a backup. Save it under another name to keep changes.</source>
         <translation>No se puede guardar %1: su carpeta no admite archivos nuevos, ni siquiera una copia de seguridad. Guárdelo con otro nombre para conservar los cambios.</translation>
     </message>
+    <message>
+        <source>Changes are not kept safe until you save: Untitled is open in another Jotwell.</source>
+        <translation>Los cambios no están a salvo hasta que guarde: las notas sin nombre están abiertas en otro Jotwell.</translation>
+    </message>
+    <message>
+        <source>Jotwell was closed without saving changes to Untitled. Recover them?</source>
+        <translation>Jotwell se cerró sin guardar los cambios de las notas sin nombre. ¿Recuperarlos?</translation>
+    </message>
+    <message>
+        <source>Untitled has changed since; Recover applies the changes to it as it is now.</source>
+        <translation>Las notas sin nombre han cambiado desde entonces; Recuperar aplica los cambios a su estado actual.</translation>
+    </message>
+    <message>
+        <source>Save the changes to Untitled?</source>
+        <translation>¿Guardar los cambios de las notas sin nombre?</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved to Untitled.</source>
+        <translation>No se pudieron guardar las notas sin nombre.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin nombre</translation>
+    </message>
 </context>
 <context>
     <name>NoteHistoryDialog</name>

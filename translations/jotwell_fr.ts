@@ -833,6 +833,34 @@ Essayez « jotwell --help » pour en savoir plus.
         <source>%1 can&apos;t be saved: its folder takes no new file, not even a backup. Save it under another name to keep changes.</source>
         <translation>Impossible d’enregistrer %1&#xa0;: son dossier n’accepte aucun nouveau fichier, pas même une sauvegarde. Enregistrez sous un autre nom pour garder les modifications.</translation>
     </message>
+    <message>
+        <source>Changes are not kept safe until you save: Untitled is open in another Jotwell.</source>
+        <translation>Les modifications ne sont pas en sécurité avant l’enregistrement&#xa0;: les notes sans nom sont ouvertes dans un autre Jotwell.</translation>
+    </message>
+    <message>
+        <source>Jotwell was closed without saving changes to Untitled. Recover them?</source>
+        <translation>Jotwell a été fermé sans enregistrer les modifications des notes sans nom. Les récupérer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Untitled has changed since; Recover applies the changes to it as it is now.</source>
+        <translation>Les notes sans nom ont changé depuis&#xa0;; Récupérer applique les modifications à leur état actuel.</translation>
+    </message>
+    <message>
+        <source>Save the changes to Untitled?</source>
+        <translation>Enregistrer les modifications des notes sans nom&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved to Untitled.</source>
+        <translation>Impossible d’enregistrer les notes sans nom.</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans nom</translation>
+    </message>
 </context>
 <context>
     <name>NoteHistoryDialog</name>

@@ -31,7 +31,7 @@ ChannelReply FileNoteAdder::add(const QString& title, const QString& body) {
         return {1, said_ + "jotwell: " +
                        FromQt(QCoreApplication::translate(
                                   "FileNotes", "The note was not added: %1 could not be saved.")
-                                  .arg(ToQt(session_.name()))) +
+                                  .arg(MessageText(session_.nameMessage()))) +
                        "\n"};
     return {0, said_};
 }

@@ -4,6 +4,7 @@
 #include "CommandGate.h"
 #include "DeletedNotesDialog.h"
 #include "FreeTitle.h"
+#include "MessageText.h"
 #include "NoteHistoryDialog.h"
 #include "NoteStore.h"
 #include "NotesSession.h"
@@ -95,7 +96,7 @@ void HistoryCommands::forgetHistory() {
         if (!ConfirmYes(dialogs_, deletedNotes_,
                         tr("Forget the history of %1? Deleted notes and earlier "
                            "versions can't be restored afterwards.")
-                            .arg(ToQt(session_.name()))))
+                            .arg(MessageText(session_.nameMessage()))))
             return;
         session_.forgetHistory();
         deletedNotes_->setNotes({}, store_.encoding());

@@ -300,6 +300,11 @@ void MainWindow::setRecordCounter(int selected, int count) {
                                            {std::to_string(selected + 1), std::to_string(count)}}));
 }
 
+void MainWindow::setNoDatabaseFile() {
+    panels_[0]->setText(MessageText({MessageId::NoFile, {}}));
+    panels_[0]->setToolTip({});
+}
+
 void MainWindow::setTimeStamp(std::string_view stamp) {
     panels_[2]->setText(
         MessageText({MessageId::TimeStamp, {FromQt(ToShownText(stamp, store_.encoding()))}}));

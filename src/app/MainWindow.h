@@ -77,6 +77,7 @@ private:
     void setDatabaseFile(std::string_view path, std::string_view name) override;
     void setRecordCounter(int selected, int count) override;
     void setTimeStamp(std::string_view stamp) override;
+    void setNoDatabaseFile() override;
     void setTextEncoding(TextEncoding encoding) override;
     void setUndoable(bool undo, bool redo) override;
     void notesChanging() override;

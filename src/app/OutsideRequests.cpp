@@ -3,6 +3,7 @@
 
 #include "CommandGate.h"
 #include "FindController.h"
+#include "MessageText.h"
 #include "NoteStore.h"
 #include "NotesHolding.h"
 #include "NotesSession.h"
@@ -60,6 +61,6 @@ ChannelReply OutsideRequests::add(const QString& title, const QString& body) {
         QCoreApplication::translate("OutsideRequests",
                                     "\"%1\" was added from the command line; save to keep "
                                     "it in %2.")
-            .arg(shown, ToQt(session_.name())));
+            .arg(shown, MessageText(session_.nameMessage())));
     return {0, {}};
 }

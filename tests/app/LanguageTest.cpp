@@ -88,6 +88,10 @@ private slots:
         QCOMPARE(w.panelText(1), QString("Datensatz: 1 / 1"));
         QCOMPARE(w.panelText(2), QString("Erstellt / Geändert am: 01/01/2001 - 01:01:01"));
         QCOMPARE(w->windowTitle(), QString("Jotwell ( Tamsel-Ausgabe )"));
+        // Notes with no file: the core's words for it, in German too.
+        w.menuItem("NewFile1")->trigger();
+        QCOMPARE(w.panelText(0), QString("k. A."));
+        QCOMPARE(MessageText(w.session().nameMessage()), QString("Unbenannt"));
     }
 
     // Qt's own words for its standard buttons come with ours, in the same language.

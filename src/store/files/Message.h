@@ -112,6 +112,14 @@ enum class MessageId : unsigned char {
     UnsavableDiskReadOnly,
     UnsavableNoWrite,
     UnsavableFolder,
+    // The same of notes that have no file yet, and the status bar's word for no file.
+    OpenElsewhereUntitled,
+    ClosedWithoutSavingUntitled,
+    ChangedSinceJournalUntitled,
+    SaveChangesUntitled,
+    NotSavedUntitled,
+    NoFile,
+    Untitled,
 };
 
 struct Message {

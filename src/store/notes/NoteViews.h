@@ -32,6 +32,8 @@ public:
         (void)path;
         setStatusText(0, name);
     }
+    // No database file is current: panel 0 says so.
+    virtual void setNoDatabaseFile() { setStatusText(0, English({MessageId::NoFile, {}})); }
     // Whether a note command can be undone, and one undone done again.
     virtual void setUndoable(bool undo, bool redo) { (void)undo, (void)redo; }
     // A note is about to be added, changed or deleted. A line replaced or deleted goes at once:

@@ -89,8 +89,14 @@ template <class Work> bool NotesSession::guarded(Work&& work) {
     }
 }
 
-std::string NotesSession::name() const {
-    return currentFile_.empty() ? "Untitled" : FileNameOf(currentFile_);
+Message NotesSession::aboutNotes(MessageId named, MessageId untitled) const {
+    return currentFile_.empty() ? Message{untitled, {}} : Message{named, {name()}};
+}
+
+Message NotesSession::nameMessage() const {
+    if (currentFile_.empty())
+        return {MessageId::Untitled, {}};
+    return {MessageId::Text, {FileNameOf(currentFile_)}};
 }
 
 bool NotesSession::confirm(const Message& text) {
@@ -169,7 +175,7 @@ void NotesSession::setCurrentFile(const std::string& path) {
     currentFile_ = path;
     if (path.empty()) {
         stamp_.reset();
-        store_.views().setStatusText(0, "N/A");
+        store_.views().setNoDatabaseFile();
     }
     prompts_.follow(path);
     offerCopies();
@@ -190,7 +196,7 @@ void NotesSession::takeJournal(bool offerLeftover) {
         history_.follow(HistoryFileOf(journalFolder_, currentFile_, baseDir_));
         break;
     case Journal::Taken::HeldElsewhere:
-        prompts_.status({MessageId::OpenElsewhere, {name()}});
+        prompts_.status(aboutNotes(MessageId::OpenElsewhere, MessageId::OpenElsewhereUntitled));
         return;
     case Journal::Taken::Failed: // told by the journal
         return;
@@ -216,12 +222,14 @@ bool NotesSession::offerRecovery(const JournalContent& work) {
     enum { Recover, Discard };
     std::vector<Message> detail = {{MessageId::Text, {work.summary()}}};
     if (work.stamp != stamp_)
-        detail.push_back({MessageId::ChangedSinceJournal, {name()}});
-    const int answer = prompts_.ask({{MessageId::ClosedWithoutSaving, {name()}},
-                                     {{MessageId::Recover, {}}, {MessageId::Discard, {}}},
-                                     Recover,
-                                     Discard,
-                                     detail});
+        detail.push_back(
+            aboutNotes(MessageId::ChangedSinceJournal, MessageId::ChangedSinceJournalUntitled));
+    const int answer = prompts_.ask(
+        {aboutNotes(MessageId::ClosedWithoutSaving, MessageId::ClosedWithoutSavingUntitled),
+         {{MessageId::Recover, {}}, {MessageId::Discard, {}}},
+         Recover,
+         Discard,
+         detail});
     if (answer != Recover)
         return false;
     const ReplayedLines replayed = work.replay(store_);
@@ -248,7 +256,7 @@ void NotesSession::show(const std::vector<std::string_view>& lines) {
         ShowDatabase(store_, std::move(read));
     }
     if (currentFile_.empty())
-        store_.views().setStatusText(0, "N/A");
+        store_.views().setNoDatabaseFile();
     SelectAgain(store_, selected);
 }
 
@@ -518,7 +526,7 @@ bool NotesSession::mayDropChanges(bool closing) {
         return true;
     enum { Save, Discard, Cancel };
     const int answer =
-        prompts_.ask({{MessageId::SaveChanges, {name()}},
+        prompts_.ask({aboutNotes(MessageId::SaveChanges, MessageId::SaveChangesUntitled),
                       {{MessageId::Save, {}}, {MessageId::Discard, {}}, {MessageId::Cancel, {}}},
                       Save,
                       Cancel,
@@ -546,7 +554,7 @@ bool NotesSession::goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool 
             break;
         }
         const int answer =
-            prompts_.ask({{MessageId::NotSaved, {name()}},
+            prompts_.ask({aboutNotes(MessageId::NotSaved, MessageId::NotSavedUntitled),
                           {{MessageId::SaveElsewhere, {}},
                            {closing ? MessageId::CloseWithoutSaving : MessageId::DontSave, {}},
                            {MessageId::Stay, {}}},

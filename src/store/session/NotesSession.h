@@ -128,8 +128,10 @@ public:
     // The file that a save on exit writes; empty after "New database" or a failed load.
     const std::string& currentFile() const { return currentFile_; }
     const std::string& baseDir() const { return baseDir_; }
-    // The name the questions give the notes: the file's name, or "Untitled".
-    std::string name() const;
+    // The name the questions give the notes: the file's name, or "Untitled"; in English, and as
+    // a message.
+    std::string name() const { return English(nameMessage()); }
+    Message nameMessage() const;
 
 private:
     enum class SaveOutcome { Saved, Cancelled, Declined, Failed };
@@ -158,6 +160,8 @@ private:
     bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
     bool mayDropNoteBeingWritten();
     bool confirm(const Message& text);
+    // A message that names the notes by their file, or its own for notes without one.
+    Message aboutNotes(MessageId named, MessageId untitled) const;
     void setCurrentFile(const std::string& path);
     template <class Work> bool guarded(Work&& work);
 

@@ -64,9 +64,9 @@ Texts TextsOf(MessageId id) {
         return Same(MESSAGE_TEXT("Message", "Changes are not kept safe until you save: %1 holds "
                                             "unsaved changes to %2, and is left as it is."));
     case MessageId::JournalOfUntitled:
-        return Same(
-            MESSAGE_TEXT("Message", "Changes are not kept safe until you save: %1 holds unsaved "
-                                    "changes to untitled notes, and is left as it is."));
+        return Same(MESSAGE_TEXT("Message",
+                                 "Changes are not kept safe until you save: %1 holds unsaved "
+                                 "changes to untitled notes, and is left as it is."));
     case MessageId::ClosedWithoutSaving:
         return Same(MESSAGE_TEXT("Message",
                                  "Jotwell was closed without saving changes to %1. Recover them?"));
@@ -219,20 +219,20 @@ Texts TextsOf(MessageId id) {
             "Its folder takes no new file, so it could only be written in place, and only once a "
             "whole copy of it is in %1: %2 Make room there, or save somewhere else."));
     case MessageId::BackupLinkOfOther:
-        return Same(
-            MESSAGE_TEXT("Message", "Every save keeps the previous content in this backup, which "
-                                    "is a link that another user made in a shared folder: it is "
-                                    "not followed. Remove it, or save somewhere else."));
+        return Same(MESSAGE_TEXT("Message",
+                                 "Every save keeps the previous content in this backup, which "
+                                 "is a link that another user made in a shared folder: it is "
+                                 "not followed. Remove it, or save somewhere else."));
     case MessageId::BackupUnreachable:
-        return Same(
-            MESSAGE_TEXT("Message", "Every save keeps the previous content in this backup, which "
-                                    "can't be reached. Remove it, or save somewhere else."));
+        return Same(MESSAGE_TEXT("Message",
+                                 "Every save keeps the previous content in this backup, which "
+                                 "can't be reached. Remove it, or save somewhere else."));
     case MessageId::LineNotInserted:
         return Same(MESSAGE_TEXT("Message", "Unable to insert a line"));
     case MessageId::UnsavableLinkOfOther:
-        return Same(
-            MESSAGE_TEXT("Message", "%1 can't be saved: it is reached through a link of another "
-                                    "user's. Save it under another name to keep changes."));
+        return Same(MESSAGE_TEXT("Message",
+                                 "%1 can't be saved: it is reached through a link of another "
+                                 "user's. Save it under another name to keep changes."));
     case MessageId::UnsavableNotPlain:
         return Same(MESSAGE_TEXT("Message", "%1 can't be saved: it is not a plain file. Save it "
                                             "under another name to keep changes."));
@@ -246,9 +246,9 @@ Texts TextsOf(MessageId id) {
         return Same(MESSAGE_TEXT("Message", "%1 can't be saved: you may not write to the file. "
                                             "Save it under another name to keep changes."));
     case MessageId::UnsavableFolder:
-        return Same(
-            MESSAGE_TEXT("Message", "%1 can't be saved: its folder takes no new file, not even a "
-                                    "backup. Save it under another name to keep changes."));
+        return Same(MESSAGE_TEXT("Message",
+                                 "%1 can't be saved: its folder takes no new file, not even a "
+                                 "backup. Save it under another name to keep changes."));
     case MessageId::OpenElsewhereUntitled:
         return Same(MESSAGE_TEXT(
             "Message",

@@ -861,6 +861,57 @@ Mehr mit »jotwell --help«.
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>all notes removed</source>
+        <translation>alle Notizen entfernt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added</source>
+        <translation>
+            <numerusform>%n Notiz hinzugefügt</numerusform>
+            <numerusform>%n Notizen hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes changed</source>
+        <translation>
+            <numerusform>%n Notiz geändert</numerusform>
+            <numerusform>%n Notizen geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes deleted</source>
+        <translation>
+            <numerusform>%n Notiz gelöscht</numerusform>
+            <numerusform>%n Notizen gelöscht</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n geändert</numerusform>
+            <numerusform>%n geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n gelöscht</numerusform>
+            <numerusform>%n gelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a note being written</source>
+        <translation>eine Notiz in Arbeit</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; a note being written</source>
+        <translation>; eine Notiz in Arbeit</translation>
+    </message>
 </context>
 <context>
     <name>NoteHistoryDialog</name>

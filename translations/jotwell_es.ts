@@ -861,6 +861,57 @@ Pruebe «jotwell --help» para saber más.
         <source>Untitled</source>
         <translation>Sin nombre</translation>
     </message>
+    <message>
+        <source>all notes removed</source>
+        <translation>todas las notas quitadas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added</source>
+        <translation>
+            <numerusform>%n nota añadida</numerusform>
+            <numerusform>%n notas añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes changed</source>
+        <translation>
+            <numerusform>%n nota cambiada</numerusform>
+            <numerusform>%n notas cambiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes deleted</source>
+        <translation>
+            <numerusform>%n nota eliminada</numerusform>
+            <numerusform>%n notas eliminadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n cambiada</numerusform>
+            <numerusform>%n cambiadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n eliminada</numerusform>
+            <numerusform>%n eliminadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a note being written</source>
+        <translation>una nota a medio escribir</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; a note being written</source>
+        <translation>; una nota a medio escribir</translation>
+    </message>
 </context>
 <context>
     <name>NoteHistoryDialog</name>

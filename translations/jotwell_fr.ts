@@ -861,6 +861,57 @@ Essayez « jotwell --help » pour en savoir plus.
         <source>Untitled</source>
         <translation>Sans nom</translation>
     </message>
+    <message>
+        <source>all notes removed</source>
+        <translation>toutes les notes retirées</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes added</source>
+        <translation>
+            <numerusform>%n note ajoutée</numerusform>
+            <numerusform>%n notes ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes changed</source>
+        <translation>
+            <numerusform>%n note modifiée</numerusform>
+            <numerusform>%n notes modifiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes deleted</source>
+        <translation>
+            <numerusform>%n note supprimée</numerusform>
+            <numerusform>%n notes supprimées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed</source>
+        <translation>
+            <numerusform>%n modifiée</numerusform>
+            <numerusform>%n modifiées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n deleted</source>
+        <translation>
+            <numerusform>%n supprimée</numerusform>
+            <numerusform>%n supprimées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a note being written</source>
+        <translation>une note en cours de rédaction</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>; a note being written</source>
+        <translation>&#xa0;; une note en cours de rédaction</translation>
+    </message>
 </context>
 <context>
     <name>NoteHistoryDialog</name>

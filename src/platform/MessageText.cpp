@@ -7,6 +7,12 @@
 #include <QCoreApplication>
 
 QString MessageText(const Message& message) {
+    if (message.id == MessageId::Pieces) {
+        QString text;
+        for (const Message& part : message.parts)
+            text += MessageText(part);
+        return text;
+    }
     const char* source = MessageSource(message.id);
     // A language without its translation keeps the English, whose singular forms the core has.
     if (message.id == MessageId::Text ||

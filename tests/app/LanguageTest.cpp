@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AboutBox.h"
 #include "Dialogs.h"
+#include "JournalContent.h"
 #include "Label3D.h"
 #include "MessageText.h"
 #include "ProgramLanguage.h"
@@ -127,6 +128,19 @@ private slots:
         QFETCH(QString, text);
         const auto spoken = speak(language.toLatin1().constData());
         QCOMPARE(MessageText({MessageId::NotesOfCopyAdded, {"kopie.jw"}, count}), text);
+    }
+
+    // What a journal holds is told piece by piece, each in the language's own form.
+    void journalSummaryInGerman() {
+        const auto german = speak("de_DE");
+        const std::string line = "a~01/01/2001 - 01:01:01~b~";
+        JournalContent work;
+        work.changes = {{JournalChange::Kind::Add, {}, line},
+                        {JournalChange::Kind::Modify, line, line},
+                        {JournalChange::Kind::Modify, line, line}};
+        work.draft = JournalDraft{};
+        QCOMPARE(MessageText(work.summary()),
+                 QString("1 Notiz hinzugefügt, 2 geändert; eine Notiz in Arbeit"));
     }
 
     // The export tells how many notes went, in German as the window speaks it.

@@ -16,6 +16,8 @@ Texts TextsOf(MessageId id) {
     switch (id) {
     case MessageId::Text:
         return Same("%1");
+    case MessageId::Pieces:
+        return Same("");
     case MessageId::Yes:
         return Same(MESSAGE_TEXT("Message", "Yes"));
     case MessageId::No:
@@ -268,6 +270,24 @@ Texts TextsOf(MessageId id) {
         return Same(MESSAGE_TEXT("Message", "N/A"));
     case MessageId::Untitled:
         return Same(MESSAGE_TEXT("Message", "Untitled"));
+    case MessageId::AllNotesRemoved:
+        return Same(MESSAGE_TEXT("Message", "all notes removed"));
+    case MessageId::NotesAddedFirst:
+        return {"%n note added", MESSAGE_TEXT_N("Message", "%n notes added")};
+    case MessageId::NotesChangedFirst:
+        return {"%n note changed", MESSAGE_TEXT_N("Message", "%n notes changed")};
+    case MessageId::NotesDeletedFirst:
+        return {"%n note deleted", MESSAGE_TEXT_N("Message", "%n notes deleted")};
+    case MessageId::MoreChanged:
+        return Same(MESSAGE_TEXT_N("Message", "%n changed"));
+    case MessageId::MoreDeleted:
+        return Same(MESSAGE_TEXT_N("Message", "%n deleted"));
+    case MessageId::NoteBeingWritten:
+        return Same(MESSAGE_TEXT("Message", "a note being written"));
+    case MessageId::NextInList:
+        return Same(MESSAGE_TEXT("Message", ", "));
+    case MessageId::NoteBeingWrittenNext:
+        return Same(MESSAGE_TEXT("Message", "; a note being written"));
     }
     return Same("");
 }
@@ -298,6 +318,12 @@ std::string FillMessage(std::string_view text, const Message& message) {
 }
 
 std::string English(const Message& message) {
+    if (message.id == MessageId::Pieces) {
+        std::string text;
+        for (const Message& part : message.parts)
+            text += English(part);
+        return text;
+    }
     const Texts texts = TextsOf(message.id);
     return FillMessage(message.count == 1 ? texts.one : texts.many, message);
 }

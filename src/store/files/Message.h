@@ -13,7 +13,8 @@
 // What the core has to say to the person at the window, named rather than worded, so that the
 // window can word it in the user's language. English() words it as the core always has.
 enum class MessageId : unsigned char {
-    Text, // args[0] as it is, words that come from elsewhere (the system's, a file's)
+    Text,   // args[0] as it is, words that come from elsewhere (the system's, a file's)
+    Pieces, // the parts, said one after another: a list
     // The answers of questions.
     Yes,
     No,
@@ -120,12 +121,23 @@ enum class MessageId : unsigned char {
     NotSavedUntitled,
     NoFile,
     Untitled,
+    // What a journal holds, a piece each.
+    AllNotesRemoved,
+    NotesAddedFirst,
+    NotesChangedFirst,
+    NotesDeletedFirst,
+    MoreChanged,
+    MoreDeleted,
+    NoteBeingWritten,
+    NextInList,
+    NoteBeingWrittenNext,
 };
 
 struct Message {
     MessageId id = MessageId::Text;
-    std::vector<std::string> args; // %1, %2 and on, in order
-    long long count = -1;          // the number %n stands for; -1: the text counts nothing
+    std::vector<std::string> args;   // %1, %2 and on, in order
+    long long count = -1;            // the number %n stands for; -1: the text counts nothing
+    std::vector<Message> parts = {}; // for Pieces
 };
 
 // The English text of id, which is also what translators translate: the form for many when it

@@ -220,7 +220,7 @@ void NotesSession::takeJournal(bool offerLeftover) {
 // Asks whether to recover work; a file changed since the work was done is said to have.
 bool NotesSession::offerRecovery(const JournalContent& work) {
     enum { Recover, Discard };
-    std::vector<Message> detail = {{MessageId::Text, {work.summary()}}};
+    std::vector<Message> detail = {work.summary()};
     if (work.stamp != stamp_)
         detail.push_back(
             aboutNotes(MessageId::ChangedSinceJournal, MessageId::ChangedSinceJournalUntitled));

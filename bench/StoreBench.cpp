@@ -306,8 +306,8 @@ struct RecoveringPrompts : SessionPrompts {
     int recovered = 0;
     std::string trouble;
     int ask(const SessionQuestion& question) override {
-        if (question.buttons.empty() || question.buttons.front() != "Recover") {
-            trouble = "asked: " + question.text;
+        if (question.buttons.empty() || question.buttons.front().id != MessageId::Recover) {
+            trouble = "asked: " + English(question.text);
             return question.cancelButton;
         }
         ++recovered;
@@ -318,10 +318,10 @@ struct RecoveringPrompts : SessionPrompts {
         return std::nullopt;
     }
     void showFailure(std::exception_ptr) override { trouble = "a failure was shown"; }
-    std::unique_ptr<BusyWork> busy(const std::string&, long long) override {
+    std::unique_ptr<BusyWork> busy(const Message&, long long) override {
         return std::make_unique<BusyWork>();
     }
-    void status(const std::string& message) override { trouble = "told: " + message; }
+    void status(const Message& message) override { trouble = "told: " + English(message); }
     void follow(const std::string&) override {}
 };
 

@@ -30,21 +30,21 @@ BrowsePage::BrowsePage(NoteStore& store, CommandGate& gate, QWidget* parent)
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleLayout->setSpacing(0);
     filterField_ = new QLineEdit(titlePane);
-    filterField_->setAccessibleName(QStringLiteral("Filter"));
-    filterField_->setPlaceholderText(QStringLiteral("Filter"));
+    filterField_->setAccessibleName(tr("Filter"));
+    filterField_->setPlaceholderText(tr("Filter"));
     titleList_ = new TitleListView(titlePane);
     titleLayout->addWidget(filterField_);
     titleLayout->addWidget(titleList_, 1);
     titleList_->setSelectionMode(QAbstractItemView::SingleSelection);
     titleList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     titleList_->viewport()->setCursor(Qt::CrossCursor);
-    titleList_->setAccessibleName(QStringLiteral("Note titles"));
+    titleList_->setAccessibleName(tr("Note titles"));
     titles_ = new TitleListModel(store_.titles(), this);
     titleList_->setModel(titles_);
     connect(titles_, &TitleListModel::selectionSet, this, &BrowsePage::showStoreSelection);
     connect(titleList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BrowsePage::followUser);
-    viewer_ = MakeTextView(splitter, QStringLiteral("Note"));
+    viewer_ = MakeTextView(splitter, tr("Note"));
     viewer_->setReadOnly(true);
     // A caret that keys move, and select with, still read-only: a screen reader reads the note
     // line by line and word by word as it moves.
@@ -92,9 +92,8 @@ void BrowsePage::followUser() {
 
 // With no note at all the viewer tells how to begin: a hint, never its text.
 void BrowsePage::hintWhenEmpty() {
-    const QString hint = store_.titles().count() == 0
-                             ? QStringLiteral("No notes yet: Ctrl+N writes one.")
-                             : QString();
+    const QString hint =
+        store_.titles().count() == 0 ? tr("No notes yet: Ctrl+N writes one.") : QString();
     viewer_->setPlaceholderText(hint);
     viewer_->setAccessibleDescription(hint);
 }

@@ -24,12 +24,12 @@ QIcon ProgramIcon(const char* themeName, const char* file) {
 } // namespace
 
 CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
-    QToolBar* toolbar = window.addToolBar(QStringLiteral("Toolbar"));
+    QToolBar* toolbar = window.addToolBar(tr("Toolbar"));
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     toolbar->setIconSize(QSize(16, 16));
-    toolbar->setAccessibleName(QStringLiteral("Toolbar"));
+    toolbar->setAccessibleName(tr("Toolbar"));
     window.setContextMenuPolicy(Qt::NoContextMenu);
 
     auto* menu = new QMenu(&window);
@@ -39,12 +39,13 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         QKeySequence key;
         const char* name;
     } items[] = {
-        {NewNote, "New note", Qt::CTRL | Qt::Key_N, "New1"},
-        {NewDatabase, "New database", Qt::CTRL | Qt::SHIFT | Qt::Key_N, "NewFile1"},
-        {MergeDatabase, "Merge a database...", Qt::CTRL | Qt::SHIFT | Qt::Key_M, "MergeFile1"},
+        {NewNote, QT_TR_NOOP("New note"), Qt::CTRL | Qt::Key_N, "New1"},
+        {NewDatabase, QT_TR_NOOP("New database"), Qt::CTRL | Qt::SHIFT | Qt::Key_N, "NewFile1"},
+        {MergeDatabase, QT_TR_NOOP("Merge a database..."), Qt::CTRL | Qt::SHIFT | Qt::Key_M,
+         "MergeFile1"},
     };
     for (const auto& item : items) {
-        QAction* action = menu->addAction(QLatin1String(item.text));
+        QAction* action = menu->addAction(tr(item.text));
         action->setShortcut(item.key);
         action->setObjectName(QLatin1String(item.name));
         actions_[item.command] = action;
@@ -57,16 +58,19 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         QList<QKeySequence> keys;
         const char* name;
     } steps[] = {
-        {Undo, "Undo the last note command", {Qt::CTRL | Qt::Key_Z}, "Undo1"},
+        {Undo, QT_TR_NOOP("Undo the last note command"), {Qt::CTRL | Qt::Key_Z}, "Undo1"},
         {Redo,
-         "Redo the note command undone",
+         QT_TR_NOOP("Redo the note command undone"),
          {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y},
          "Redo1"},
-        {DeletedNotes, "Deleted notes...", {Qt::CTRL | Qt::SHIFT | Qt::Key_T}, "DeletedNotes1"},
-        {History, "History of this note...", {Qt::CTRL | Qt::Key_H}, "History1"},
+        {DeletedNotes,
+         QT_TR_NOOP("Deleted notes..."),
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_T},
+         "DeletedNotes1"},
+        {History, QT_TR_NOOP("History of this note..."), {Qt::CTRL | Qt::Key_H}, "History1"},
     };
     for (const auto& step : steps) {
-        auto* action = new QAction(QLatin1String(step.text), &window);
+        auto* action = new QAction(tr(step.text), &window);
         action->setShortcuts(step.keys);
         action->setObjectName(QLatin1String(step.name));
         actions_[step.command] = action;
@@ -81,36 +85,38 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
         bool separatorBefore;
         const char* name;
     } buttons[] = {
-        {-1, "document-new", "new", "New", {}, false, "ToolbarButton973"},
-        {Open, "document-open", "open", "Open a database", Qt::CTRL | Qt::Key_O, false,
+        {-1, "document-new", "new", QT_TR_NOOP("New"), {}, false, "ToolbarButton973"},
+        {Open, "document-open", "open", QT_TR_NOOP("Open a database"), Qt::CTRL | Qt::Key_O, false,
          "ToolbarButton975"},
-        {Modify, "document-edit", "modify", "Modify the selected note", Qt::Key_F2, false,
-         "ToolbarButton976"},
-        {Save, "document-save", "save-database", "Save the database", Qt::CTRL | Qt::Key_S, false,
-         "ToolbarButton974"},
+        {Modify, "document-edit", "modify", QT_TR_NOOP("Modify the selected note"), Qt::Key_F2,
+         false, "ToolbarButton976"},
+        {Save, "document-save", "save-database", QT_TR_NOOP("Save the database"),
+         Qt::CTRL | Qt::Key_S, false, "ToolbarButton974"},
         {Delete,
          "edit-delete",
          "delete",
-         "Delete the selected note",
+         QT_TR_NOOP("Delete the selected note"),
          {},
          false,
          "ToolbarButton9711"},
-        {Search, "edit-find", "search", "Search", Qt::CTRL | Qt::Key_F, true, "ToolbarButton9710"},
-        {Settings, "preferences-system", "settings", "Settings", Qt::CTRL | Qt::Key_Comma, false,
-         "ToolbarButton979"},
-        {OnTop, "go-top", "on-top", "Allways on top", Qt::CTRL | Qt::Key_T, false,
+        {Search, "edit-find", "search", QT_TR_NOOP("Search"), Qt::CTRL | Qt::Key_F, true,
+         "ToolbarButton9710"},
+        {Settings, "preferences-system", "settings", QT_TR_NOOP("Settings"),
+         Qt::CTRL | Qt::Key_Comma, false, "ToolbarButton979"},
+        {OnTop, "go-top", "on-top", QT_TR_NOOP("Allways on top"), Qt::CTRL | Qt::Key_T, false,
          "ToolbarButton978"},
-        {Export, "document-export", "export", "Export to notepad", Qt::CTRL | Qt::Key_E, true,
-         "ToolbarButton9712"},
-        {Print, "document-print", "print", "Print", Qt::CTRL | Qt::Key_P, false,
+        {Export, "document-export", "export", QT_TR_NOOP("Export to notepad"), Qt::CTRL | Qt::Key_E,
+         true, "ToolbarButton9712"},
+        {Print, "document-print", "print", QT_TR_NOOP("Print"), Qt::CTRL | Qt::Key_P, false,
          "ToolbarButton971"},
-        {About, "help-about", "about", "About", Qt::Key_F1, true, "ToolbarButton977"},
-        {Exit, "application-exit", "exit", "Exit", Qt::CTRL | Qt::Key_Q, false, "ToolbarButton972"},
+        {About, "help-about", "about", QT_TR_NOOP("About"), Qt::Key_F1, true, "ToolbarButton977"},
+        {Exit, "application-exit", "exit", QT_TR_NOOP("Exit"), Qt::CTRL | Qt::Key_Q, false,
+         "ToolbarButton972"},
     };
     for (const auto& b : buttons) {
         if (b.separatorBefore)
             toolbar->addSeparator();
-        auto* action = new QAction(ProgramIcon(b.theme, b.file), QLatin1String(b.hint), &window);
+        auto* action = new QAction(ProgramIcon(b.theme, b.file), tr(b.hint), &window);
         action->setShortcut(b.key);
         // The on-top button stays down while the window is on top.
         QToolButton* button =
@@ -146,7 +152,7 @@ CommandActions::CommandActions(QMainWindow& window) : QObject(&window) {
     // The toolbar's own button for the buttons a narrow window can't show: named for screen
     // readers too.
     if (auto* more = toolbar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(tr("More buttons"));
     NameObjects({{toolbar, "Toolbar971"}, {menu, "PopupMenu1"}});
     enableSteps();
 }

@@ -28,45 +28,52 @@ QString DataHome(const QProcessEnvironment& environment) {
 
 CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironment& environment) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Jotwell keeps short titled notes in a database file (default.jw), its "
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Jotwell keeps short titled notes in a database file (default.jw), its "
                        "settings (jotwell.dat) and its last export (notes.txt) in one base "
                        "folder: FOLDER, the data folder with --data-home, or else the current "
                        "folder."));
     // Not Qt's help option: its --help-all would list Qt's own options and end the program.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Displays help on commandline options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption dataHome(
         QStringLiteral("data-home"),
-        QStringLiteral("Keep the notes in the user's data folder, $XDG_DATA_HOME/jotwell "
-                       "(by default ~/.local/share/jotwell)."));
+        QCoreApplication::translate(
+            "CommandLine", "Keep the notes in the user's data folder, $XDG_DATA_HOME/jotwell "
+                           "(by default ~/.local/share/jotwell)."));
     parser.addOption(dataHome);
     const QCommandLineOption newNote(
         QStringLiteral("new-note"),
-        QStringLiteral("Open the window on a new note's edit page: the running Jotwell's "
-                       "window when the folder has one."));
+        QCoreApplication::translate(
+            "CommandLine", "Open the window on a new note's edit page: the running Jotwell's "
+                           "window when the folder has one."));
     const QCommandLineOption add(
         QStringLiteral("add"),
-        QStringLiteral("Add a note of title TITLE, its body from --body or the standard input: "
-                       "to the running Jotwell's notes (unsaved, kept by its journal) or else "
-                       "saved to default.jw. A refused note is named on the standard error "
-                       "(status 1)."),
+        QCoreApplication::translate(
+            "CommandLine", "Add a note of title TITLE, its body from --body or the standard input: "
+                           "to the running Jotwell's notes (unsaved, kept by its journal) or else "
+                           "saved to default.jw. A refused note is named on the standard error "
+                           "(status 1)."),
         QStringLiteral("TITLE"));
-    const QCommandLineOption body(QStringLiteral("body"),
-                                  QStringLiteral("The body of the note that --add adds."),
-                                  QStringLiteral("TEXT"));
+    const QCommandLineOption body(
+        QStringLiteral("body"),
+        QCoreApplication::translate("CommandLine", "The body of the note that --add adds."),
+        QStringLiteral("TEXT"));
     const QCommandLineOption search(
         QStringLiteral("search"),
-        QStringLiteral("Print the titles of the notes that hold TEXT, as the search finds "
-                       "them (the running Jotwell's notes, unsaved ones too, or else "
-                       "default.jw's), one a line; status 0 when any, 1 when none."),
+        QCoreApplication::translate(
+            "CommandLine", "Print the titles of the notes that hold TEXT, as the search finds "
+                           "them (the running Jotwell's notes, unsaved ones too, or else "
+                           "default.jw's), one a line; status 0 when any, 1 when none."),
         QStringLiteral("TEXT"));
     parser.addOptions({newNote, add, body, search});
     parser.addPositionalArgument(
         QStringLiteral("FOLDER"),
-        QStringLiteral("The folder to keep the notes in; created when missing."),
+        QCoreApplication::translate("CommandLine",
+                                    "The folder to keep the notes in; created when missing."),
         QStringLiteral("[FOLDER]"));
 
     const auto told = [](CommandLine::Request request, const QString& text) {
@@ -85,32 +92,37 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
 
     const auto mistake = [&](const QString& what) {
         return told(CommandLine::Request::Mistake,
-                    what + QStringLiteral("\nTry 'jotwell --help' for more.\n"));
+                    what + QCoreApplication::translate("CommandLine",
+                                                       "\nTry 'jotwell --help' for more.\n"));
     };
     if (!understood)
         return mistake(parser.errorText());
     const QStringList folders = parser.positionalArguments();
     if (folders.size() > 1)
-        return mistake(QStringLiteral("Give one FOLDER, not %1.").arg(folders.size()));
+        return mistake(QCoreApplication::translate("CommandLine", "Give one FOLDER, not %1.")
+                           .arg(folders.size()));
     if (folders.size() == 1 && folders.front().isEmpty())
-        return mistake(QStringLiteral("FOLDER is empty."));
+        return mistake(QCoreApplication::translate("CommandLine", "FOLDER is empty."));
     CommandLine read;
     read.folder = folders.value(0);
     if (parser.isSet(dataHome)) {
         if (!folders.isEmpty())
-            return mistake(QStringLiteral("Give FOLDER or --data-home, not both."));
+            return mistake(QCoreApplication::translate("CommandLine",
+                                                       "Give FOLDER or --data-home, not both."));
         read.folder = DataHome(environment);
         if (read.folder.isEmpty())
-            return mistake(QStringLiteral("Neither XDG_DATA_HOME nor HOME names a folder."));
+            return mistake(QCoreApplication::translate(
+                "CommandLine", "Neither XDG_DATA_HOME nor HOME names a folder."));
     }
     const int commands = parser.isSet(newNote) + parser.isSet(add) + parser.isSet(search);
     if (commands > 1)
-        return mistake(QStringLiteral("Give one of --new-note, --add and --search."));
+        return mistake(QCoreApplication::translate("CommandLine",
+                                                   "Give one of --new-note, --add and --search."));
     if (parser.isSet(body) && !parser.isSet(add))
-        return mistake(QStringLiteral("--body goes with --add."));
+        return mistake(QCoreApplication::translate("CommandLine", "--body goes with --add."));
     if (parser.values(add).size() > 1 || parser.values(body).size() > 1 ||
         parser.values(search).size() > 1)
-        return mistake(QStringLiteral("Give each option once."));
+        return mistake(QCoreApplication::translate("CommandLine", "Give each option once."));
     if (parser.isSet(newNote))
         read.request = CommandLine::Request::NewNote;
     if (parser.isSet(add)) {
@@ -123,7 +135,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QProcessEnvironm
         read.request = CommandLine::Request::Search;
         read.text = parser.value(search);
         if (TrimBlanks(FromQt(read.text)).empty())
-            return mistake(QStringLiteral("The text to search for is blank."));
+            return mistake(
+                QCoreApplication::translate("CommandLine", "The text to search for is blank."));
     }
     return read;
 }

@@ -3,6 +3,7 @@
 
 #include "CommandGate.h"
 #include "FieldAccessible.h"
+#include "MessageText.h"
 #include "ObjectNames.h"
 #include "OutsideNotes.h"
 #include "TextCodec.h"
@@ -60,28 +61,28 @@ EditPage::EditPage(NoteStore& store, Dialogs& dialogs, CommandGate& gate, QWidge
     barLayout->setSpacing(4);
     title_ = new QLineEdit(bar);
     title_->setFixedWidth(231);
-    title_->setAccessibleName(QStringLiteral("Title"));
+    title_->setAccessibleName(tr("Title"));
     save_ = SpeedButton(bar, 38, {});
     auto* cancel = SpeedButton(bar, 30, QStringLiteral(":/icons/cancel.svg"));
     newPicture_ = SpeedButton(bar, 38, QStringLiteral(":/icons/save-note.svg"));
     changePicture_ = SpeedButton(bar, 38, QStringLiteral(":/icons/modify-note.svg"));
     newPicture_->hide();
     changePicture_->hide();
-    saveAction_ = PageCommand(*this, *save_, QStringLiteral("Save Note"),
+    saveAction_ = PageCommand(*this, *save_, tr("Save Note"),
                               {Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
-    QAction* cancelAction = PageCommand(*this, *cancel, QStringLiteral("Cancel"), {Qt::Key_Escape});
+    QAction* cancelAction = PageCommand(*this, *cancel, tr("Cancel"), {Qt::Key_Escape});
     connect(saveAction_, &QAction::triggered, this, &EditPage::saveNote);
     connect(cancelAction, &QAction::triggered, this, &EditPage::cancel);
     // Named before any command names it: screen readers list hidden controls too.
-    save_->setAccessibleName(QStringLiteral("Save Note"));
-    cancel->setAccessibleName(QStringLiteral("Cancel"));
-    newPicture_->setAccessibleName(QStringLiteral("Picture for saving a new note"));
-    changePicture_->setAccessibleName(QStringLiteral("Picture for saving a modified note"));
+    save_->setAccessibleName(tr("Save Note"));
+    cancel->setAccessibleName(tr("Cancel"));
+    newPicture_->setAccessibleName(tr("Picture for saving a new note"));
+    changePicture_->setAccessibleName(tr("Picture for saving a modified note"));
     barLayout->addWidget(title_);
     barLayout->addWidget(save_);
     barLayout->addWidget(cancel);
     barLayout->addStretch(1);
-    body_ = MakeTextView(this, QStringLiteral("Note text"));
+    body_ = MakeTextView(this, tr("Note text"));
     layout->addWidget(bar);
     layout->addWidget(body_, 1);
 
@@ -113,7 +114,7 @@ bool EditPage::warn(const QString& text) {
 
 // The save button shows what it will do.
 void EditPage::showSaveFor(bool modification) {
-    const QString hint = modification ? QStringLiteral("Modify Note") : QStringLiteral("Save Note");
+    const QString hint = modification ? tr("Modify Note") : tr("Save Note");
     saveAction_->setIcon((modification ? changePicture_ : newPicture_)->icon());
     saveAction_->setToolTip(hint);
     save_->setAccessibleName(hint);
@@ -159,7 +160,7 @@ void EditPage::modifyNote() {
         case NoteEdit::Start::NoSelection:
             return;
         case NoteEdit::Start::TooLong:
-            warn(QStringLiteral("This note is too long to be edited here; it stays as it is."));
+            warn(tr("This note is too long to be edited here; it stays as it is."));
             return;
         case NoteEdit::Start::Started:
             filled();
@@ -173,7 +174,7 @@ void EditPage::deleteNote(QPlainTextEdit& viewer, const ShownRows& shown) {
             return;
         // The note named under the question, so that a slip of the list is seen.
         if (!dialogs_.showMessage(
-                this, MessageKind::Confirmation, QStringLiteral("Delete that note?"),
+                this, MessageKind::Confirmation, tr("Delete that note?"),
                 ToShownText(store_.titles()[store_.titles().selected()], store_.encoding())))
             return;
         viewer.clear();
@@ -192,7 +193,7 @@ void EditPage::redo() {
 
 void EditPage::takeStep(bool undo) {
     gate_.run([&] {
-        std::optional<std::string> done;
+        std::optional<Message> done;
         if (undo)
             done = store_.Undo();
         else
@@ -200,7 +201,10 @@ void EditPage::takeStep(bool undo) {
         if (!done)
             return;
         emit notesChanged();
-        emit news(ToShownText(*done, store_.encoding()));
+        // The title is in the notes' own bytes, the words in the program's.
+        for (std::string& title : done->args)
+            title = FromQt(ToShownText(title, store_.encoding()));
+        emit news(MessageText(*done));
     });
 }
 
@@ -248,8 +252,7 @@ void EditPage::placeCursor(const DraftCursor& cursor) {
 }
 
 void EditPage::cancel() {
-    if (writing() &&
-        !ConfirmYes(dialogs_, this, QStringLiteral("Discard the note you are writing?")))
+    if (writing() && !ConfirmYes(dialogs_, this, tr("Discard the note you are writing?")))
         return;
     discardNote();
 }

@@ -5,9 +5,12 @@
 #include "CutShortExit.h"
 #include "Errors.h"
 #include "MappedFile.h"
+#include "MessageText.h"
 #include "NotesHolding.h"
 #include "OutsideNotes.h"
 #include "TextCodec.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <new>
@@ -25,13 +28,17 @@ ChannelReply FileNoteAdder::add(const QString& title, const QString& body) {
     if (const QString warning = AddNewNote(store_, title, body); !warning.isEmpty())
         return {1, said_ + "jotwell: " + FromQt(warning) + "\n"};
     if (!session_.saveInPlace())
-        return {1, said_ + "jotwell: The note was not added: " + session_.name() +
-                       " could not be saved.\n"};
+        return {1, said_ + "jotwell: " +
+                       FromQt(QCoreApplication::translate(
+                                  "FileNotes", "The note was not added: %1 could not be saved.")
+                                  .arg(MessageText(session_.nameMessage()))) +
+                       "\n"};
     return {0, said_};
 }
 
 int FileNoteAdder::ask(const SessionQuestion& question) {
-    said_ += "jotwell: " + question.text + " " + question.buttons[question.defaultButton] + ".\n";
+    said_ += "jotwell: " + FromQt(MessageText(question.text)) + " " +
+             FromQt(MessageText(question.buttons[question.defaultButton])) + ".\n";
     return question.defaultButton;
 }
 
@@ -47,17 +54,19 @@ void FileNoteAdder::showFailure(std::exception_ptr failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const PlatformError& error) {
-        text = ErrorBoxText(error.what()) + (error.detail().empty() ? "" : " " + error.detail());
+        const QString detail = MessageLines(error.detailLines());
+        text = FromQt(ErrorBoxMessage(error.message())) +
+               (detail.isEmpty() ? "" : " " + FromQt(detail));
     } catch (const std::bad_alloc&) {
-        text = "Out of memory.";
+        text = FromQt(QCoreApplication::translate("Guard", "Out of memory."));
     } catch (const std::exception& error) {
         text = ErrorBoxText(error.what());
     }
     said_ += "jotwell: " + text + "\n";
 }
 
-void FileNoteAdder::status(const std::string& message) {
-    said_ += "jotwell: " + message + "\n";
+void FileNoteAdder::status(const Message& message) {
+    said_ += "jotwell: " + FromQt(MessageText(message)) + "\n";
 }
 
 ChannelReply SearchDatabaseFile(const std::string& baseDir, const QString& text) {
@@ -67,7 +76,8 @@ ChannelReply SearchDatabaseFile(const std::string& baseDir, const QString& text)
     try {
         file.emplace(path);
     } catch (const PlatformError& error) {
-        return {2, "jotwell: " + ErrorBoxText(error.what()) + " " + error.detail() + "\n"};
+        return {2, "jotwell: " + FromQt(ErrorBoxMessage(error.message())) + " " +
+                       FromQt(MessageLines(error.detailLines())) + "\n"};
     }
     const std::string_view bytes = file->bytes();
     // Only text beyond ASCII needs the file's encoding, which takes a look at every byte.

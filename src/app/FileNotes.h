@@ -35,8 +35,8 @@ private:
     int ask(const SessionQuestion& question) override;
     std::optional<std::string> chooseFile(FileChoice which, const std::string& suggestion) override;
     void showFailure(std::exception_ptr failure) override;
-    std::unique_ptr<BusyWork> busy(const std::string&, long long) override { return {}; }
-    void status(const std::string& message) override;
+    std::unique_ptr<BusyWork> busy(const Message&, long long) override { return {}; }
+    void status(const Message& message) override;
     void follow(const std::string&) override {}
     bool writing() const override { return false; }
     bool saveNote() override { return false; }

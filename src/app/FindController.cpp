@@ -56,16 +56,14 @@ void FindController::search() {
             return;
         bool found = false;
         if (text) { // text that the encoding can't hold is in no note
-            const BusyFeedback busy =
-                BusyWithNotes(window_, QStringLiteral("Searching the notes..."),
-                              store_.records().count(), limits_);
+            const BusyFeedback busy = BusyWithNotes(window_, tr("Searching the notes..."),
+                                                    store_.records().count(), limits_);
             found = store_.SearchNotes(needle);
             stepper_->searched(needle);
             markViewer();
         }
         if (!found)
-            dialogs_.showMessage(&window_, MessageKind::Information,
-                                 QStringLiteral("Not found..."));
+            dialogs_.showMessage(&window_, MessageKind::Information, tr("Not found..."));
     });
 }
 

@@ -4,6 +4,7 @@
 #include "CommandGate.h"
 #include "DeletedNotesDialog.h"
 #include "FreeTitle.h"
+#include "MessageText.h"
 #include "NoteHistoryDialog.h"
 #include "NoteStore.h"
 #include "NotesSession.h"
@@ -29,7 +30,7 @@ std::string CopyTitle(std::string_view version, const QDateTime& time, TextEncod
 
 // Why a note can't come back under its title.
 QString TitleTaken(std::string_view title, TextEncoding encoding) {
-    return QStringLiteral(
+    return HistoryCommands::tr(
                "There is a note titled \"%1\" already: rename it, then restore this one.")
         .arg(ToShownText(title, encoding));
 }
@@ -85,7 +86,7 @@ void HistoryCommands::restoreDeleted() {
         const std::string_view title = FieldView(line, 1);
         if (!session_.restoreNote(line))
             return warn(deletedNotes_, TitleTaken(title, store_.encoding()));
-        restored(title, QStringLiteral("Note \"%1\" restored."));
+        restored(title, tr("Note \"%1\" restored."));
         deletedNotes_->removeChosen();
     });
 }
@@ -93,9 +94,9 @@ void HistoryCommands::restoreDeleted() {
 void HistoryCommands::forgetHistory() {
     gate_.run([&] {
         if (!ConfirmYes(dialogs_, deletedNotes_,
-                        QStringLiteral("Forget the history of %1? Deleted notes and earlier "
-                                       "versions can't be restored afterwards.")
-                            .arg(ToQt(session_.name()))))
+                        tr("Forget the history of %1? Deleted notes and earlier "
+                           "versions can't be restored afterwards.")
+                            .arg(MessageText(session_.nameMessage()))))
             return;
         session_.forgetHistory();
         deletedNotes_->setNotes({}, store_.encoding());
@@ -113,10 +114,10 @@ void HistoryCommands::restoreVersion() {
             if (NormaliseTitle(title) != NormaliseTitle(FieldView(note_, 1)) &&
                 store_.IsDuplicateTitle(title))
                 return warn(noteHistory_, TitleTaken(title, store_.encoding()));
-            return warn(noteHistory_, QStringLiteral("The note has changed since its history "
-                                                     "was shown; it stays as it is."));
+            return warn(noteHistory_, tr("The note has changed since its history "
+                                         "was shown; it stays as it is."));
         }
-        restored(FieldView(version, 1), QStringLiteral("Note \"%1\" restored."));
+        restored(FieldView(version, 1), tr("Note \"%1\" restored."));
         noteHistory_->accept();
     });
 }
@@ -130,10 +131,10 @@ void HistoryCommands::restoreCopy() {
             FreeTitle(store_, CopyTitle(version, noteHistory_->chosenTime(), store_.encoding()));
         if (!session_.restoreCopy(version, title))
             return warn(noteHistory_,
-                        QStringLiteral("There is a note titled \"%1\" already; nothing was "
-                                       "restored.")
+                        HistoryCommands::tr("There is a note titled \"%1\" already; nothing was "
+                                            "restored.")
                             .arg(ToShownText(title, store_.encoding())));
-        restored(title, QStringLiteral("Note \"%1\" restored as a copy."));
+        restored(title, tr("Note \"%1\" restored as a copy."));
         noteHistory_->accept();
     });
 }

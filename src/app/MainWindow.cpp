@@ -11,6 +11,7 @@
 #include "FindController.h"
 #include "HistoryCommands.h"
 #include "HistorySettings.h"
+#include "MessageText.h"
 #include "ObjectNames.h"
 #include "OutputCommands.h"
 #include "OutsideRequests.h"
@@ -44,7 +45,7 @@ MainWindow::MainWindow(Dialogs& dialogs, std::unique_ptr<Collator> collator, She
       gate_(new CommandGate(dialogs, *this, [this] { return editPage_->editing(); })),
       editPage_(new EditPage(store_, dialogs, *gate_, this)), prompts_(dialogs, *this, limits_),
       session_(store_, prompts_, *editPage_, files), startRead_(std::move(startRead)) {
-    setWindowTitle(QStringLiteral("Jotwell ( Tamsel Edition )"));
+    setWindowTitle(tr("Jotwell ( Tamsel Edition )"));
     setWindowIcon(AppIcon());
     setBackgroundRole(QPalette::Button);
     UseWindowFont(*this);
@@ -98,13 +99,13 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createStatusBar() {
-    static const char* const roles[] = {"Database file", "Record counter", "Time stamp"};
+    static const char* const roles[] = {QT_TR_NOOP("Database file"), QT_TR_NOOP("Record counter"),
+                                        QT_TR_NOOP("Time stamp")};
     // At least these widths; the last panel takes the rest of the bar. Only the file name gives
     // way, elided in the middle, when the bar is short of room.
     const int widths[] = {90, 100, 0};
     for (int panel = 0; panel < 3; ++panel) {
-        auto* label =
-            new StatusBarPanel(QLatin1String(roles[panel]), widths[panel], panel == 0, this);
+        auto* label = new StatusBarPanel(tr(roles[panel]), widths[panel], panel == 0, this);
         label->setFrameStyle(QFrame::Panel | (panel == 0 ? QFrame::Raised : QFrame::Sunken));
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(panel));
         statusBar()->addWidget(label, panel == 2 ? 1 : 0);
@@ -118,14 +119,14 @@ void MainWindow::createStatusBar() {
 void MainWindow::createTrayMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("TrayMenu"));
-    menu->addAction(QStringLiteral("New note"), this, &MainWindow::startNewNote);
-    menu->addAction(QStringLiteral("Search..."), this, [this] {
+    menu->addAction(tr("New note"), this, &MainWindow::startNewNote);
+    menu->addAction(tr("Search..."), this, [this] {
         bringForward();
         (*commands_)[CommandActions::Search].trigger();
     });
-    menu->addAction(QStringLiteral("Show Jotwell"), this, &MainWindow::bringForward);
+    menu->addAction(tr("Show Jotwell"), this, &MainWindow::bringForward);
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Exit"), this, [this] {
+    menu->addAction(tr("Exit"), this, [this] {
         // Any question about unsaved notes comes over the window.
         bringForward();
         close();
@@ -293,10 +294,20 @@ void MainWindow::setStatusText(int panel, std::string_view text) {
 
 void MainWindow::setRecordCounter(int selected, int count) {
     const TitleListModel& titles = browsePage_->titles();
-    if (titles.filtered())
-        setStatusText(1, FilteredCounter(titles.rowOf(selected), titles.rowCount(), count));
-    else
-        NoteViews::setRecordCounter(selected, count);
+    panels_[1]->setText(titles.filtered()
+                            ? FilteredCounter(titles.rowOf(selected), titles.rowCount(), count)
+                            : MessageText({MessageId::RecordCounter,
+                                           {std::to_string(selected + 1), std::to_string(count)}}));
+}
+
+void MainWindow::setNoDatabaseFile() {
+    panels_[0]->setText(MessageText({MessageId::NoFile, {}}));
+    panels_[0]->setToolTip({});
+}
+
+void MainWindow::setTimeStamp(std::string_view stamp) {
+    panels_[2]->setText(
+        MessageText({MessageId::TimeStamp, {FromQt(ToShownText(stamp, store_.encoding()))}}));
 }
 
 void MainWindow::setDatabaseFile(std::string_view path, std::string_view name) {

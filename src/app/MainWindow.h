@@ -76,6 +76,8 @@ private:
     void setStatusText(int panel, std::string_view text) override;
     void setDatabaseFile(std::string_view path, std::string_view name) override;
     void setRecordCounter(int selected, int count) override;
+    void setTimeStamp(std::string_view stamp) override;
+    void setNoDatabaseFile() override;
     void setTextEncoding(TextEncoding encoding) override;
     void setUndoable(bool undo, bool redo) override;
     void notesChanging() override;

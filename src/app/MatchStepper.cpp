@@ -56,8 +56,7 @@ void MatchStepper::step(bool forward) {
     store_.ShowNote(FieldView(store_.records()[static_cast<int>(matches_[next])], 1));
     stepping_ = false;
     stepSelection_ = store_.titles().selected();
-    StatusMessage::of(window_).show(
-        QStringLiteral("Match %1 of %2").arg(next + 1).arg(matches_.size()));
+    StatusMessage::of(window_).show(tr("Match %1 of %2").arg(next + 1).arg(matches_.size()));
 }
 
 void MatchStepper::selectionChanged() {

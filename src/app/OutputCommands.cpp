@@ -30,17 +30,16 @@ void OutputCommands::exportNotes(const std::string& baseDir) {
         const int notes = store_.records().count();
         {
             const BusyFeedback busy =
-                BusyWithNotes(window_, QStringLiteral("Exporting the notes..."), notes, limits_);
+                BusyWithNotes(window_, tr("Exporting the notes..."), notes, limits_);
             ExportNotes(store_.records(), path);
         }
         // For ten seconds, in place of the panels.
         StatusMessage::of(window_).showFor(
-            QStringLiteral("%1 notes exported to %2.").arg(notes).arg(ToQt(path)), 10000);
+            tr("%n notes exported to %1.", nullptr, notes).arg(ToQt(path)), 10000);
         opener_->OnFailed = [this](QObject*) {
-            dialogs_.showMessage(
-                &window_, MessageKind::Warning,
-                QStringLiteral("The notes were exported to %1, but no program could open it.")
-                    .arg(opener_->Command));
+            dialogs_.showMessage(&window_, MessageKind::Warning,
+                                 tr("The notes were exported to %1, but no program could open it.")
+                                     .arg(opener_->Command));
         };
         opener_->Command = ToQt(path);
         opener_->Open();
@@ -65,9 +64,9 @@ void OutputCommands::print(const QWidget& viewer) {
         std::optional<int> counted;
         {
             const BusyFeedback busy =
-                BusyWithNotes(window_, QStringLiteral("Laying out the pages..."), notes, limits_);
+                BusyWithNotes(window_, tr("Laying out the pages..."), notes, limits_);
             const std::unique_ptr<Progress> layout =
-                dialogs_.showProgress(&window_, QStringLiteral("Laying out the pages..."), 0);
+                dialogs_.showProgress(&window_, tr("Laying out the pages..."), 0);
             // Laid out only as far as it takes to know whether to ask, so that printing starts
             // at once whatever the number of notes.
             counted = CountPrintedPages(
@@ -77,14 +76,13 @@ void OutputCommands::print(const QWidget& viewer) {
         if (!counted)
             return;
         const bool longDocument = *counted >= askFrom;
-        if (longDocument &&
-            !ConfirmYes(dialogs_, &window_,
-                        QStringLiteral("The notes fill more than %1 pages. Print them all?")
-                            .arg(QLocale(QLocale::English).toString(askFrom - 1))))
+        if (longDocument && !ConfirmYes(dialogs_, &window_,
+                                        tr("The notes fill more than %1 pages. Print them all?")
+                                            .arg(QLocale(QLocale::English).toString(askFrom - 1))))
             return;
         // A long document's pages are not all counted: its progress counts the notes printed.
         const std::unique_ptr<Progress> progress = dialogs_.showProgress(
-            &window_, QStringLiteral("Printing the notes..."), longDocument ? notes : *counted);
+            &window_, tr("Printing the notes..."), longDocument ? notes : *counted);
         PrintDocument(*printer_, font, document, store_.encoding(), [&](int finished) {
             return progress->setValue(longDocument ? notesComposed : finished);
         });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OutsideNotes.h"
 
+#include "MessageText.h"
 #include "RecordLine.h"
 #include "TextCodec.h"
 
@@ -9,8 +10,9 @@ QString RefusalWarning(const NoteEdit& edit, SaveRefusal refusal, const QString&
     if (refusal == SaveRefusal::NotHeld)
         return NotHeldWarning(typed, encoding);
     if (refusal == SaveRefusal::NotStorable)
-        return ToQt(UnstorableText(edit.unstorable()));
-    return ToQt(RefusalText(refusal));
+        return MessageText(UnstorableMessage(edit.unstorable()));
+    const std::optional<Message> warning = RefusalMessage(refusal);
+    return warning ? MessageText(*warning) : QString();
 }
 
 QString BodyAsTyped(QString body) {

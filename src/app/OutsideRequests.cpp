@@ -3,12 +3,16 @@
 
 #include "CommandGate.h"
 #include "FindController.h"
+#include "MessageText.h"
 #include "NoteStore.h"
 #include "NotesHolding.h"
 #include "NotesSession.h"
 #include "OutsideNotes.h"
+#include "ProgramChannel.h"
 #include "TextCodec.h"
 #include "WindowPrompts.h"
+
+#include <QCoreApplication>
 
 OutsideRequests::OutsideRequests(NoteStore& store, NotesSession& session, CommandGate& gate,
                                  FindController& find, WindowPrompts& prompts, Window window)
@@ -29,7 +33,8 @@ ChannelReply OutsideRequests::answer(const ChannelRequest& request) {
         const std::optional<std::string> needle =
             SearchNeedle(ToQt(request.arguments[0]), store_.encoding());
         if (needle && needle->empty())
-            return {2, "jotwell: The text to search for is blank.\n"};
+            return Saying(2, QCoreApplication::translate("OutsideRequests",
+                                                         "The text to search for is blank."));
         if (!needle)
             return {1, {}};
         return FoundTitles(TitlesHolding(store_.records(), *needle), store_.encoding());
@@ -40,17 +45,22 @@ ChannelReply OutsideRequests::answer(const ChannelRequest& request) {
 
 ChannelReply OutsideRequests::add(const QString& title, const QString& body) {
     if (gate_.running())
-        return {1, "jotwell: The running Jotwell is busy with a command; the note was not added. "
-                   "Try again once it is done.\n"};
+        return Saying(1, QCoreApplication::translate(
+                             "OutsideRequests", "The running Jotwell is busy with a command; the "
+                                                "note was not added. Try again once it is done."));
     QString warning;
     if (!gate_.run([&] { warning = AddNewNote(store_, title, body); }))
-        return {1, "jotwell: The note was not added; the running Jotwell says why.\n"};
+        return Saying(
+            1, QCoreApplication::translate(
+                   "OutsideRequests", "The note was not added; the running Jotwell says why."));
     if (!warning.isEmpty())
-        return {1, "jotwell: " + FromQt(warning) + "\n"};
+        return Saying(1, warning);
     find_.notesChanged();
     const QString shown = title.size() > 60 ? title.left(60) + QStringLiteral("…") : title;
-    prompts_.showStatus(QStringLiteral("\"%1\" was added from the command line; save to keep "
-                                       "it in %2.")
-                            .arg(shown, ToQt(session_.name())));
+    prompts_.showStatus(
+        QCoreApplication::translate("OutsideRequests",
+                                    "\"%1\" was added from the command line; save to keep "
+                                    "it in %2.")
+            .arg(shown, MessageText(session_.nameMessage())));
     return {0, {}};
 }

@@ -3,10 +3,12 @@
 
 #include "FileNotes.h"
 #include "OutsideNotes.h"
+#include "ProgramChannel.h"
 #include "StartFolder.h"
 #include "TextCodec.h"
 #include "TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
@@ -28,7 +30,7 @@ int Said(const ChannelReply& reply) {
 }
 
 // The body of the note added: --body's, or else the standard input's unless it is a terminal.
-std::optional<QString> BodyOf(const CommandLine& commandLine, std::string& problem) {
+std::optional<QString> BodyOf(const CommandLine& commandLine, QString& problem) {
     if (commandLine.body)
         return BodyAsTyped(*commandLine.body);
     if (::isatty(STDIN_FILENO))
@@ -38,12 +40,14 @@ std::optional<QString> BodyOf(const CommandLine& commandLine, std::string& probl
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0;) {
         bytes.append(buffer, got);
         if (bytes.size() > MaxRequestBytes) {
-            problem = "The body on the standard input is longer than a note may be.";
+            problem = QCoreApplication::translate(
+                "ProgramStart", "The body on the standard input is longer than a note may be.");
             return std::nullopt;
         }
     }
     if (ValidUtf8Prefix(bytes) != bytes.size()) {
-        problem = "The body on the standard input is not UTF-8 text.";
+        problem = QCoreApplication::translate("ProgramStart",
+                                              "The body on the standard input is not UTF-8 text.");
         return std::nullopt;
     }
     return BodyAsTyped(QString::fromStdString(bytes));
@@ -62,7 +66,7 @@ ProgramStart StartProgram(const CommandLine& commandLine) {
     ProgramStart start;
     if (!commandLine.folder.isEmpty()) {
         if (const QString failure = EnterStartFolder(commandLine.folder); !failure.isEmpty()) {
-            start.ended = Said({1, FromQt(QStringLiteral("jotwell: %1\n").arg(failure))});
+            start.ended = Said(Saying(1, failure));
             return start;
         }
     }
@@ -73,16 +77,18 @@ ProgramStart StartProgram(const CommandLine& commandLine) {
         request.kind = ChannelRequest::Kind::NewNote;
         break;
     case Request::Add: {
-        std::string problem;
+        QString problem;
         const std::optional<QString> read = BodyOf(commandLine, problem);
         if (!read) {
-            start.ended = Said({1, "jotwell: " + problem + "\n"});
+            start.ended = Said(Saying(1, problem));
             return start;
         }
         body = *read;
         request = {ChannelRequest::Kind::Add, {FromQt(commandLine.title), FromQt(body)}};
         if (RequestFrame(request).size() > MaxRequestBytes + 4) {
-            start.ended = Said({1, "jotwell: The note is longer than a note may be.\n"});
+            start.ended =
+                Said(Saying(1, QCoreApplication::translate(
+                                   "ProgramStart", "The note is longer than a note may be.")));
             return start;
         }
         break;
@@ -100,7 +106,7 @@ ProgramStart StartProgram(const CommandLine& commandLine) {
     start.place =
         FindChannelPlace(QDir::currentPath(), QProcessEnvironment::systemEnvironment(), problem);
     if (!problem.isEmpty())
-        Said({1, FromQt(QStringLiteral("jotwell: %1\n").arg(problem))});
+        Said(Saying(1, problem));
     if (!start.place) {
         if (!windowed)
             start.ended = DoHere(commandLine, body);
@@ -121,8 +127,11 @@ ProgramStart StartProgram(const CommandLine& commandLine) {
             return start;
         }
         if (deadline.hasExpired()) {
-            start.ended = Said({1, "jotwell: The Jotwell running in this folder takes no "
-                                   "requests; it may be waiting for an answer in its window.\n"});
+            start.ended = Said(Saying(
+                1, QCoreApplication::translate("ProgramStart",
+                                               "The Jotwell running in this folder takes no "
+                                               "requests; it may be waiting for an answer in its "
+                                               "window.")));
             return start;
         }
         QThread::msleep(20);

@@ -3,6 +3,7 @@
 
 #include "TextCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -34,16 +35,16 @@ std::error_code CreatePrivateFolders(const std::filesystem::path& folder) {
 
 QString EnterStartFolder(const QString& folder) {
     const std::filesystem::path path(QFile::encodeName(folder).toStdString());
-    const auto failure = [&](const char* what, const std::error_code& error) {
-        return QStringLiteral("Cannot %1 the folder %2: %3.")
-            .arg(QLatin1String(what), folder, QString::fromLocal8Bit(error.message()));
+    const auto failure = [&](const char* text, const std::error_code& error) {
+        return QCoreApplication::translate("StartFolder", text)
+            .arg(folder, QString::fromLocal8Bit(error.message()));
     };
     std::error_code error = CreatePrivateFolders(path);
     if (error)
-        return failure("create", error);
+        return failure(QT_TRANSLATE_NOOP("StartFolder", "Cannot create the folder %1: %2."), error);
     std::filesystem::current_path(path, error);
     if (error)
-        return failure("enter", error);
+        return failure(QT_TRANSLATE_NOOP("StartFolder", "Cannot enter the folder %1: %2."), error);
     return {};
 }
 

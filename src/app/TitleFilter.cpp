@@ -15,9 +15,8 @@
 
 #include <new>
 
-std::string FilteredCounter(int selectedRow, int shown, int count) {
-    return "Record: " + std::to_string(selectedRow + 1) + " / " + std::to_string(shown) + " of " +
-           std::to_string(count);
+QString FilteredCounter(int selectedRow, int shown, int count) {
+    return TitleFilter::tr("Record: %1 / %2 of %3").arg(selectedRow + 1).arg(shown).arg(count);
 }
 
 TitleFilter::TitleFilter(NoteStore& store, TitleListModel& model, QListView& list, QLineEdit& field)
@@ -64,7 +63,7 @@ void TitleFilter::close() {
     field_.clear();
     field_.hide();
     if (filtered)
-        say(QStringLiteral("Every note is shown again"));
+        say(tr("Every note is shown again"));
 }
 
 void TitleFilter::say(const QString& words) {
@@ -77,11 +76,11 @@ void TitleFilter::sayCounter() {
     if (shownTicket_ != ticket_ || !field_.isVisible())
         return;
     if (!model_.filtered()) {
-        say(QStringLiteral("Every note is shown"));
+        say(tr("Every note is shown"));
         return;
     }
-    say(QString::fromStdString(FilteredCounter(model_.rowOf(store_.titles().selected()),
-                                               model_.rowCount(), store_.records().count())));
+    say(FilteredCounter(model_.rowOf(store_.titles().selected()), model_.rowCount(),
+                        store_.records().count()));
 }
 
 void TitleFilter::showAll() {
@@ -146,7 +145,7 @@ void TitleFilter::post() {
                         showAll();
                         if (auto* window = qobject_cast<QMainWindow*>(field_.window()))
                             StatusMessage::of(*window).show(
-                                QStringLiteral("Too little memory to filter the notes"));
+                                tr("Too little memory to filter the notes"));
                     },
                     Qt::QueuedConnection);
             }

@@ -18,7 +18,7 @@ class QListView;
 
 // Panel 1 while the list is filtered: the selected row among the rows shown (0 for none), the
 // rows shown and the notes in all.
-std::string FilteredCounter(int selectedRow, int shown, int count);
+QString FilteredCounter(int selectedRow, int shown, int count);
 
 // Filter as you type: a field above the title list, hidden until asked for, that narrows the
 // list to the notes whose record line holds its text, case and accents folded (PrimaryFold). The

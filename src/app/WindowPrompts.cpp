@@ -4,18 +4,20 @@
 #include "BusyFeedback.h"
 #include "DatabaseWatcher.h"
 #include "Guard.h"
+#include "MessageText.h"
 #include "StatusMessage.h"
 #include "TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMainWindow>
 
 namespace {
 
-FileDialog DatabaseDialog(FileDialog::Mode mode, const char* title) {
+FileDialog DatabaseDialog(FileDialog::Mode mode, const QString& title) {
     return {mode,
-            QLatin1String(title),
-            QStringLiteral("Jotwell database (*.jw)"),
+            title,
+            QCoreApplication::translate("WindowPrompts", "Jotwell database (*.jw)"),
             QStringLiteral("jw"),
             {}};
 }
@@ -33,16 +35,22 @@ private:
 
 WindowPrompts::WindowPrompts(Dialogs& dialogs, QMainWindow& window, const WorkLimits& limits)
     : dialogs_(dialogs), window_(window), limits_(limits), watcher_(new DatabaseWatcher(&window)),
-      openDialog_(DatabaseDialog(FileDialog::Open, "Jotwell - Load database")),
-      saveDialog_(DatabaseDialog(FileDialog::Save, "Jotwell - Save database")),
-      mergeDialog_(DatabaseDialog(FileDialog::Open, "Jotwell - Merge a database")) {}
+      openDialog_(
+          DatabaseDialog(FileDialog::Open,
+                         QCoreApplication::translate("WindowPrompts", "Jotwell - Load database"))),
+      saveDialog_(
+          DatabaseDialog(FileDialog::Save,
+                         QCoreApplication::translate("WindowPrompts", "Jotwell - Save database"))),
+      mergeDialog_(DatabaseDialog(
+          FileDialog::Open,
+          QCoreApplication::translate("WindowPrompts", "Jotwell - Merge a database"))) {}
 
 int WindowPrompts::ask(const SessionQuestion& question) {
     QStringList buttons;
-    for (const std::string& button : question.buttons)
-        buttons << ToQt(button);
-    return dialogs_.ask(&window_, {ToQt(question.text), buttons, question.defaultButton,
-                                   question.cancelButton, ToQt(question.detail)});
+    for (const Message& button : question.buttons)
+        buttons << MessageText(button);
+    return dialogs_.ask(&window_, {MessageText(question.text), buttons, question.defaultButton,
+                                   question.cancelButton, MessageLines(question.detail)});
 }
 
 std::optional<std::string> WindowPrompts::chooseFile(FileChoice which,
@@ -61,12 +69,13 @@ void WindowPrompts::showFailure(std::exception_ptr failure) {
     Guard(dialogs_, &window_, [&] { std::rethrow_exception(failure); });
 }
 
-std::unique_ptr<BusyWork> WindowPrompts::busy(const std::string& message, long long notes) {
-    return std::make_unique<WindowBusy>(window_, ToQt(message), notes >= limits_.busyFromNotes);
+std::unique_ptr<BusyWork> WindowPrompts::busy(const Message& message, long long notes) {
+    return std::make_unique<WindowBusy>(window_, MessageText(message),
+                                        notes >= limits_.busyFromNotes);
 }
 
-void WindowPrompts::status(const std::string& message) {
-    showStatus(ToQt(message));
+void WindowPrompts::status(const Message& message) {
+    showStatus(MessageText(message));
 }
 
 void WindowPrompts::showStatus(const QString& message) {

@@ -20,8 +20,8 @@ public:
     int ask(const SessionQuestion& question) override;
     std::optional<std::string> chooseFile(FileChoice which, const std::string& suggestion) override;
     void showFailure(std::exception_ptr failure) override;
-    std::unique_ptr<BusyWork> busy(const std::string& message, long long notes) override;
-    void status(const std::string& message) override;
+    std::unique_ptr<BusyWork> busy(const Message& message, long long notes) override;
+    void status(const Message& message) override;
     // The same for a message already in Qt's text.
     void showStatus(const QString& message);
     void follow(const std::string& path) override;

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "OutsideRequests.h"
 #include "ProgramIdentity.h"
+#include "ProgramLanguage.h"
 #include "ProgramStart.h"
 #include "ShellOpener.h"
 #include "StartFolder.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 #include <malloc.h>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -36,11 +39,14 @@ int main(int argc, char* argv[]) {
 
     ProgramStart start;
     bool startDone = false;
+    std::unique_ptr<ProgramLanguage> language;
     {
         // Help and version answer without a display, and so do the running Jotwell of the folder
         // and the commands on its file; Qt's own options (-platform, -style...) are only known
         // once the application below has taken them out, so with them all waits until then.
         const QCoreApplication console(argc, argv);
+        language = std::make_unique<ProgramLanguage>();
+        language->install();
         const CommandLine asked = ReadCommandLine(QCoreApplication::arguments());
         if (asked.request == CommandLine::Request::Help ||
             asked.request == CommandLine::Request::Version)
@@ -57,6 +63,7 @@ int main(int argc, char* argv[]) {
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
     QApplication application(argc, argv);
+    language->install();
     const CommandLine commandLine = ReadCommandLine(QApplication::arguments());
     if (commandLine.request == CommandLine::Request::Mistake)
         return Say(stderr, QStringLiteral("jotwell: ") + commandLine.text, 2);

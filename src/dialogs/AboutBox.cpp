@@ -23,9 +23,15 @@ TLabel3D* MakeLabel(QWidget* parent, const QString& caption, int top, int height
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(pixels);
     font.setBold(bold);
+    // A caption longer than the box was drawn for (another language's) is drawn smaller,
+    // never cut.
+    constexpr int Width = 233;
+    while (font.pixelSize() > 8 &&
+           QFontMetrics(font).horizontalAdvance(caption) + label->Shift() > Width)
+        font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
     height = std::max(height, QFontMetrics(font).height() + label->Shift());
-    label->setGeometry(5, top, 233, height);
+    label->setGeometry(5, top, Width, height);
     label->setAlignment(taCenter);
     label->setTextStyle(tsRecessed);
     label->setFontColor(clWindowText);
@@ -50,19 +56,17 @@ AboutBox::AboutBox(ShellOpener& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), opener_(new TCommander(shell, this)) {
     panel_ = SetUpBorderlessBox(*this, QStringLiteral("Form4"), {243, 180});
     // The caption is never seen; screen readers say what the box is.
-    setAccessibleName(QStringLiteral("About Jotwell"));
+    setAccessibleName(tr("About Jotwell"));
 
     nameLabel_ = MakeLabel(panel_, QStringLiteral("Jotwell"), 8, 33, 27, true);
-    editionLabel_ = MakeLabel(panel_, QStringLiteral("( Tamsel Edition )"), 48, 17, 15, true);
-    creditsLabel_ =
-        MakeLabel(panel_, QStringLiteral("Made with care by the Jotwell team"), 80, 17, 13, false);
+    editionLabel_ = MakeLabel(panel_, tr("( Tamsel Edition )"), 48, 17, 15, true);
+    creditsLabel_ = MakeLabel(panel_, tr("Made with care by the Jotwell team"), 80, 17, 13, false);
 
-    mailButton_ = MakeButton(panel_, QStringLiteral(":/icons/mail.svg"),
-                             QStringLiteral("Write to the maker"), 24);
-    webButton_ = MakeButton(panel_, QStringLiteral(":/icons/web.svg"),
-                            QStringLiteral("The maker's web page"), 83);
-    closeButton_ =
-        MakeButton(panel_, QStringLiteral(":/icons/close.svg"), QStringLiteral("Close"), 142);
+    mailButton_ =
+        MakeButton(panel_, QStringLiteral(":/icons/mail.svg"), tr("Write to the maker"), 24);
+    webButton_ =
+        MakeButton(panel_, QStringLiteral(":/icons/web.svg"), tr("The maker's web page"), 83);
+    closeButton_ = MakeButton(panel_, QStringLiteral(":/icons/close.svg"), tr("Close"), 142);
     NameObjects({{panel_, "Panel1"},
                  {nameLabel_, "Label3D1"},
                  {editionLabel_, "Label3D2"},

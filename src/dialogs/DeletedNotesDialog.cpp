@@ -24,25 +24,23 @@ using Column = HistoryTableModel::Column;
 
 DeletedNotesDialog::DeletedNotesDialog(QWidget* parent)
     : QDialog(parent),
-      model_(new HistoryTableModel(
-          {Column::Title, Column::When, Column::Text},
-          {QStringLiteral("Title"), QStringLiteral("Deleted"), QStringLiteral("Text")}, this)) {
-    setWindowTitle(QStringLiteral("Deleted notes"));
+      model_(new HistoryTableModel({Column::Title, Column::When, Column::Text},
+                                   {tr("Title"), tr("Deleted"), tr("Text")}, this)) {
+    setWindowTitle(tr("Deleted notes"));
     resize(640, 400);
     auto* layout = new QVBoxLayout(this);
     filterField_ = new QLineEdit(this);
-    filterField_->setPlaceholderText(QStringLiteral("Filter"));
-    filterField_->setAccessibleName(QStringLiteral("Filter"));
+    filterField_->setPlaceholderText(tr("Filter"));
+    filterField_->setAccessibleName(tr("Filter"));
     filterField_->setClearButtonEnabled(true);
-    list_ = MakeHistoryList(this, *model_, QStringLiteral("Deleted notes"));
+    list_ = MakeHistoryList(this, *model_, tr("Deleted notes"));
     list_->horizontalHeader()->resizeSection(0, 180);
     list_->horizontalHeader()->resizeSection(1, 130);
     emptyLabel_ = new QLabel(this);
     auto* buttons = new QDialogButtonBox(this);
-    restoreButton_ = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::ActionRole);
-    forgetButton_ =
-        buttons->addButton(QStringLiteral("Forget history"), QDialogButtonBox::ActionRole);
-    closeButton_ = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    restoreButton_ = buttons->addButton(tr("Restore"), QDialogButtonBox::ActionRole);
+    forgetButton_ = buttons->addButton(tr("Forget history"), QDialogButtonBox::ActionRole);
+    closeButton_ = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     restoreButton_->setDefault(true);
     layout->addWidget(filterField_);
     layout->addWidget(list_, 1);
@@ -122,8 +120,8 @@ void DeletedNotesDialog::chosenChanged() {
     const bool empty = model_->rowCount() == 0;
     if (empty) {
         const bool none = std::find(restored_.begin(), restored_.end(), false) == restored_.end();
-        emptyLabel_->setText(none ? QStringLiteral("No deleted notes.")
-                                  : QStringLiteral("No deleted note holds that text."));
+        emptyLabel_->setText(none ? tr("No deleted notes.")
+                                  : tr("No deleted note holds that text."));
     }
     emptyLabel_->setVisible(empty);
 }

@@ -20,25 +20,23 @@
 using Column = HistoryTableModel::Column;
 
 NoteHistoryDialog::NoteHistoryDialog(QWidget* parent)
-    : QDialog(parent),
-      model_(new HistoryTableModel({Column::When, Column::TitleAndText},
-                                   {QStringLiteral("When"), QStringLiteral("Text")}, this)) {
+    : QDialog(parent), model_(new HistoryTableModel({Column::When, Column::TitleAndText},
+                                                    {tr("When"), tr("Text")}, this)) {
     resize(640, 440);
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
-    list_ = MakeHistoryList(splitter, *model_, QStringLiteral("Versions"));
+    list_ = MakeHistoryList(splitter, *model_, tr("Versions"));
     list_->horizontalHeader()->resizeSection(0, 130);
     text_ = new QPlainTextEdit(splitter);
     text_->setReadOnly(true);
-    text_->setAccessibleName(QStringLiteral("Version text"));
+    text_->setAccessibleName(tr("Version text"));
     splitter->addWidget(list_);
     splitter->addWidget(text_);
     auto* buttons = new QDialogButtonBox(this);
-    restoreButton_ = buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::ActionRole);
-    copyButton_ =
-        buttons->addButton(QStringLiteral("Restore as a copy"), QDialogButtonBox::ActionRole);
-    closeButton_ = buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
+    restoreButton_ = buttons->addButton(tr("Restore"), QDialogButtonBox::ActionRole);
+    copyButton_ = buttons->addButton(tr("Restore as a copy"), QDialogButtonBox::ActionRole);
+    closeButton_ = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     layout->addWidget(splitter, 1);
     layout->addWidget(buttons);
     NameObjects({{this, "NoteHistory"},
@@ -58,7 +56,7 @@ NoteHistoryDialog::NoteHistoryDialog(QWidget* parent)
 
 void NoteHistoryDialog::setVersions(const QString& title, const std::vector<NoteVersion>& versions,
                                     TextEncoding encoding) {
-    setWindowTitle(QStringLiteral("History of ") + title);
+    setWindowTitle(tr("History of %1").arg(title));
     encoding_ = encoding;
     std::vector<HistoryTableModel::Entry> entries;
     entries.reserve(versions.size());

@@ -20,16 +20,14 @@ QToolButton* MakeButton(QWidget* parent, const QString& caption, const QString& 
 
 SearchDialog::SearchDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
-    panel_ = SetUpBorderlessBox(*this, QStringLiteral("Search"), {383, 55});
+    panel_ = SetUpBorderlessBox(*this, tr("Search"), {383, 55});
 
     textField_ = new QLineEdit(panel_);
     textField_->setGeometry(16, 16, 201, 21);
-    textField_->setAccessibleName(QStringLiteral("Search text"));
+    textField_->setAccessibleName(tr("Search text"));
     textField_->setFocus();
-    searchButton_ =
-        MakeButton(panel_, QStringLiteral("Search"), QStringLiteral(":/icons/search.svg"), 224);
-    abortButton_ =
-        MakeButton(panel_, QStringLiteral("Abort"), QStringLiteral(":/icons/abort.svg"), 297);
+    searchButton_ = MakeButton(panel_, tr("Search"), QStringLiteral(":/icons/search.svg"), 224);
+    abortButton_ = MakeButton(panel_, tr("Abort"), QStringLiteral(":/icons/abort.svg"), 297);
     NameObjects({{panel_, "Panel1"},
                  {textField_, "Edit1"},
                  {searchButton_, "SpeedButton1"},

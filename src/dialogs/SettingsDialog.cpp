@@ -53,7 +53,7 @@ QCheckBox* MakeTickBox(QWidget* parent, const QString& text, QRect geometry) {
 
 SettingsDialog::SettingsDialog(Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs) {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(264, 301);
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
@@ -98,15 +98,12 @@ SettingsDialog::SettingsDialog(Dialogs& dialogs, QWidget* parent)
 }
 
 void SettingsDialog::createDisplayGroup() {
-    displayGroup_ = new QGroupBox(QStringLiteral("Display settings"), panel_);
+    displayGroup_ = new QGroupBox(tr("Display settings"), panel_);
     displayGroup_->setGeometry(8, 8, 249, 177);
-    listColorButton_ = MakeButton(displayGroup_, QStringLiteral("List Color"), {8, 24, 113, 22});
-    listFontButton_ =
-        MakeButton(displayGroup_, QStringLiteral("List Text attributes"), {8, 48, 113, 22});
-    editorColorButton_ =
-        MakeButton(displayGroup_, QStringLiteral("Editor Color"), {128, 24, 113, 22});
-    editorFontButton_ =
-        MakeButton(displayGroup_, QStringLiteral("Editor text attributes"), {128, 48, 113, 22});
+    listColorButton_ = MakeButton(displayGroup_, tr("List Color"), {8, 24, 113, 22});
+    listFontButton_ = MakeButton(displayGroup_, tr("List Text attributes"), {8, 48, 113, 22});
+    editorColorButton_ = MakeButton(displayGroup_, tr("Editor Color"), {128, 24, 113, 22});
+    editorFontButton_ = MakeButton(displayGroup_, tr("Editor text attributes"), {128, 48, 113, 22});
     connect(listColorButton_, &QToolButton::clicked, this, &SettingsDialog::pickListColor);
     connect(listFontButton_, &QToolButton::clicked, this, &SettingsDialog::pickListFont);
     connect(editorColorButton_, &QToolButton::clicked, this, &SettingsDialog::pickEditorColor);
@@ -117,28 +114,26 @@ void SettingsDialog::createDisplayGroup() {
     previewPanel_->setGeometry(8, 72, 233, 97);
     listPreview_ = new QListWidget(previewPanel_);
     listPreview_->setGeometry(8, 8, 89, 81);
-    listPreview_->setAccessibleName(QStringLiteral("Title list preview"));
+    listPreview_->setAccessibleName(tr("Title list preview"));
     for (int n = 1; n <= 6; ++n)
-        listPreview_->addItem(QStringLiteral("note #%1").arg(n));
-    editorPreview_ = new QPlainTextEdit(QStringLiteral("This is a sample note"), previewPanel_);
+        listPreview_->addItem(tr("note #%1").arg(n));
+    editorPreview_ = new QPlainTextEdit(tr("This is a sample note"), previewPanel_);
     editorPreview_->setGeometry(104, 8, 121, 81);
     editorPreview_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    editorPreview_->setAccessibleName(QStringLiteral("Editor preview"));
+    editorPreview_->setAccessibleName(tr("Editor preview"));
 }
 
 void SettingsDialog::createStartupGroup() {
-    startupGroup_ = new QGroupBox(QStringLiteral("Startup / Shutdown events"), panel_);
+    startupGroup_ = new QGroupBox(tr("Startup / Shutdown events"), panel_);
     startupGroup_->setGeometry(8, 192, 249, 73);
-    minimizeOnStartup_ =
-        MakeTickBox(startupGroup_, QStringLiteral("Minimize on startup"), {8, 24, 113, 17});
-    saveOnExit_ =
-        MakeTickBox(startupGroup_, QStringLiteral("Save database on exit"), {8, 48, 137, 17});
+    minimizeOnStartup_ = MakeTickBox(startupGroup_, tr("Minimize on startup"), {8, 24, 113, 17});
+    saveOnExit_ = MakeTickBox(startupGroup_, tr("Save database on exit"), {8, 48, 137, 17});
 }
 
 void SettingsDialog::createButtons() {
-    saveButton_ = MakeButton(panel_, QStringLiteral("Save"), {24, 272, 105, 22});
+    saveButton_ = MakeButton(panel_, tr("Save"), {24, 272, 105, 22});
     saveButton_->setIcon(QIcon(QStringLiteral(":/icons/diskette.svg")));
-    abortButton_ = MakeButton(panel_, QStringLiteral("Abort"), {136, 272, 105, 22});
+    abortButton_ = MakeButton(panel_, tr("Abort"), {136, 272, 105, 22});
     abortButton_->setIcon(QIcon(QStringLiteral(":/icons/abort.svg")));
     for (QToolButton* button : {saveButton_, abortButton_}) {
         button->setAutoRaise(true);

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CutShortExit.h"
 
+#include "TextCodec.h"
+
+#include <QCoreApplication>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +25,11 @@ void SayAndExit(int) {
 
 CutShortExit::CutShortExit(const std::string& file) {
     const std::string text =
-        "jotwell: " + file + " was cut short by another program while it was read.\n";
+        "jotwell: " +
+        FromQt(QCoreApplication::translate("CutShortExit",
+                                           "%1 was cut short by another program while it was read.")
+                   .arg(ToQt(file))) +
+        "\n";
     saidSize = std::min(text.size(), sizeof said);
     std::memcpy(said, text.data(), saidSize);
     struct sigaction action {};

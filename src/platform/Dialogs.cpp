@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -44,7 +45,7 @@ int RunCentred(QMessageBox& box) {
 class ProgressBox : public Progress {
 public:
     ProgressBox(QWidget* parent, const QString& text, int maximum)
-        : box_(text, QStringLiteral("Cancel"), 0, maximum, parent) {
+        : box_(text, QCoreApplication::translate("Dialogs", "Cancel"), 0, maximum, parent) {
         box_.setWindowTitle(QApplication::applicationName());
         box_.setWindowModality(Qt::WindowModal);
         box_.setMinimumDuration(500);
@@ -78,13 +79,14 @@ bool QtDialogs::showMessage(QWidget* parent, MessageKind kind, const QString& te
                             const QString& detail) {
     switch (kind) {
     case MessageKind::Warning: {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok,
-                        parent);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Dialogs", "Warning"),
+                        text, QMessageBox::Ok, parent);
         box.setInformativeText(detail);
         return RunCentred(box) == QMessageBox::Ok;
     }
     case MessageKind::Information: {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text,
+        QMessageBox box(QMessageBox::Information,
+                        QCoreApplication::translate("Dialogs", "Information"), text,
                         QMessageBox::Ok, parent);
         box.setInformativeText(detail);
         return RunCentred(box) == QMessageBox::Ok;
@@ -92,15 +94,15 @@ bool QtDialogs::showMessage(QWidget* parent, MessageKind kind, const QString& te
     case MessageKind::Confirmation:
         break;
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "Confirm"), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setInformativeText(detail);
     return RunCentred(box) == QMessageBox::Yes;
 }
 
 int QtDialogs::ask(QWidget* parent, const Question& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question.text,
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Dialogs", "Confirm"),
+                    question.text, QMessageBox::NoButton, parent);
     QList<QAbstractButton*> buttons;
     for (int n = 0; n < question.buttons.size(); ++n) {
         buttons << box.addButton(question.buttons[n], n == question.cancelButton
@@ -162,7 +164,7 @@ bool QtDialogs::runColorDialog(QWidget* parent, QColor& color) {
 // Qt's font dialog offers no text colour: it goes into a dialog of ours, above a colour button.
 bool QtDialogs::runFontDialog(QWidget* parent, FontDialog& dialog) {
     QDialog box(parent);
-    box.setWindowTitle(QStringLiteral("Font"));
+    box.setWindowTitle(QCoreApplication::translate("Dialogs", "Font"));
     auto* fonts = new QFontDialog(dialog.font, &box);
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
@@ -172,7 +174,7 @@ bool QtDialogs::runFontDialog(QWidget* parent, FontDialog& dialog) {
 
     QColor color = dialog.color;
     bool picked = false;
-    auto* colorButton = new QPushButton(QStringLiteral("Choose..."), &box);
+    auto* colorButton = new QPushButton(QCoreApplication::translate("Dialogs", "Choose..."), &box);
     colorButton->setAutoDefault(false);
     auto showColor = [&] {
         QPixmap swatch(16, 16);
@@ -188,7 +190,7 @@ bool QtDialogs::runFontDialog(QWidget* parent, FontDialog& dialog) {
         picked = true;
         showColor();
     });
-    auto* colorLabel = new QLabel(QStringLiteral("Color:"), &box);
+    auto* colorLabel = new QLabel(QCoreApplication::translate("Dialogs", "Color:"), &box);
     colorLabel->setBuddy(colorButton);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MessageText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -98,6 +100,7 @@ public:
 
 // A question that only a Yes goes on from; No is the default.
 inline bool ConfirmYes(Dialogs& dialogs, QWidget* parent, const QString& text) {
-    return dialogs.ask(parent, {text, {QStringLiteral("Yes"), QStringLiteral("No")}, 1, 1, {}}) ==
-           0;
+    const QStringList buttons = {MessageText({MessageId::Yes, {}}),
+                                 MessageText({MessageId::No, {}})};
+    return dialogs.ask(parent, {text, buttons, 1, 1, {}}) == 0;
 }

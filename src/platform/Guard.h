@@ -3,7 +3,10 @@
 
 #include "Dialogs.h"
 #include "Errors.h"
+#include "MessageText.h"
 #include "TextCodec.h"
+
+#include <QCoreApplication>
 
 #include <exception>
 #include <new>
@@ -19,13 +22,15 @@ template <class Handler> bool Guard(Dialogs& dialogs, QWidget* parent, Handler&&
         handler();
         return true;
     } catch (const PlatformError& error) {
-        dialogs.showError(parent, ToQt(ErrorBoxText(error.what())), ToQt(error.detail()));
+        dialogs.showError(parent, ErrorBoxMessage(error.message()),
+                          MessageLines(error.detailLines()));
     } catch (const std::bad_alloc&) {
-        dialogs.showError(parent, QStringLiteral("Out of memory."));
+        dialogs.showError(parent, QCoreApplication::translate("Guard", "Out of memory."));
     } catch (const std::exception& error) {
         dialogs.showFault(parent, ToQt(ErrorBoxText(error.what())));
     } catch (...) {
-        dialogs.showFault(parent, QStringLiteral("An unexpected error occurred."));
+        dialogs.showFault(parent,
+                          QCoreApplication::translate("Guard", "An unexpected error occurred."));
     }
     return false;
 }

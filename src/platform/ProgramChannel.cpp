@@ -37,11 +37,11 @@ bool PrivateFolder(const QString& folder, bool followLinks) {
            (info.st_mode & 077) == 0;
 }
 
-ChannelReply Failure(const QString& text) {
-    return {1, QStringLiteral("jotwell: %1\n").arg(text).toStdString()};
-}
-
 } // namespace
+
+ChannelReply Saying(int status, const QString& text) {
+    return {status, QStringLiteral("jotwell: %1\n").arg(text).toStdString()};
+}
 
 std::optional<ChannelPlace>
 FindChannelPlace(const QString& baseDir, const QProcessEnvironment& environment, QString& problem) {
@@ -49,8 +49,8 @@ FindChannelPlace(const QString& baseDir, const QProcessEnvironment& environment,
     if (!QDir::isAbsolutePath(runtime) || !QFileInfo::exists(runtime))
         return std::nullopt;
     const auto refused = [&](const QString& folder) {
-        problem = QStringLiteral("%1 is not a folder of yours alone: this Jotwell does not look "
-                                 "for another one running.")
+        problem = ChannelServer::tr("%1 is not a folder of yours alone: this Jotwell does not look "
+                                    "for another one running.")
                       .arg(folder);
         return std::nullopt;
     };
@@ -90,7 +90,8 @@ std::optional<ChannelReply> AskProgram(const QString& socketPath, const ChannelR
     socket.write(frame.data(), static_cast<qint64>(frame.size()));
     while (socket.bytesToWrite() > 0)
         if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
-            return Failure(QStringLiteral("The Jotwell running in this folder took no request."));
+            return Saying(1,
+                          ChannelServer::tr("The Jotwell running in this folder took no request."));
     FrameReader reader(MaxReplyBytes);
     for (;;) {
         const QByteArray bytes = socket.readAll();
@@ -100,14 +101,15 @@ std::optional<ChannelReply> AskProgram(const QString& socketPath, const ChannelR
                 return reply;
             [[fallthrough]];
         case FrameReader::State::TooLarge:
-            return Failure(QStringLiteral("The Jotwell running in this folder gave no answer "
-                                          "that this one understands."));
+            return Saying(1, ChannelServer::tr("The Jotwell running in this folder gave no answer "
+                                               "that this one understands."));
         case FrameReader::State::More:
             break;
         }
         if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-            return Failure(QStringLiteral("The Jotwell running in this folder does not answer; "
-                                          "it may be waiting for an answer in its window."));
+            return Saying(1,
+                          ChannelServer::tr("The Jotwell running in this folder does not answer; "
+                                            "it may be waiting for an answer in its window."));
     }
 }
 
@@ -117,7 +119,7 @@ ChannelServer::ChannelServer(const ChannelPlace& place, QString& problem, QObjec
     // The caller holds the lock: a socket there was left by a program that ended.
     QLocalServer::removeServer(place.socket);
     if (!server_->listen(place.socket))
-        problem = QStringLiteral("Cannot wait for other Jotwells at %1: %2")
+        problem = ChannelServer::tr("Cannot wait for other Jotwells at %1: %2")
                       .arg(place.socket, server_->errorString());
     connect(server_, &QLocalServer::newConnection, this, &ChannelServer::take);
 }
@@ -159,8 +161,7 @@ void ChannelServer::take() {
             const QPointer<QLocalSocket> peer(socket);
             const ChannelReply reply =
                 request ? answer_(*request)
-                        : ChannelReply{2, "jotwell: The running Jotwell refused a request it "
-                                          "does not know.\n"};
+                        : Saying(2, tr("The running Jotwell refused a request it does not know."));
             if (!peer)
                 return;
             const std::string frame = ReplyFrame(reply);

@@ -43,6 +43,9 @@ private:
     int fd_ = -1;
 };
 
+// A reply that says text on the asking program's standard error, after "jotwell: ".
+ChannelReply Saying(int status, const QString& text);
+
 // Hands request to the program listening at socket and returns its reply; none when no
 // program listens there. A program that takes the request but does not answer in time, or
 // answers nonsense, gives a failure's reply (status 1) that says so.

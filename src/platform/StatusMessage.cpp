@@ -10,7 +10,7 @@
 StatusMessage::StatusMessage(QWidget* parent, Announcement& announcement)
     : QLabel(parent), announcement_(announcement) {
     setObjectName(QStringLiteral("StatusMessage"));
-    setAccessibleDescription(QStringLiteral("Status message"));
+    setAccessibleDescription(tr("Status message"));
     setIndent(6);
     QLabel::hide();
     expiry_.setSingleShot(true);

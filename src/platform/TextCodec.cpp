@@ -2,6 +2,7 @@
 #include "TextCodec.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
 #include <QStringList>
@@ -101,11 +102,18 @@ QString NotHeldWarning(const QString& text, TextEncoding encoding) {
     QStringList names;
     for (const char32_t c : missing)
         names << CharacterName(c);
-    QString list = names.join(QStringLiteral(", "));
-    if (more > 0)
-        list += QStringLiteral(" and %1 more").arg(more);
-    return QStringLiteral("This database is written in Windows-1252, which can't hold %1. Change "
-                          "those characters to save the note.")
+    const QString list = names.join(QStringLiteral(", "));
+    const int others = static_cast<int>(more);
+    if (others > 0)
+        return QCoreApplication::translate("TextCodec",
+                                           "This database is written in Windows-1252, which can't "
+                                           "hold %1 and %n more. Change those characters to save "
+                                           "the note.",
+                                           nullptr, others)
+            .arg(list);
+    return QCoreApplication::translate("TextCodec",
+                                       "This database is written in Windows-1252, which can't hold "
+                                       "%1. Change those characters to save the note.")
         .arg(list);
 }
 

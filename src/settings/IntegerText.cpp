@@ -26,16 +26,10 @@ std::string Shown(std::string_view text) {
     return shown;
 }
 
-std::string Message(std::string_view text) {
-    std::string message(1, '\'');
-    message += Shown(text);
-    message += "' is not a valid integer value";
-    return message;
-}
-
 } // namespace
 
-ConvertError::ConvertError(std::string_view text) : PlatformError(Message(text)) {}
+ConvertError::ConvertError(std::string_view text)
+    : PlatformError(Message{MessageId::NotInteger, {Shown(text)}}) {}
 
 namespace {
 

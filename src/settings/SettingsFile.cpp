@@ -52,7 +52,9 @@ void ReadSettings(std::string_view bytes, Settings& settings, const std::string&
                 settings.saveOnExit = true;
         }
     } catch (ConvertError& error) {
-        error.setDetail("in " + source + ", line " + std::to_string(next)); // the line just read
+        // The line just read.
+        error.setDetail(
+            std::vector<Message>{{MessageId::SettingsLine, {source, std::to_string(next)}}});
         throw;
     }
 }

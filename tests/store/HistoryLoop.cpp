@@ -57,12 +57,17 @@ public:
     using RecoveringPrompts::RecoveringPrompts;
     int ask(const SessionQuestion& question) override {
         const int recover = RecoveringPrompts::ask(question);
-        if (question.detail.find("has changed since") == std::string::npos)
+        std::string detail;
+        for (const Message& line : question.detail)
+            detail += English(line) + "\n";
+        if (detail.find("has changed since") == std::string::npos)
             return recover;
         Tell("discarded what the last save wrote");
         const auto& buttons = question.buttons;
-        return static_cast<int>(std::find(buttons.begin(), buttons.end(), "Discard") -
-                                buttons.begin());
+        return static_cast<int>(
+            std::find_if(buttons.begin(), buttons.end(),
+                         [](const Message& button) { return English(button) == "Discard"; }) -
+            buttons.begin());
     }
 };
 

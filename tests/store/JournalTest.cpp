@@ -323,7 +323,7 @@ TEST(JournalContent, SummaryCountsWhatItHolds) {
         content.changes = c.changes;
         if (c.drafting)
             content.draft = draft;
-        EXPECT_EQ(content.summary(), c.summary);
+        EXPECT_EQ(English(content.summary()), c.summary);
         EXPECT_EQ(content.holdsWork(), *c.summary != '\0');
     }
 }
@@ -497,7 +497,8 @@ TEST_F(JournalFiles, ASecondProgramFindsWhatTheFirstDidBeforeItEnded) {
     ASSERT_TRUE(leftover);
     EXPECT_EQ(leftover->database, "/notes/db.jw");
     EXPECT_EQ(leftover->stamp, stamp);
-    EXPECT_EQ(leftover->summary(), "1 note added, 1 changed, 1 deleted; a note being written");
+    EXPECT_EQ(English(leftover->summary()),
+              "1 note added, 1 changed, 1 deleted; a note being written");
     EXPECT_EQ(leftover->draft, (JournalDraft{"Half", "written", {}, {true, 4}}));
     EXPECT_EQ(Replayed(*leftover, loaded), records());
     EXPECT_TRUE(reports.empty());

@@ -99,11 +99,13 @@ public:
     explicit RecoveringPrompts(std::string saveAs = {}) : saveAs_(std::move(saveAs)) {}
 
     int ask(const SessionQuestion& question) override {
-        if (asked_ || question.text != "Jotwell was closed without saving changes to default.jw. "
-                                       "Recover them?")
-            Fail("asked: " + question.text);
+        if (asked_ || English(question.text) != "Jotwell was closed without saving changes to "
+                                                "default.jw. Recover them?")
+            Fail("asked: " + English(question.text));
         asked_ = true;
-        const auto recover = std::find(question.buttons.begin(), question.buttons.end(), "Recover");
+        const auto recover =
+            std::find_if(question.buttons.begin(), question.buttons.end(),
+                         [](const Message& button) { return English(button) == "Recover"; });
         if (recover == question.buttons.end())
             Fail("no Recover button");
         return static_cast<int>(recover - question.buttons.begin());
@@ -120,10 +122,10 @@ public:
             Fail(std::string("failed: ") + error.what());
         }
     }
-    std::unique_ptr<BusyWork> busy(const std::string&, long long) override {
+    std::unique_ptr<BusyWork> busy(const Message&, long long) override {
         return std::make_unique<BusyWork>();
     }
-    void status(const std::string& message) override { Fail("told: " + message); }
+    void status(const Message& message) override { Fail("told: " + English(message)); }
     void follow(const std::string&) override {}
 
     bool asked() const { return asked_; }

@@ -36,16 +36,19 @@ struct ScriptedPrompts : SessionPrompts {
     std::vector<std::string> failures;
 
     int ask(const SessionQuestion& question) override {
-        asked.push_back(question.text);
-        details.push_back(question.detail);
+        asked.push_back(English(question.text));
+        std::string detail;
+        for (const Message& line : question.detail)
+            detail += (detail.empty() ? "" : "\n") + English(line);
+        details.push_back(detail);
         if (answers.empty())
             return question.cancelButton;
         const std::string answer = answers.front();
         answers.pop_front();
         for (std::size_t i = 0; i < question.buttons.size(); ++i)
-            if (question.buttons[i] == answer)
+            if (English(question.buttons[i]) == answer)
                 return int(i);
-        ADD_FAILURE() << "no button " << answer << " in " << question.text;
+        ADD_FAILURE() << "no button " << answer << " in " << English(question.text);
         return question.cancelButton;
     }
     std::optional<std::string> chooseFile(FileChoice, const std::string& suggestion) override {
@@ -66,12 +69,12 @@ struct ScriptedPrompts : SessionPrompts {
             failures.push_back(error.what());
         }
     }
-    std::unique_ptr<BusyWork> busy(const std::string&, long long) override {
+    std::unique_ptr<BusyWork> busy(const Message&, long long) override {
         return std::make_unique<BusyWork>();
     }
     std::vector<std::string> statuses;
     std::string followed;
-    void status(const std::string& message) override { statuses.push_back(message); }
+    void status(const Message& message) override { statuses.push_back(English(message)); }
     void follow(const std::string& path) override { followed = path; }
 };
 

@@ -94,9 +94,8 @@ struct Undo : testing::Test {
             break;
         case Op::Undo:
         case Op::Redo: {
-            const std::optional<std::string> said =
-                op.kind == Op::Undo ? store.Undo() : store.Redo();
-            news.push_back(said.value_or(""));
+            const std::optional<Message> said = op.kind == Op::Undo ? store.Undo() : store.Redo();
+            news.push_back(said ? English(*said) : "");
             const bool can =
                 op.kind == Op::Undo ? model.now > 0 : model.now + 1 < model.states.size();
             ASSERT_EQ(said.has_value(), can);

@@ -3,6 +3,7 @@
 
 #include "TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -23,7 +24,8 @@ LineDecoder DecoderOf(TextEncoding encoding) {
 
 // The printer failed: the error names the file or the printer printed to.
 [[noreturn]] void Fail(const QPrinter& printer) {
-    PrinterError error("Printer selected is not valid");
+    PrinterError error(
+        FromQt(QCoreApplication::translate("PrinterOutput", "Printer selected is not valid")));
     error.setDetail(FromQt(printer.outputFileName().isEmpty() ? printer.printerName()
                                                               : printer.outputFileName()));
     throw error;

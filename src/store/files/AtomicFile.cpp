@@ -145,25 +145,25 @@ bool SamePath(const std::string& a, const std::string& b) {
            std::filesystem::weakly_canonical(b, ignored);
 }
 
-std::optional<std::string> WhyNotWritable(const std::string& path) {
+std::optional<MessageId> WhyNotWritable(const std::string& path) {
     std::string target;
     try {
         target = ResolveLinks(path);
     } catch (const PlatformError&) {
-        return "it is reached through a link of another user's";
+        return MessageId::UnsavableLinkOfOther;
     }
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0)
         return std::nullopt;
     if (!S_ISREG(info.st_mode))
-        return "it is not a plain file";
+        return MessageId::UnsavableNotPlain;
     if ((info.st_mode & 0222) == 0)
-        return "the file is read-only";
+        return MessageId::UnsavableReadOnly;
     if (::access(target.c_str(), W_OK) != 0)
-        return errno == EROFS ? "its disk is read-only" : "you may not write to the file";
+        return errno == EROFS ? MessageId::UnsavableDiskReadOnly : MessageId::UnsavableNoWrite;
     // Written in place, the file needs its backup made beside it all the same.
     if (::access(FolderOf(target).c_str(), W_OK | X_OK) != 0)
-        return "its folder takes no new file, not even a backup";
+        return MessageId::UnsavableFolder;
     return std::nullopt;
 }
 
@@ -176,12 +176,11 @@ AtomicFile::AtomicFile(const std::string& path, TextFileWriter& writer, FileOps&
             backup_ = ResolveLinks(backup);
         } catch (InOutError& failure) {
             // Named, since nothing else tells that a save writes a second file.
-            failure.setDetail(
-                backup + "\nEvery save keeps the previous content in this backup, which " +
-                (failure.systemError() == EACCES
-                     ? "is a link that another user made in a shared folder: it is not followed."
-                     : "can't be reached.") +
-                " Remove it, or save somewhere else.");
+            failure.setDetail(std::vector<Message>{{MessageId::Text, {backup}},
+                                                   {failure.systemError() == EACCES
+                                                        ? MessageId::BackupLinkOfOther
+                                                        : MessageId::BackupUnreachable,
+                                                    {}}});
             throw;
         }
         CheckNameFits(backup_);
@@ -227,13 +226,10 @@ void AtomicFile::openInPlace() {
                 CopyToBackup(target_, *old_, backup_, ops_);
         } catch (const InOutError& failure) {
             ::close(fd);
-            PlatformError error(
-                "No backup of the file could be made beside it, so it was not saved");
-            error.setDetail(path_ +
-                            "\nIts folder takes no new file, so it could only be written in "
-                            "place, and only once a whole copy of it is in " +
-                            backup_ + ": " + ErrorBoxText(failure.what()) +
-                            " Make room there, or save somewhere else.");
+            PlatformError error(Message{MessageId::NoBackupMade, {}});
+            error.setDetail(std::vector<Message>{
+                {MessageId::Text, {path_}},
+                {MessageId::BackupInPlace, {backup_, ErrorBoxText(failure.what())}}});
             throw error;
         }
         markBackup();

@@ -15,10 +15,11 @@ std::optional<FileStamp> StampOf(const std::string& path);
 // Whether two names lead to one place, links followed; the file itself need not exist.
 bool SamePath(const std::string& a, const std::string& b);
 
-// Why a save could not write the existing file at path, in words ("the file is read-only"), as
-// far as its mode, its links, its folder and its file system tell before trying; none when it
-// could, or when there is no file.
-std::optional<std::string> WhyNotWritable(const std::string& path);
+// Why a save could not write the existing file at path, as the message that says so of the
+// file's name ("NAME can't be saved: the file is read-only. ..."), as far as its mode, its links,
+// its folder and its file system tell before trying; none when it could, or when there is no
+// file.
+std::optional<MessageId> WhyNotWritable(const std::string& path);
 
 // Replaces a file whole. The content goes to a new file beside the target, reaches the disk and
 // then takes the target's place, so a failure at any point leaves the old file as it was.

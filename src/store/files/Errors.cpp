@@ -4,62 +4,68 @@
 #include <cerrno>
 #include <cstring>
 
-std::string InOutMessage(int systemError) {
+Message InOutErrorMessage(int systemError) {
     switch (systemError) {
     case ENOENT:
-        return "File not found";
+        return {MessageId::FileNotFound, {}};
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-        return "File access denied";
+        return {MessageId::FileAccessDenied, {}};
     case EMFILE:
     case ENFILE:
-        return "Too many open files";
+        return {MessageId::TooManyOpenFiles, {}};
     case ENOSPC:
     case EDQUOT:
-        return "Disk full";
+        return {MessageId::DiskFull, {}};
     case ENAMETOOLONG:
     case EINVAL:
-        return "Invalid filename";
+        return {MessageId::InvalidFilename, {}};
     case ELOOP:
-        return "A link where a file was expected";
+        return {MessageId::LinkForFile, {}};
     case ENODEV:
     case ENXIO:
-        return "Not a regular file";
+        return {MessageId::NotRegularFile, {}};
     case ENOTDIR:
-        return "A file where a folder was expected";
+        return {MessageId::FileForFolder, {}};
     case EIO:
-        return "Disk error";
+        return {MessageId::DiskError, {}};
     case EBUSY:
-        return "File in use";
+        return {MessageId::FileInUse, {}};
     case ETXTBSY:
-        return "File in use by a running program";
+        return {MessageId::FileInUseByProgram, {}};
     case EFBIG:
     case EOVERFLOW:
-        return "File too large";
+        return {MessageId::FileTooLarge, {}};
     case EEXIST:
-        return "File already exists";
+        return {MessageId::FileExists, {}};
     case ENOMEM:
-        return "Not enough memory";
+        return {MessageId::NotEnoughMemory, {}};
     case ENOLCK:
-        return "No lock available for the file";
+        return {MessageId::NoLock, {}};
     default: {
         // The system's own words, in English as the messages above are.
         const char* words = ::strerrordesc_np(systemError);
-        return words ? words : "Unknown system error " + std::to_string(systemError);
+        if (words)
+            return {MessageId::Text, {words}};
+        return {MessageId::UnknownSystemError, {std::to_string(systemError)}};
     }
     }
 }
 
-InOutError::InOutError(int systemError)
-    : PlatformError(InOutMessage(systemError)), systemError_(systemError) {}
+std::string InOutMessage(int systemError) {
+    return English(InOutErrorMessage(systemError));
+}
 
-std::string InOutError::advice() const {
+InOutError::InOutError(int systemError)
+    : PlatformError(InOutErrorMessage(systemError)), systemError_(systemError) {}
+
+std::optional<MessageId> InOutError::advice() const {
     switch (systemError_) {
     case ENOENT:
     case ENOTDIR:
-        return "Check that the file and its folder exist.";
+        return MessageId::CheckFileExists;
     case EACCES:
     case EPERM:
     case EROFS:
@@ -67,28 +73,41 @@ std::string InOutError::advice() const {
     case ELOOP:
     case ENODEV:
     case ENXIO:
-        return "Check that this is a file, not read-only, and that you may use it and its "
-               "folder.";
+        return MessageId::CheckFileAccess;
     case EMFILE:
     case ENFILE:
     case ENOMEM:
-        return "Close some programs, then try again.";
+        return MessageId::CloseSomePrograms;
     case ENOSPC:
     case EDQUOT:
-        return "Make room on that disk, or save somewhere else.";
+        return MessageId::MakeRoom;
     case ENAMETOOLONG:
     case EINVAL:
-        return "Choose a shorter name.";
+        return MessageId::ChooseShorterName;
     default:
-        return {};
+        return std::nullopt;
     }
+}
+
+std::string PlatformError::detail() const {
+    std::string text;
+    for (const Message& line : detail_)
+        text += (text.empty() ? "" : "\n") + English(line);
+    return text;
+}
+
+void PlatformError::setDetail(std::string detail) {
+    detail_.clear();
+    if (!detail.empty())
+        detail_.push_back({MessageId::Text, {std::move(detail)}});
 }
 
 void PlatformError::setFile(const std::string& path) {
     if (!detail_.empty())
         return;
-    const std::string what = advice();
-    detail_ = what.empty() ? path : path + "\n" + what;
+    detail_ = {Message{MessageId::Text, {path}}};
+    if (const std::optional<MessageId> what = advice())
+        detail_.push_back({*what, {}});
 }
 
 std::string ErrorBoxText(const std::string& message) {

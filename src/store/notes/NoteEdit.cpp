@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NoteEdit.h"
 
-std::string_view RefusalText(SaveRefusal refusal) {
+std::optional<Message> RefusalMessage(SaveRefusal refusal) {
     switch (refusal) {
     case SaveRefusal::Blank:
-        return "You must fill the title and the body fields!!!";
+        return Message{MessageId::BlankNote, {}};
     case SaveRefusal::Duplicate:
-        return "This note allready exists!!!";
+        return Message{MessageId::DuplicateNote, {}};
     case SaveRefusal::None:
     case SaveRefusal::NotHeld:
     case SaveRefusal::NotStorable:
         break;
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string RefusalText(SaveRefusal refusal) {
+    const std::optional<Message> message = RefusalMessage(refusal);
+    return message ? English(*message) : std::string();
 }
 
 void KeepSelectionShown(NoteStore& store, const ShownRows& shown) {
@@ -29,19 +34,22 @@ void KeepSelectionShown(NoteStore& store, const ShownRows& shown) {
     store.UpdateCounter();
 }
 
-std::string UnstorableText(const Unstorable& found) {
-    std::string text = found.inBody ? "The body can't hold " : "The title can't hold ";
+Message UnstorableMessage(const Unstorable& found) {
+    const bool body = found.inBody;
     switch (found.character) {
     case FieldSeparator:
-        return text + "\"~\": the file separates a note's fields with it.";
+        return {body ? MessageId::BodyCannotHoldTilde : MessageId::TitleCannotHoldTilde, {}};
     case '^':
-        return text + "\"^\": the file keeps the body's line breaks as \"^\".";
+        return {MessageId::BodyCannotHoldCaret, {}};
     case '\x1a':
-        return text + "Ctrl-Z: it ends the file for some programs.";
+        return {body ? MessageId::BodyCannotHoldCtrlZ : MessageId::TitleCannotHoldCtrlZ, {}};
     default:
-        return text + (found.inBody ? "a lone" : "a") +
-               " carriage return: it would split the note's line in the file.";
+        return {body ? MessageId::BodyCannotHoldReturn : MessageId::TitleCannotHoldReturn, {}};
     }
+}
+
+std::string UnstorableText(const Unstorable& found) {
+    return English(UnstorableMessage(found));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "JournalContent.h"
+#include "Message.h"
 #include "NoteStore.h"
 #include "RecordLine.h"
 
@@ -32,10 +33,12 @@ enum class SaveRefusal {
     Duplicate,   // a new note whose title is there already
 };
 
-// The warning a refusal shows; empty for NotHeld and NotStorable, whose texts name the
-// characters.
-std::string_view RefusalText(SaveRefusal refusal);
+// The warning a refusal shows; none for NotHeld and NotStorable, whose texts name the
+// characters. The text is the warning in English, empty for none.
+std::optional<Message> RefusalMessage(SaveRefusal refusal);
+std::string RefusalText(SaveRefusal refusal);
 // Why a note can't hold the character found: "The body can't hold "^": ...".
+Message UnstorableMessage(const Unstorable& found);
 std::string UnstorableText(const Unstorable& found);
 
 // The note on the edit page: whether it is new or which record it modifies, the rules it is

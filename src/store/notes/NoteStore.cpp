@@ -94,15 +94,15 @@ int NoteStore::entryOf(std::string_view title) const {
     return selectedHoldsIt ? selected : positions.front();
 }
 
-std::optional<std::string> NoteStore::Undo() {
+std::optional<Message> NoteStore::Undo() {
     return takeStep(true);
 }
 
-std::optional<std::string> NoteStore::Redo() {
+std::optional<Message> NoteStore::Redo() {
     return takeStep(false);
 }
 
-std::optional<std::string> NoteStore::takeStep(bool undo) {
+std::optional<Message> NoteStore::takeStep(bool undo) {
     if (!stepsHold())
         forgetSteps();
     const NoteStep* step = undo ? steps_.undo() : steps_.redo();
@@ -174,7 +174,7 @@ void NoteStore::ShowNote(std::string_view title) {
     if (shown >= 0) {
         const std::string_view line = records_[shown];
         views_.setViewerText(DecodeBody(FieldView(line, 3)));
-        views_.setStatusText(2, "Created / Modified at: " + ExtractField(line, 2));
+        views_.setTimeStamp(ExtractField(line, 2));
     }
     const std::vector<int> positions = titles_.positionsOf(title);
     if (!positions.empty())
@@ -194,7 +194,7 @@ void NoteStore::LoadNoteIntoEditor(int record) {
     const std::string_view line = records_[record];
     views_.setTitleEditorText(FieldView(line, 1));
     views_.setBodyEditorText(DecodeBody(FieldView(line, 3)));
-    views_.setStatusText(2, "Created / Modified at: " + ExtractField(line, 2));
+    views_.setTimeStamp(ExtractField(line, 2));
 }
 
 bool NoteStore::SearchNotes(std::string_view needle) {

@@ -42,8 +42,8 @@ public:
     // it is gone, the entry that took its place). What was done, in words in the notes' bytes;
     // none when there was nothing to do. Every wholesale change of the notes (a load, a clear, a
     // replay) forgets the steps.
-    std::optional<std::string> Undo();
-    std::optional<std::string> Redo();
+    std::optional<Message> Undo();
+    std::optional<Message> Redo();
     bool canUndo() const { return stepsHold() && steps_.canUndo(); }
     // Whether the change the observer hears of now is an undo or a redo.
     bool takingStep() const { return takingStep_; }
@@ -77,7 +77,7 @@ private:
     void change(int record, const std::optional<std::string>& from,
                 const std::optional<std::string>& to, int position = -1);
     int entryOf(std::string_view title) const;
-    std::optional<std::string> takeStep(bool undo);
+    std::optional<Message> takeStep(bool undo);
     void remember(NoteStep step);
     void forgetSteps();
     // Whether the notes are still those the steps were recorded on: a wholesale change of the

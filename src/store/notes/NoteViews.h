@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Message.h"
 #include "TextEncoding.h"
 
 #include <string>
@@ -19,13 +20,20 @@ public:
     // Panel 1, the record counter: the selected title position (-1: none) and the number of
     // records.
     virtual void setRecordCounter(int selected, int count) {
-        setStatusText(1, "Record: " + std::to_string(selected + 1) + " / " + std::to_string(count));
+        setStatusText(1, English({MessageId::RecordCounter,
+                                  {std::to_string(selected + 1), std::to_string(count)}}));
+    }
+    // Panel 2: when the note shown was created or last changed, as its record line says.
+    virtual void setTimeStamp(std::string_view stamp) {
+        setStatusText(2, English({MessageId::TimeStamp, {std::string(stamp)}}));
     }
     // The database just loaded or saved: panel 0 shows its file name.
     virtual void setDatabaseFile(std::string_view path, std::string_view name) {
         (void)path;
         setStatusText(0, name);
     }
+    // No database file is current: panel 0 says so.
+    virtual void setNoDatabaseFile() { setStatusText(0, English({MessageId::NoFile, {}})); }
     // Whether a note command can be undone, and one undone done again.
     virtual void setUndoable(bool undo, bool redo) { (void)undo, (void)redo; }
     // A note is about to be added, changed or deleted. A line replaced or deleted goes at once:

@@ -22,16 +22,14 @@ void UndoSteps::clear() {
     done_ = 0;
 }
 
-std::string StepNews(const NoteStep& step, bool undone) {
+Message StepNews(const NoteStep& step, bool undone) {
     // The note as it stands now, or as it was when it is gone.
     const std::optional<std::string>& now = undone ? step.before : step.after;
     const std::optional<std::string>& then = undone ? step.after : step.before;
-    std::string quoted = ExtractField(now ? *now : *then, 1);
-    quoted.insert(quoted.begin(), '"');
-    quoted.push_back('"');
+    std::vector<std::string> title = {ExtractField(now ? *now : *then, 1)};
     if (step.before && step.after)
-        return "Change of " + quoted + (undone ? " undone." : " made again.");
+        return {undone ? MessageId::ChangeUndone : MessageId::ChangeRedone, title};
     if (step.after)
-        return undone ? "New note " + quoted + " removed." : "New note " + quoted + " added again.";
-    return undone ? "Deleted note " + quoted + " restored." : "Note " + quoted + " deleted again.";
+        return {undone ? MessageId::NewNoteRemoved : MessageId::NewNoteAddedAgain, title};
+    return {undone ? MessageId::DeletedNoteRestored : MessageId::NoteDeletedAgain, title};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Message.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -35,6 +37,6 @@ private:
     std::size_t done_ = 0;
 };
 
-// What undoing (undone) or doing again a step did, in words: the note named by its title as
-// typed, in the notes' own bytes.
-std::string StepNews(const NoteStep& step, bool undone);
+// What undoing (undone) or doing again a step did: the note named by its title as typed, in the
+// notes' own bytes.
+Message StepNews(const NoteStep& step, bool undone);

@@ -116,10 +116,11 @@ void CheckRoomToLoad(const std::string& path, std::uint64_t size) {
     if (needed <= *free)
         return;
     constexpr std::uint64_t MB = 1 << 20;
-    TooLargeError error(FileNameOf(path) + " is too large to open: it needs about " +
-                        std::to_string(needed / MB) + " MB of memory, and " +
-                        std::to_string(*free / MB) + " MB are free");
-    error.setDetail(path + "\nClose other programs to free memory, then open it again.");
+    TooLargeError error(
+        Message{MessageId::TooLargeToOpen,
+                {FileNameOf(path), std::to_string(needed / MB), std::to_string(*free / MB)}});
+    error.setDetail(
+        std::vector<Message>{{MessageId::Text, {path}}, {MessageId::FreeMemoryToOpen, {}}});
     throw error;
 }
 
@@ -151,7 +152,7 @@ DatabaseRead ReadDatabase(const std::string& path, const Collator& collator, Fil
         }
         loading.finish(block, collator, read, kept ? &*kept : nullptr);
     } catch (const std::bad_alloc&) {
-        throw PlatformError("Unable to insert a line");
+        throw PlatformError(Message{MessageId::LineNotInserted, {}});
     }
     return read;
 }
@@ -174,7 +175,7 @@ DatabaseRead DatabaseOfLines(const std::string& path, const std::vector<std::str
         }
         Loading().finish(block, collator, read);
     } catch (const std::bad_alloc&) {
-        throw PlatformError("Unable to insert a line");
+        throw PlatformError(Message{MessageId::LineNotInserted, {}});
     }
     return read;
 }

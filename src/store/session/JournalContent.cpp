@@ -24,7 +24,7 @@ bool JournalContent::holdsWork() const {
     return draft || std::any_of(changes.begin(), changes.end(), Replayable);
 }
 
-std::string JournalContent::summary() const {
+Message JournalContent::summary() const {
     std::size_t added = 0;
     std::size_t modified = 0;
     std::size_t deleted = 0;
@@ -48,25 +48,26 @@ std::string JournalContent::summary() const {
             break;
         }
     }
-    std::string text = cleared ? "all notes removed" : "";
+    Message said{MessageId::Pieces, {}};
+    std::vector<Message>& parts = said.parts;
+    if (cleared)
+        parts.push_back({MessageId::AllNotesRemoved, {}});
     bool named = false; // the first count says what it counts, the others only how many
-    const auto count = [&](std::size_t number, const char* what) {
+    const auto count = [&](std::size_t number, MessageId first, MessageId more) {
         if (number == 0)
             return;
-        text += text.empty() ? "" : ", ";
-        text += std::to_string(number);
-        if (!named)
-            text += number == 1 ? " note" : " notes";
+        if (!parts.empty())
+            parts.push_back({MessageId::NextInList, {}});
+        parts.push_back({named ? more : first, {}, static_cast<long long>(number)});
         named = true;
-        text += " ";
-        text += what;
     };
-    count(added, "added");
-    count(modified, "changed");
-    count(deleted, "deleted");
+    count(added, MessageId::NotesAddedFirst, MessageId::NotesAddedFirst); // always first
+    count(modified, MessageId::NotesChangedFirst, MessageId::MoreChanged);
+    count(deleted, MessageId::NotesDeletedFirst, MessageId::MoreDeleted);
     if (draft)
-        text += text.empty() ? "a note being written" : "; a note being written";
-    return text;
+        parts.push_back(
+            {parts.empty() ? MessageId::NoteBeingWritten : MessageId::NoteBeingWrittenNext, {}});
+    return said;
 }
 
 std::vector<const JournalChange*> JournalContent::changesReplayed() const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Message.h"
 #include "NoteStore.h"
 #include "TextFile.h"
 
@@ -62,9 +63,9 @@ struct JournalContent {
     // Whether it holds a change that replay makes, or a note being written.
     bool holdsWork() const;
 
-    // What it holds in words: "3 notes added, 1 changed, 1 deleted; a note being written"; the
-    // changes that replay can't make are not counted.
-    std::string summary() const;
+    // What it holds: "3 notes added, 1 changed, 1 deleted; a note being written"; the changes
+    // that replay can't make are not counted.
+    Message summary() const;
 
     // Makes the changes to the notes of store, but for those with a CR in a line (damage that
     // the checksum missed: no note holds one): adds are appended; a modification replaces the

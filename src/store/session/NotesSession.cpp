@@ -23,10 +23,6 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-std::string Notes(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " note" : " notes");
-}
-
 // Stops the store telling its observer while the session replaces the notes itself.
 class Unobserved {
 public:
@@ -66,15 +62,14 @@ void SelectAgain(NoteStore& store, const std::optional<std::string>& title) {
 NotesSession::NotesSession(NoteStore& store, SessionPrompts& prompts, NoteEditor& editor,
                            FileOps& files, const std::string& journalFolder)
     : store_(store), prompts_(prompts), editor_(editor), files_(files),
-      journalFolder_(journalFolder),
-      journal_(
-          [this](const std::string& reason) {
-              prompts_.status("Changes are not kept safe until you save: " + reason);
-          },
-          files),
+      journalFolder_(journalFolder), journal_(
+                                         [this](const std::string& reason) {
+                                             prompts_.status({MessageId::NotKeptSafe, {reason}});
+                                         },
+                                         files),
       history_(
           [this](const std::string& reason) {
-              prompts_.status("Deleted notes and earlier versions are not kept: " + reason);
+              prompts_.status({MessageId::HistoryNotKept, {reason}});
           },
           files) {
     store_.setObserver(this);
@@ -94,12 +89,18 @@ template <class Work> bool NotesSession::guarded(Work&& work) {
     }
 }
 
-std::string NotesSession::name() const {
-    return currentFile_.empty() ? "Untitled" : FileNameOf(currentFile_);
+Message NotesSession::aboutNotes(MessageId named, MessageId untitled) const {
+    return currentFile_.empty() ? Message{untitled, {}} : Message{named, {name()}};
 }
 
-bool NotesSession::confirm(const std::string& text) {
-    return prompts_.ask({text, {"Yes", "No"}, 1, 1, {}}) == 0;
+Message NotesSession::nameMessage() const {
+    if (currentFile_.empty())
+        return {MessageId::Untitled, {}};
+    return {MessageId::Text, {FileNameOf(currentFile_)}};
+}
+
+bool NotesSession::confirm(const Message& text) {
+    return prompts_.ask({text, {{MessageId::Yes, {}}, {MessageId::No, {}}}, 1, 1, {}}) == 0;
 }
 
 void NotesSession::start(const std::string& baseDir, std::unique_ptr<ReadAhead> ahead) {
@@ -120,19 +121,18 @@ void NotesSession::open() {
     if (!path)
         return;
     guarded([&] {
-        if (LooksBinary(*path, files_) &&
-            !confirm(FileNameOf(*path) + " does not look like a Jotwell database. Open it anyway?"))
+        if (LooksBinary(*path, files_) && !confirm({MessageId::NotADatabase, {FileNameOf(*path)}}))
             return;
-        loadShowingWork(*path, "Opening");
+        loadShowingWork(*path, MessageId::Opening);
     });
 }
 
 // Loads with busy feedback when the file holds many notes.
-bool NotesSession::loadShowingWork(const std::string& path, const std::string& doing,
+bool NotesSession::loadShowingWork(const std::string& path, MessageId doing,
                                    const ReadFirst& readFirst) {
     const std::optional<FileStamp> file = StampOf(path);
     const auto busy =
-        prompts_.busy(doing + " " + FileNameOf(path) + "...", file ? file->size / BytesPerNote : 0);
+        prompts_.busy({doing, {FileNameOf(path)}}, file ? file->size / BytesPerNote : 0);
     return load(path, readFirst);
 }
 
@@ -166,9 +166,8 @@ bool NotesSession::load(const std::string& path, const ReadFirst& readFirst) {
         takeJournal(true);
     }
     // Said at once, not first by a save that fails.
-    if (const std::optional<std::string> why = loaded ? WhyNotWritable(path) : std::nullopt)
-        prompts_.status(FileNameOf(path) + " can't be saved: " + *why +
-                        ". Save it under another name to keep changes.");
+    if (const std::optional<MessageId> why = loaded ? WhyNotWritable(path) : std::nullopt)
+        prompts_.status({*why, {FileNameOf(path)}});
     return loaded;
 }
 
@@ -176,7 +175,7 @@ void NotesSession::setCurrentFile(const std::string& path) {
     currentFile_ = path;
     if (path.empty()) {
         stamp_.reset();
-        store_.views().setStatusText(0, "N/A");
+        store_.views().setNoDatabaseFile();
     }
     prompts_.follow(path);
     offerCopies();
@@ -191,23 +190,22 @@ void NotesSession::takeJournal(bool offerLeftover) {
     history_.follow({});
     if (journalFolder_.empty())
         return;
-    const std::string unkept = "Changes are not kept safe until you save: ";
     const std::string file = JournalFile(journalFolder_, currentFile_, baseDir_);
     switch (journal_.take(file)) {
     case Journal::Taken::Yes:
         history_.follow(HistoryFileOf(journalFolder_, currentFile_, baseDir_));
         break;
     case Journal::Taken::HeldElsewhere:
-        prompts_.status(unkept + name() + " is open in another Jotwell.");
+        prompts_.status(aboutNotes(MessageId::OpenElsewhere, MessageId::OpenElsewhereUntitled));
         return;
     case Journal::Taken::Failed: // told by the journal
         return;
     }
     if (const std::optional<JournalContent>& work = journal_.leftover()) {
         if (!SameDatabase(work->database, currentFile_)) {
-            prompts_.status(unkept + file + " holds unsaved changes to " +
-                            (work->database.empty() ? "untitled notes" : work->database) +
-                            ", and is left as it is.");
+            prompts_.status(work->database.empty()
+                                ? Message{MessageId::JournalOfUntitled, {file}}
+                                : Message{MessageId::JournalOfOther, {file, work->database}});
             journal_.letGo();
             return;
         }
@@ -222,16 +220,16 @@ void NotesSession::takeJournal(bool offerLeftover) {
 // Asks whether to recover work; a file changed since the work was done is said to have.
 bool NotesSession::offerRecovery(const JournalContent& work) {
     enum { Recover, Discard };
-    std::string detail = work.summary();
+    std::vector<Message> detail = {work.summary()};
     if (work.stamp != stamp_)
-        detail.append("\n").append(name()).append(
-            " has changed since; Recover applies the changes to it as it is now.");
-    const int answer =
-        prompts_.ask({"Jotwell was closed without saving changes to " + name() + ". Recover them?",
-                      {"Recover", "Discard"},
-                      Recover,
-                      Discard,
-                      detail});
+        detail.push_back(
+            aboutNotes(MessageId::ChangedSinceJournal, MessageId::ChangedSinceJournalUntitled));
+    const int answer = prompts_.ask(
+        {aboutNotes(MessageId::ClosedWithoutSaving, MessageId::ClosedWithoutSavingUntitled),
+         {{MessageId::Recover, {}}, {MessageId::Discard, {}}},
+         Recover,
+         Discard,
+         detail});
     if (answer != Recover)
         return false;
     const ReplayedLines replayed = work.replay(store_);
@@ -258,7 +256,7 @@ void NotesSession::show(const std::vector<std::string_view>& lines) {
         ShowDatabase(store_, std::move(read));
     }
     if (currentFile_.empty())
-        store_.views().setStatusText(0, "N/A");
+        store_.views().setNoDatabaseFile();
     SelectAgain(store_, selected);
 }
 
@@ -292,29 +290,27 @@ NotesSession::SaveOutcome NotesSession::saveCurrent() {
 // Saves the notes to path, which becomes the current database. Nothing is written over another
 // program's changes, another database or with part of a file unless the user says so.
 NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool chosen) {
-    if (partRead_ && !confirm("Only " + std::to_string(partRead_->notes) + " notes of " +
-                              FileNameOf(partRead_->path) + " could be read. Save them anyway?"))
+    if (partRead_ &&
+        !confirm({MessageId::PartRead, {FileNameOf(partRead_->path)}, partRead_->notes}))
         return SaveOutcome::Declined;
     if (SamePath(path, currentFile_)) {
         if (const std::optional<FileStamp> now = StampOf(path); now && now != stamp_) {
             enum { Merge, Replace, Cancel };
             const int answer = prompts_.ask(
-                {FileNameOf(path) + " has changed on disk since Jotwell last read or saved it.",
-                 {"Merge", "Replace", "Cancel"},
+                {{MessageId::ChangedOnDisk, {FileNameOf(path)}},
+                 {{MessageId::Merge, {}}, {MessageId::Replace, {}}, {MessageId::Cancel, {}}},
                  Merge,
                  Cancel,
-                 "Merge keeps the notes of both, and both versions of a note changed on each "
-                 "side. Replace writes yours over the file, whose version goes to the backup."});
+                 {{MessageId::MergeOrReplace, {}}}});
             if (answer == Cancel || (answer == Merge && !merge(path)))
                 return SaveOutcome::Declined;
         }
-    } else if (chosen && Exists(path) &&
-               !confirm(FileNameOf(path) + " already exists. Replace it?")) {
+    } else if (chosen && Exists(path) && !confirm({MessageId::AlreadyExists, {FileNameOf(path)}})) {
         return SaveOutcome::Declined;
     }
     const bool saved = guarded([&] {
         const auto busy =
-            prompts_.busy("Saving " + FileNameOf(path) + "...", store_.records().count());
+            prompts_.busy({MessageId::Saving, {FileNameOf(path)}}, store_.records().count());
         history_.sync();
         stamp_ = SaveDatabase(store_, path, files_, journalFolder_);
     });
@@ -340,7 +336,7 @@ NotesSession::SaveOutcome NotesSession::saveTo(const std::string& path, bool cho
 bool NotesSession::merge(const std::string& path) {
     return guarded([&] {
         const auto busy =
-            prompts_.busy("Merging " + FileNameOf(path) + "...", store_.records().count());
+            prompts_.busy({MessageId::Merging, {FileNameOf(path)}}, store_.records().count());
         DatabaseRead theirs =
             ReadDatabase(path, store_.titles().collator(), files_, {}, journalFolder_);
         if (theirs.failure)
@@ -378,7 +374,7 @@ void NotesSession::mergeDatabase() {
         return;
     guarded([&] {
         const auto busy =
-            prompts_.busy("Merging " + FileNameOf(*path) + "...", store_.records().count());
+            prompts_.busy({MessageId::Merging, {FileNameOf(*path)}}, store_.records().count());
         DatabaseRead copy =
             ReadDatabase(*path, store_.titles().collator(), files_, {}, journalFolder_);
         if (!copy.found)
@@ -397,7 +393,9 @@ void NotesSession::mergeDatabase() {
         show(lines);
         if (!came.empty())
             store_.markChanged();
-        prompts_.status(Notes(came.size()) + " of " + FileNameOf(*path) + " added.");
+        prompts_.status({MessageId::NotesOfCopyAdded,
+                         {FileNameOf(*path)},
+                         static_cast<long long>(came.size())});
     });
 }
 
@@ -418,10 +416,7 @@ void NotesSession::offerCopies() {
         return;
     // Short enough for the status bar, with the key that merges: the merge's file dialog starts
     // on the copy, whose long name is shown there.
-    prompts_.status(fresh.size() == 1
-                        ? "A sync tool set aside a copy of " + name() + ": Ctrl+Shift+M merges it."
-                        : "A sync tool set aside " + std::to_string(fresh.size()) + " copies of " +
-                              name() + ": Ctrl+Shift+M merges them.");
+    prompts_.status({MessageId::CopiesSetAside, {name()}, static_cast<long long>(fresh.size())});
     copiesOffered_.insert(copiesOffered_.begin(), fresh.begin(), fresh.end());
 }
 
@@ -484,11 +479,9 @@ void NotesSession::fileChanged() {
     if (!now && !Exists(currentFile_)) {
         // Saved under the same name, the notes make a new file: nothing to ask about.
         stamp_.reset();
-        prompts_.status(name + " was removed by another program. Your notes are still here: "
-                               "save them to keep them.");
+        prompts_.status({MessageId::RemovedElsewhere, {name}});
     } else if (store_.changed()) {
-        prompts_.status(name + " was changed by another program. Your changes will be merged "
-                               "when you save.");
+        prompts_.status({MessageId::ChangedElsewhere, {name}});
     } else {
         reload();
     }
@@ -498,7 +491,7 @@ void NotesSession::fileChanged() {
 void NotesSession::reload() {
     const std::optional<std::string> selected = SelectedTitle(store_);
     const std::string path = currentFile_;
-    const bool loaded = loadShowingWork(path, "Reading", [&] {
+    const bool loaded = loadShowingWork(path, MessageId::Reading, [&] {
         DatabaseRead read =
             ReadDatabase(path, store_.titles().collator(), files_, {}, journalFolder_);
         if (!read.failure)
@@ -508,7 +501,7 @@ void NotesSession::reload() {
     if (!loaded)
         return;
     SelectAgain(store_, selected);
-    prompts_.status(FileNameOf(path) + " was changed by another program and has been reloaded.");
+    prompts_.status({MessageId::Reloaded, {FileNameOf(path)}});
 }
 
 // The note on the edit page is saved, dropped or kept as the user says.
@@ -516,11 +509,12 @@ bool NotesSession::mayDropNoteBeingWritten() {
     if (!editor_.writing())
         return true;
     enum { SaveNote, Discard, Cancel };
-    const int answer = prompts_.ask({"The note you are writing is not saved yet.",
-                                     {"Save Note", "Discard", "Cancel"},
-                                     SaveNote,
-                                     Cancel,
-                                     {}});
+    const int answer = prompts_.ask(
+        {{MessageId::NoteNotSaved, {}},
+         {{MessageId::SaveNote, {}}, {MessageId::Discard, {}}, {MessageId::Cancel, {}}},
+         SaveNote,
+         Cancel,
+         {}});
     if (answer == Discard)
         editor_.discardNote();
     return answer == Discard || (answer == SaveNote && editor_.saveNote());
@@ -531,8 +525,12 @@ bool NotesSession::mayDropChanges(bool closing) {
     if (!store_.changed())
         return true;
     enum { Save, Discard, Cancel };
-    const int answer = prompts_.ask(
-        {"Save the changes to " + name() + "?", {"Save", "Discard", "Cancel"}, Save, Cancel, {}});
+    const int answer =
+        prompts_.ask({aboutNotes(MessageId::SaveChanges, MessageId::SaveChangesUntitled),
+                      {{MessageId::Save, {}}, {MessageId::Discard, {}}, {MessageId::Cancel, {}}},
+                      Save,
+                      Cancel,
+                      {}});
     if (answer == Discard) {
         dropped_ = true;
         return true;
@@ -555,16 +553,17 @@ bool NotesSession::goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool 
         case SaveOutcome::Failed:
             break;
         }
-        const int answer = prompts_.ask(
-            {"The notes could not be saved to " + name() + ".",
-             {"Save Elsewhere...", closing ? "Close Without Saving" : "Don't Save", "Stay"},
-             Elsewhere,
-             Stay,
-             {}});
+        const int answer =
+            prompts_.ask({aboutNotes(MessageId::NotSaved, MessageId::NotSavedUntitled),
+                          {{MessageId::SaveElsewhere, {}},
+                           {closing ? MessageId::CloseWithoutSaving : MessageId::DontSave, {}},
+                           {MessageId::Stay, {}}},
+                          Elsewhere,
+                          Stay,
+                          {}});
         if (answer == Stay)
             return false;
-        if (answer == WithoutSaving && confirm("The notes added or changed since the last save "
-                                               "will be lost. Go on without saving?")) {
+        if (answer == WithoutSaving && confirm({MessageId::LoseChanges, {}})) {
             dropped_ = true;
             return true;
         }

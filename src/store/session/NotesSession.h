@@ -6,6 +6,7 @@
 #include "Journal.h"
 #include "JournalPlace.h"
 #include "LineSource.h"
+#include "Message.h"
 #include "NoteStore.h"
 #include "TextFile.h"
 
@@ -20,11 +21,11 @@
 // A question with buttons of its own. The answer is the number of the button pressed, counted
 // from 0 in the order given; Escape and the close box answer the cancel button.
 struct SessionQuestion {
-    std::string text;
-    std::vector<std::string> buttons;
+    Message text;
+    std::vector<Message> buttons;
     int defaultButton = 0;
     int cancelButton = 0;
-    std::string detail; // said under the text
+    std::vector<Message> detail; // said under the text, a line each
 };
 
 // Shows that long work goes on while it lives.
@@ -46,9 +47,9 @@ public:
     // Shows a failure in the error box.
     virtual void showFailure(std::exception_ptr failure) = 0;
     // Busy feedback for work on about that many notes, until the object goes.
-    virtual std::unique_ptr<BusyWork> busy(const std::string& message, long long notes) = 0;
+    virtual std::unique_ptr<BusyWork> busy(const Message& message, long long notes) = 0;
     // A message in the status bar, for news that needs no answer.
-    virtual void status(const std::string& message) = 0;
+    virtual void status(const Message& message) = 0;
     // The current file is now path (empty: none): changes that other programs make to it are
     // to be told through fileChanged().
     virtual void follow(const std::string& path) = 0;
@@ -127,16 +128,17 @@ public:
     // The file that a save on exit writes; empty after "New database" or a failed load.
     const std::string& currentFile() const { return currentFile_; }
     const std::string& baseDir() const { return baseDir_; }
-    // The name the questions give the notes: the file's name, or "Untitled".
-    std::string name() const;
+    // The name the questions give the notes: the file's name, or "Untitled"; in English, and as
+    // a message.
+    std::string name() const { return English(nameMessage()); }
+    Message nameMessage() const;
 
 private:
     enum class SaveOutcome { Saved, Cancelled, Declined, Failed };
 
     using ReadFirst = std::function<std::optional<DatabaseRead>()>;
     bool load(const std::string& path, const ReadFirst& readFirst = {});
-    bool loadShowingWork(const std::string& path, const std::string& doing,
-                         const ReadFirst& readFirst = {});
+    bool loadShowingWork(const std::string& path, MessageId doing, const ReadFirst& readFirst = {});
     void reload();
     void show(const std::vector<std::string_view>& lines);
     bool merge(const std::string& path);
@@ -157,7 +159,9 @@ private:
     bool mayDropChanges(bool closing);
     bool goOnAfterSaving(SaveOutcome outcome, bool cancelGoesOn, bool closing);
     bool mayDropNoteBeingWritten();
-    bool confirm(const std::string& text);
+    bool confirm(const Message& text);
+    // A message that names the notes by their file, or its own for notes without one.
+    Message aboutNotes(MessageId named, MessageId untitled) const;
     void setCurrentFile(const std::string& path);
     template <class Work> bool guarded(Work&& work);
 

@@ -31,16 +31,19 @@ protected:
     }
 
 private:
-    // The time at once; the memory once the window has done what the start left for later, such
-    // as laying out the rest of a long list.
+    // The time and the pages first touched (minor page faults) at once; the memory once the
+    // window has done what the start left for later, such as laying out the rest of a long list.
     void report() {
         if (reported_)
             return;
         reported_ = true;
         const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::printf("first-note-shown %lld\n",
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        std::printf("first-note-shown %lld\nminor-faults %ld\n",
                     static_cast<long long>(
-                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    usage.ru_minflt);
         QTimer::singleShot(SettleTime, this, [] {
             rusage usage{};
             ::getrusage(RUSAGE_SELF, &usage);

@@ -420,8 +420,8 @@ TEST_F(Database, FailedRenamesAndFlushesOfTheSaveLoseNothing) {
         const char* error;  // nullptr: saved
         const char* backup; // what the backup holds after
     } cases[] = {
-        {"the backup's rename fails", 1, 0, false, nullptr, "older"},
-        {"the database's rename fails", 2, 0, false, "Disk error", "old"},
+        {"the backup's rename fails", 2, 0, false, nullptr, "older"},
+        {"the database's swap with the new file fails", 1, 0, false, "Disk error", "older"},
         {"the new file does not reach the disk", 0, 1, false, "Disk full", "older"},
         {"the backup copy does not reach the disk", 0, 2, true, nullptr, "older"},
         {"the copied backup's rename fails", 1, 0, true, nullptr, "older"},
@@ -448,6 +448,31 @@ TEST_F(Database, FailedRenamesAndFlushesOfTheSaveLoseNothing) {
         }
         EXPECT_EQ(ReadAll(dir / "db.jw.bak"), c.backup + std::string("~~~\r\n")) << c.what;
         EXPECT_EQ(leftovers(), (Records{"db.jw", "db.jw.bak"})) << c.what;
+    }
+}
+
+// A save cut off before the new file takes the database's name leaves the old file untouched,
+// its change time included: the next start must not take it for one another program changed.
+TEST_F(Database, ASaveCutOffBeforeTheNewFileTakesTheNameLeavesTheOldStamp) {
+    store.AddNote("new", "body");
+    const struct {
+        const char* what;
+        bool noSecondName; // the backup is a copy
+        int failRenameNumber;
+    } cases[] = {
+        {"the files swap names", false, 1},
+        {"the backup is a copy made first", true, 2},
+    };
+    for (const auto& c : cases) {
+        WriteAll(dir / "db.jw", "old~~~\r\n");
+        const std::optional<FileStamp> before = StampOf(path("db.jw"));
+        ASSERT_TRUE(before);
+        FailingOps ops;
+        ops.failLinkWith = c.noSecondName ? EXDEV : 0;
+        ops.failRenameNumber = c.failRenameNumber;
+        EXPECT_THROW(SaveDatabase(store, path("db.jw"), ops), PlatformError) << c.what;
+        EXPECT_EQ(StampOf(path("db.jw")), before) << c.what;
+        EXPECT_EQ(ReadAll(dir / "db.jw"), "old~~~\r\n") << c.what;
     }
 }
 

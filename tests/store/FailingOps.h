@@ -56,6 +56,14 @@ struct FailingOps : FileOps {
             return fail(EACCES);
         return FileOps::link(from, to);
     }
+    // A file system that makes no second names swaps none either; a swap counts as a rename.
+    int exchange(const char* a, const char* b) override {
+        if (failLinkWith)
+            return fail(EINVAL);
+        if (++renames == failRenameNumber)
+            return fail(renameError);
+        return FileOps::exchange(a, b);
+    }
     ssize_t write(int fd, const void* data, std::size_t size) override {
         if (++writes == failWriteNumber)
             return fail(writeError);

@@ -231,10 +231,20 @@ TEST(JournalFormat, AJournalStartsOnceAndItsStampIsNumbers) {
     EXPECT_EQ(read->changes, std::vector<JournalChange>{Add("kept")});
     EXPECT_EQ(read->intact, kept);
 
-    for (const char* stamp : {"1 2 3", "1 2 3 4 5", "1 2 3 x", " 1 2 3 4", "1  2 3 4", "-"}) {
+    for (const char* stamp : {"1 2 3", "1 2 3 4 5 6", "1 2 3 x", "1 2 3 4 x", "1 2 3 4 ",
+                              " 1 2 3 4", "1  2 3 4", "-"}) {
         std::string bad(JournalFirstLine);
         AppendEntry(bad, EntryKind::Start, {"/a.jw", stamp});
         EXPECT_FALSE(ReadJournalContent(bad)) << stamp;
+    }
+    // An older journal's stamp has no change time.
+    for (const auto& [stamp, changed] : {std::pair{"1 2 3 4 5", 5LL}, std::pair{"1 2 3 4", 0LL}}) {
+        std::string good(JournalFirstLine);
+        AppendEntry(good, EntryKind::Start, {"/a.jw", stamp});
+        const std::optional<JournalContent> content = ReadJournalContent(good);
+        ASSERT_TRUE(content && content->stamp) << stamp;
+        EXPECT_EQ(content->stamp->modifiedNs, 4);
+        EXPECT_EQ(content->stamp->changedNs, changed);
     }
 }
 

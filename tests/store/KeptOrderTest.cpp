@@ -4,6 +4,7 @@
 #include "FailingOps.h"
 #include "FakeViews.h"
 #include "HeldBlock.h"
+#include "JournalContent.h"
 #include "JournalPlace.h"
 #include "Meanwhile.h"
 #include "RecordLine.h"
@@ -524,7 +525,27 @@ TEST_F(KeptOrderLoad, ASaveKeepsTheOrderOfWhatItWroteForTheNextLoad) {
              ASSERT_GT(records.size(), 1u);
              store.DeleteNote(records.back(), store.titles().positionsOf(title).front());
          },
-         false},
+         true},
+        {"the first record of a title renamed while the entry of another of its title is selected",
+         [](NoteStore& store) {
+             const std::string title(FieldView(store.records()[5], 1));
+             store.titles().select(store.titles().positionsOf(title).back());
+             store.ReplaceNote(store.records().first(title), "renamed", "body");
+         },
+         true},
+        {"the work of a journal replayed: the last record of a title deleted, another modified",
+         [](NoteStore& store) {
+             const std::string title(FieldView(store.records()[5], 1));
+             const std::vector<int> records = store.records().recordsOf(title);
+             ASSERT_GT(records.size(), 2u);
+             using Kind = JournalChange::Kind;
+             JournalContent work;
+             work.changes = {{Kind::Delete, std::string(store.records()[records.back()]), {}},
+                             {Kind::Modify, std::string(store.records()[records[1]]),
+                              title + "~01/01/2001 - 00:00:00~modified~"}};
+             work.replay(store);
+         },
+         true},
     };
     for (const auto& c : cases) {
         fs::remove(orderFile);

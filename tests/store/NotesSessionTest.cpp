@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -612,6 +613,32 @@ TEST_F(Session, SaveMergesWithTheFileAsChangedElsewhere) {
               "bravo~02/02/2002 - 02:02:02~second~\r\n" + Other + ours);
     EXPECT_EQ(store.records().count(), 3);
     EXPECT_FALSE(store.changed());
+}
+
+// Another program's change in place that keeps the size and sets the modification time back is
+// seen all the same, while a save of ours is not taken for one.
+TEST_F(Session, AChangeThatSetsTheTimeBackIsSeen) {
+    start(TwoNotes);
+    prompts.fileNames = {path("default.jw"), path("default.jw"), path("default.jw")};
+    for (const char* title : {"charlie", "delta"}) {
+        store.AddNote(title, "added");
+        session.save();
+    }
+    EXPECT_TRUE(prompts.asked.empty());
+    store.AddNote("echo", "fifth");
+    struct stat saved {};
+    ASSERT_EQ(::stat(path("default.jw").c_str(), &saved), 0);
+    std::string theirs = ReadAll(dir / "default.jw");
+    theirs[theirs.find("charlie")] = 'C';
+    WriteAll(dir / "default.jw", theirs);
+    const timespec times[2] = {saved.st_atim, saved.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path("default.jw").c_str(), times, 0), 0);
+    prompts.answers = {"Merge"};
+    session.save();
+    EXPECT_EQ(prompts.asked, std::vector<std::string>{
+                                 "default.jw has changed on disk since Jotwell last read or saved "
+                                 "it."});
+    EXPECT_NE(ReadAll(dir / "default.jw").find("Charlie"), std::string::npos);
 }
 
 // A copy that a sync tool set aside is offered, once, and merged in on demand.

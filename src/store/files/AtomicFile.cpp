@@ -108,22 +108,29 @@ void CopyToBackup(const std::string& target, const struct stat& old, const std::
     SyncFolder(folder);
 }
 
-// Keeps the file target, as it is now, under the name backup, replacing an earlier backup whole:
-// a second name for the old file costs no copy, since the save gives the target a new file.
-void KeepBackup(const std::string& target, const struct stat& old, const std::string& backup,
+// Keeps a copy of target, as it is now, under the name backup, where the old file can't move
+// there itself. A backup that can't be made is not an error.
+void CopyBackup(const std::string& target, const struct stat& old, const std::string& backup,
                 FileOps& ops) {
-    const std::string temporary = MakeTemporary(FolderOf(backup), [&](const std::string& name) {
-        return ops.link(target.c_str(), name.c_str()) == 0;
-    });
-    if (temporary.empty()) {
-        try {
-            CopyToBackup(target, old, backup, ops);
-        } catch (const InOutError&) {
-        }
-        return;
+    try {
+        CopyToBackup(target, old, backup, ops);
+    } catch (const InOutError&) {
     }
-    ops.rename(temporary.c_str(), backup.c_str());
-    ::unlink(temporary.c_str()); // a rename between two names of one file leaves both
+}
+
+// Moves the old file, which the new one has just swapped names with, from the temporary name
+// from to backup, replacing an earlier backup whole.
+void MoveToBackup(const std::string& from, const struct stat& old, const std::string& backup,
+                  FileOps& ops) {
+    if (ops.rename(from.c_str(), backup.c_str()) != 0 && errno == EXDEV)
+        CopyBackup(from, old, backup, ops); // the backup is on another disk
+    ::unlink(from.c_str());                 // a rename between two names of one file leaves both
+}
+
+// Whether a failed swap of two names says that the file system can't swap them, or that the
+// old file is gone: the new file then takes the name as a plain rename gives it.
+bool NoSwap(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == ENOENT;
 }
 
 bool FolderTakesNoNewFile(int error) {
@@ -285,17 +292,35 @@ FileStamp AtomicFile::commit() {
         return StampOf(info);
     }
     // Only now that the new content is on the disk: a failed save keeps the previous backup.
-    if (old_ && !backup_.empty() && !keepBackupAsItIs_)
-        KeepBackup(target_, *old_, backup_, ops_);
-    if (ops_.rename(temporary_.c_str(), target_.c_str()) != 0)
-        throw InOutError(errno);
-    temporary_.clear();
+    // The old file is not touched while it holds the name: a second name for it would set its
+    // change time, and a save cut off before the rename would leave it looking changed by
+    // another program. The two files swap names, then the old one becomes the backup.
+    if (old_ && !backup_.empty() && !keepBackupAsItIs_) {
+        if (ops_.exchange(temporary_.c_str(), target_.c_str()) == 0) {
+            MoveToBackup(temporary_, *old_, backup_, ops_);
+            temporary_.clear();
+        } else if (NoSwap(errno)) {
+            CopyBackup(target_, *old_, backup_, ops_);
+        } else {
+            throw InOutError(errno);
+        }
+    }
+    if (!temporary_.empty()) {
+        if (ops_.rename(temporary_.c_str(), target_.c_str()) != 0)
+            throw InOutError(errno);
+        temporary_.clear();
+    }
     // Make the new names themselves durable.
     SyncFolder(FolderOf(target_));
     if (!backup_.empty() && FolderOf(backup_) != FolderOf(target_))
         SyncFolder(FolderOf(backup_));
     forgetMarks();
-    return StampOf(info);
+    // The rename set the file's change time: the stamp is the renamed file's, while it is ours.
+    const FileStamp written = StampOf(info);
+    const std::optional<FileStamp> renamed = StampOf(target_);
+    return renamed && renamed->device == written.device && renamed->inode == written.inode
+               ? *renamed
+               : written;
 }
 
 void AtomicFile::discard() {

@@ -31,10 +31,11 @@ std::optional<MessageId> WhyNotWritable(const std::string& path);
 // - A new file is private (0600, whatever the umask); a replaced file keeps its mode and, where
 //   we may give it, its owner. A backup gets the mode of the file it keeps.
 // - Given a backup name, the old content is kept there once the new content has reached the
-//   disk, just before the new file takes its place: a failed save leaves the previous backup
-//   as it was. It is a second name for the old file where the file system allows it, else a
-//   copy, and it replaces the previous backup whole. A backup that can't be made is not an
-//   error.
+//   disk: a failed save leaves the previous backup as it was. Where the file system can swap
+//   two names, the new file swaps names with the old one, which then takes the backup's name;
+//   else the backup is a copy made just before the new file takes its place. Either way the old
+//   file is left untouched while it is the database, and the backup replaces the previous one
+//   whole. A backup that can't be made is not an error.
 // - Where the folder takes no new file, the target is written in place, but only once a whole
 //   copy of it has taken the backup's name (written beside it, then renamed); where that can't
 //   be done, nothing is written and the save is refused. While the file is written in place its

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <future>
@@ -75,6 +76,9 @@ int FileOps::close(int fd) {
 int FileOps::rename(const char* from, const char* to) {
     return ::rename(from, to);
 }
+int FileOps::exchange(const char* a, const char* b) {
+    return ::renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+}
 int FileOps::link(const char* from, const char* to) {
     return ::link(from, to);
 }
@@ -126,8 +130,10 @@ int OpenRegularFile(const std::string& path, FileOps& ops) {
 }
 
 FileStamp StampOf(const struct stat& info) {
-    return {info.st_dev, info.st_ino, info.st_size,
-            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    const auto ns = [](const timespec& time) {
+        return static_cast<long long>(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    return {info.st_dev, info.st_ino, info.st_size, ns(info.st_mtim), ns(info.st_ctim)};
 }
 
 namespace {

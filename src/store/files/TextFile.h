@@ -25,6 +25,8 @@ public:
     virtual int fdatasync(int fd);
     virtual int close(int fd);
     virtual int rename(const char* from, const char* to);
+    // Swaps the files of two names at once; fails with EINVAL where the file system can't.
+    virtual int exchange(const char* a, const char* b);
     virtual int link(const char* from, const char* to);
 };
 
@@ -50,6 +52,8 @@ struct FileStamp {
     ino_t inode = 0;
     off_t size = 0;
     long long modifiedNs = 0;
+    // The inode's change time: a program can set the modification time back, never this.
+    long long changedNs = 0;
     bool operator==(const FileStamp&) const = default;
 };
 FileStamp StampOf(const struct stat& info);

@@ -57,6 +57,10 @@ void NoteStore::change(int record, const std::optional<std::string>& from,
     views_.notesChanging();
     if (from && position < 0)
         position = entryOf(FieldView(*from, 1));
+    // The entries of a title are alike: the one that goes or changes becomes the record's own,
+    // so that those left still view their records, in their order.
+    if (from && position >= 0)
+        titles_.pairWith(position, records_.lines()[static_cast<std::size_t>(record)]);
     if (!from)
         records_.insert(record, *to);
     else if (!to)

@@ -95,16 +95,40 @@ void TitleList::erase(int position) {
         observer_->selectionChanged(-1);
 }
 
+void TitleList::pairWith(int position, const char* line) {
+    if (entries_[static_cast<std::size_t>(position)] == line)
+        return;
+    const std::vector<int> same = positionsOf((*this)[position]);
+    const auto at = std::find(same.begin(), same.end(), position);
+    const auto own = std::find_if(same.begin(), same.end(), [&](int other) {
+        return entries_[static_cast<std::size_t>(other)] == line;
+    });
+    if (at == same.end() || own == same.end())
+        return;
+    // The entries between move one place towards the record's own, so that the others keep
+    // their order, which is that of their records.
+    const int step = own < at ? 1 : -1;
+    for (auto k = own; k != at; k += step)
+        entries_.set(static_cast<std::size_t>(*k), entries_[static_cast<std::size_t>(*(k + step))]);
+    entries_.set(static_cast<std::size_t>(*at), line);
+}
+
 void TitleList::change(const std::vector<std::string_view>& gone,
                        const std::vector<std::string_view>& added) {
     std::vector<bool> leaving(entries_.size());
     for (const std::string_view title : gone) {
-        for (const int position : positionsOf(title)) {
-            if (!leaving[static_cast<std::size_t>(position)]) {
-                leaving[static_cast<std::size_t>(position)] = true;
-                break;
-            }
-        }
+        const std::vector<int> positions = positionsOf(title);
+        const auto staying = [&](int position) {
+            return !leaving[static_cast<std::size_t>(position)];
+        };
+        auto own = std::find_if(positions.begin(), positions.end(), [&](int position) {
+            return staying(position) &&
+                   entries_[static_cast<std::size_t>(position)] == title.data();
+        });
+        if (own == positions.end())
+            own = std::find_if(positions.begin(), positions.end(), staying);
+        if (own != positions.end())
+            leaving[static_cast<std::size_t>(*own)] = true;
     }
     // Those that share a place go there in the order that adding them one by one would give.
     struct Arrival {

@@ -54,8 +54,14 @@ public:
     const Collator& collator() const { return *collator_; }
     void rename(int position, std::string_view title);
     void erase(int position);
-    // Takes out an entry equal to each of gone and puts each of added where add() would, as
-    // many erase() and add() calls would, but in one pass over the list. Nothing stays selected.
+    // Makes the entry at position the one that views line, where another entry of its title
+    // does, the others of that title keeping their order: entries of one title look alike, but
+    // a loaded one views its own record's line, and a save pairs them by that. Nothing shown
+    // changes, so no one is told.
+    void pairWith(int position, const char* line);
+    // Takes out an entry equal to each of gone (the one that views it, where one does) and puts
+    // each of added where add() would, as many erase() and add() calls would, but in one pass
+    // over the list. Nothing stays selected.
     void change(const std::vector<std::string_view>& gone,
                 const std::vector<std::string_view>& added);
     void clear();

@@ -41,11 +41,29 @@ std::optional<TitleOrder> SavedTitleOrder(const NoteStore& store) {
             return std::nullopt;
         shown[starts[k].place] = fromBlock[k];
     }
+    const auto compare = [&](std::uint32_t a, std::uint32_t b) {
+        return collator.compareQuickly(HeldTitle(lines[a]), HeldTitle(lines[b]));
+    };
+    // Equal titles go in record order. The list may show them otherwise: Delete takes out the
+    // entry selected, which need not be that of the note it deletes.
+    for (std::size_t k = 0; k + 1 < shown.size(); ++k) {
+        if (shown[k] < shown[k + 1] || compare(shown[k], shown[k + 1]) != 0)
+            continue;
+        std::size_t begin = k;
+        while (begin > 0 && compare(shown[begin - 1], shown[begin]) == 0)
+            --begin;
+        std::size_t end = k + 2;
+        while (end < shown.size() && compare(shown[end - 1], shown[end]) == 0)
+            ++end;
+        std::sort(shown.begin() + static_cast<std::ptrdiff_t>(begin),
+                  shown.begin() + static_cast<std::ptrdiff_t>(end));
+        k = end - 1;
+    }
 
     // The others by title, equal titles in record order as a read puts them, each merged in
     // after the titles of the block that go before it.
     auto before = [&](std::uint32_t a, std::uint32_t b) {
-        const int order = collator.compareQuickly(HeldTitle(lines[a]), HeldTitle(lines[b]));
+        const int order = compare(a, b);
         return order != 0 ? order < 0 : a < b;
     };
     std::sort(brought.begin(), brought.end(), before);

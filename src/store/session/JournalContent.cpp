@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -125,8 +126,11 @@ ReplayedLines JournalContent::replay(NoteStore& store) const {
     };
 
     ReplayedLines lines;
-    // The titles of the notes as loaded that changes replaced or removed, each once.
-    std::vector<std::string> gone;
+    // The titles of the notes as loaded that changes replaced or removed, each once: views of
+    // the lines still in the file's block, which stays, so that the title list takes out their
+    // own entries; copies of the others, which go.
+    std::vector<std::string_view> gone;
+    std::deque<std::string> goneCopies;
     std::vector<bool> touched(static_cast<std::size_t>(loaded));
     std::vector<int> changed; // those records, and then every record appended
     const auto leave = [&](int index, std::string_view line) {
@@ -134,7 +138,8 @@ ReplayedLines JournalContent::replay(NoteStore& store) const {
         if (index < loaded && !touched[static_cast<std::size_t>(index)]) {
             touched[static_cast<std::size_t>(index)] = true;
             changed.push_back(index);
-            gone.emplace_back(FieldView(records[index], 1));
+            const std::string_view title = FieldView(records[index], 1);
+            gone.push_back(records.inBlock(title.data()) ? title : goneCopies.emplace_back(title));
         }
     };
     const auto append = [&](std::string_view line) {
@@ -180,7 +185,7 @@ ReplayedLines JournalContent::replay(NoteStore& store) const {
             added.push_back(FieldView(records[index], 1));
     }
     // The titles first: whoever watches them hears of the change before any line goes.
-    store.titles().change({gone.begin(), gone.end()}, added);
+    store.titles().change(gone, added);
     records.erase(std::move(erased));
     store.ShowFirstNote();
     return lines;

@@ -180,7 +180,8 @@ std::string StampField(const std::optional<FileStamp>& stamp) {
     if (!stamp)
         return {};
     return std::to_string(stamp->device) + " " + std::to_string(stamp->inode) + " " +
-           std::to_string(stamp->size) + " " + std::to_string(stamp->modifiedNs);
+           std::to_string(stamp->size) + " " + std::to_string(stamp->modifiedNs) + " " +
+           std::to_string(stamp->changedNs);
 }
 
 bool ReadStampField(std::string_view text, std::optional<FileStamp>& stamp) {
@@ -191,7 +192,11 @@ bool ReadStampField(std::string_view text, std::optional<FileStamp>& stamp) {
     FileStamp read;
     if (!TakeNumber(text, read.device) || !TakeSpace(text, false) ||
         !TakeNumber(text, read.inode) || !TakeSpace(text, false) || !TakeNumber(text, read.size) ||
-        !TakeSpace(text, false) || !TakeNumber(text, read.modifiedNs) || !TakeSpace(text, true))
+        !TakeSpace(text, false) || !TakeNumber(text, read.modifiedNs))
+        return false;
+    // A journal of an older Jotwell has no change time: its file counts as changed since.
+    if (!TakeSpace(text, true) &&
+        (!TakeSpace(text, false) || !TakeNumber(text, read.changedNs) || !TakeSpace(text, true)))
         return false;
     stamp = read;
     return true;

@@ -61,7 +61,7 @@ private:
     bool ended_ = false;
 };
 
-// The start entry's stamp field: "DEVICE INODE SIZE MODIFIED-NS", or empty for no file.
+// The start entry's stamp field: "DEVICE INODE SIZE MODIFIED-NS CHANGED-NS", or empty for no file.
 std::string StampField(const std::optional<FileStamp>& stamp);
 // Reads such a field into stamp; false when text is not one.
 bool ReadStampField(std::string_view text, std::optional<FileStamp>& stamp);
